@@ -1,0 +1,26 @@
+// PNG decoding and encoding on libpng, in the engine's bottom-up row order.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tinta {
+
+struct DecodedImage {
+    int width = 0;              // pixels
+    int height = 0;             // pixels
+    int channels = 4;           // 3 (RGB) or 4 (RGBA)
+    std::vector<uint8_t> bytes; // rows bottom-up, channels bytes per pixel
+};
+
+inline constexpr int MaxPngEdge = 4096;  // pixels; larger files are refused
+
+// Returns nothing for a file that fails to parse or is larger than MaxPngEdge in either direction.
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> file);
+
+// channels is 3 or 4; rows bottom-up.
+std::vector<uint8_t> EncodePng(int width, int height, int channels, std::span<const uint8_t> bytes);
+
+}  // namespace tinta
