@@ -1,0 +1,92 @@
+// Input of one frame: touches with phases, the primary pointer (mouse button 0, or the first finger),
+// wheel/zoom gestures and keys. Backends queue events between frames; BeginFrame applies them.
+#pragma once
+
+#include <deque>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace tinta {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;           // smallest free id when the finger went down
+    Vec2 position{};            // screen pixels, origin bottom-left
+    Vec2 deltaPosition{};       // movement since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // Queries, valid during a frame.
+    int TouchCount() const { return static_cast<int>(touches.size()); }
+    const Touch& GetTouch(int index) const { return touches.at(index); }
+
+    bool GetMouseButtonDown(int button) const { return button == 0 && pointerDown; }
+    bool GetMouseButton(int button) const { return button == 0 && pointerHeld; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && pointerUp; }
+    Vec2 MousePosition() const { return pointerPosition; }
+
+    // Wheel notches and touchpad pinch this frame, as zoom steps (positive: zoom in), at ZoomPosition.
+    float ZoomDelta() const { return zoomDelta; }
+    Vec2 ZoomPosition() const { return zoomPosition; }
+
+    // Keys by lower-case name ("escape", "z", "left", "right", "left ctrl", ...).
+    bool GetKeyDown(std::string_view key) const { return keysDown.count(std::string(key)) > 0; }
+    bool GetKeyUp(std::string_view key) const { return keysUp.count(std::string(key)) > 0; }
+    bool GetKey(std::string_view key) const { return keysHeld.count(std::string(key)) > 0; }
+    // The device back key: Escape on the desktop, the back button on a phone.
+    bool BackKeyUp() const { return GetKeyUp("escape"); }
+
+    // Backend side: events queued between frames.
+    void QueueFingerDown(int sourceId, Vec2 position);
+    void QueueFingerMove(int sourceId, Vec2 position);
+    void QueueFingerUp(int sourceId, Vec2 position);
+    void QueueMouseButton(bool down, Vec2 position);
+    void QueueMouseMove(Vec2 position);
+    void QueueZoom(float steps, Vec2 position);
+    void QueueKey(std::string key, bool down);
+    // Applies the queued events for this frame. Each finger, the mouse button and each key changes
+    // edge at most once per frame; later events wait for the next frame, so a quick tap is never lost.
+    void BeginFrame();
+    bool HasPendingEvents() const { return !queue.empty(); }
+
+private:
+    enum class EventKind { FingerDown, FingerMove, FingerUp, MouseDown, MouseUp, MouseMove, Zoom, KeyDown, KeyUp };
+    struct Event {
+        EventKind kind = EventKind::FingerDown;
+        int sourceId = 0;
+        Vec2 position{};
+        float amount = 0;
+        std::string key;
+    };
+    struct Finger {
+        int sourceId = 0;
+        Touch touch;
+        bool ending = false;
+    };
+    void Queue(EventKind kind, int sourceId, Vec2 position, float amount = 0, std::string key = {});
+    bool Apply(const Event& e, std::set<int>& fingerEdges, bool& mouseEdge, std::set<std::string>& keyEdges);
+    Finger* FindFinger(int sourceId);
+    int FreeFingerId() const;
+
+    std::deque<Event> queue;
+    std::vector<Finger> fingers;  // in the order they went down
+    std::vector<Touch> touches;
+    int primarySource = -1;       // source id of the finger that drives the primary pointer
+    bool mouseHeld = false;
+    bool pointerDown = false;
+    bool pointerHeld = false;
+    bool pointerUp = false;
+    Vec2 pointerPosition{};
+    float zoomDelta = 0;
+    Vec2 zoomPosition{};
+    std::set<std::string> keysDown, keysUp, keysHeld;
+};
+
+}  // namespace tinta
