@@ -9,10 +9,10 @@
 namespace tinta {
 
 struct DecodedImage {
-    int width = 0;              // pixels
-    int height = 0;             // pixels
-    int channels = 4;           // 3 (RGB) or 4 (RGBA)
-    std::vector<uint8_t> bytes; // rows bottom-up, channels bytes per pixel
+    int width = 0;               // pixels
+    int height = 0;              // pixels
+    int channels = 4;            // 3 (RGB) or 4 (RGBA)
+    std::vector<uint8_t> bytes;  // rows bottom-up, channels bytes per pixel
 };
 
 inline constexpr int MaxPngEdge = 4096;  // pixels; larger files are refused
@@ -20,7 +20,20 @@ inline constexpr int MaxPngEdge = 4096;  // pixels; larger files are refused
 // Returns nothing for a file that fails to parse or is larger than MaxPngEdge in either direction.
 std::optional<DecodedImage> DecodePng(std::span<const uint8_t> file);
 
-// channels is 3 or 4; rows bottom-up.
+// Row filter applied before compression; Adaptive lets libpng pick one per row.
+enum class PngFilter { None, Sub, Up, Average, Paeth, Adaptive };
+
+// Chosen by bench/PngBench.cpp for colouring pages: flat regions and grey line art.
+struct PngEncodeSettings {
+    int compressionLevel = 1;            // zlib level 0 … 9
+    PngFilter filter = PngFilter::None;  // row filter
+    bool runLengthStrategy = false;      // zlib Z_RLE instead of its default strategy
+};
+
+// channels is 3 or 4; rows bottom-up. Returns an empty vector for a size or byte count that does not
+// describe an image.
 std::vector<uint8_t> EncodePng(int width, int height, int channels, std::span<const uint8_t> bytes);
+std::vector<uint8_t> EncodePng(int width, int height, int channels, std::span<const uint8_t> bytes,
+                               const PngEncodeSettings& settings);
 
 }  // namespace tinta
