@@ -1,0 +1,30 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/App.h"
+#include "platform/Audio.h"
+#include "platform/HostPlatform.h"
+#include "platform/Log.h"
+#include "platform/headless/HeadlessRunner.h"
+
+namespace tinta {
+
+int RunHeadless(const AppOptions& options) {
+    std::ifstream script(options.scriptPath);
+    if (!script) {
+        std::cerr << "tinta: cannot read script " << options.scriptPath << "\n";
+        return 2;
+    }
+    SetLogEnabled(false);
+    auto engine = CreateAppEngine(options, [](Engine& e) {
+        e.SetService<AudioBackend>(std::make_shared<RecordingAudioBackend>());
+        e.SetService<HostPlatform>(std::make_shared<RecordingHostPlatform>());
+    });
+    VirtualClock clock(options.frameTime);
+    HeadlessOptions runOptions;
+    runOptions.shotsDir = options.shotsDir;
+    HeadlessRunner runner(*engine, clock, runOptions);
+    return runner.RunScript(script);
+}
+
+}  // namespace tinta
