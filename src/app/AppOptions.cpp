@@ -26,7 +26,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             if (!v) return std::nullopt;
             int w = 0, h = 0;
             char tail = 0;
-            if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
+            if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 ||
+                h > 8192) {
                 error = "--size wants WIDTHxHEIGHT, e.g. 540x960";
                 return std::nullopt;
             }

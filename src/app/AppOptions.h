@@ -8,13 +8,13 @@
 namespace tinta {
 
 struct AppOptions {
-    bool headless = false;   // run on the virtual clock without a window
-    std::string scriptPath;  // headless script
-    int width = 540;         // screen pixels
-    int height = 960;        // screen pixels
-    std::string dataDir;     // user data folder; empty: the default
-    std::string shotsDir = ".";  // where headless screenshots and dumps go
-    double frameTime = 1.0 / 60; // seconds per virtual frame
+    bool headless = false;        // run on the virtual clock without a window
+    std::string scriptPath;       // headless script
+    int width = 540;              // screen pixels
+    int height = 960;             // screen pixels
+    std::string dataDir;          // user data folder; empty: the default
+    std::string shotsDir = ".";   // where headless screenshots and dumps go
+    double frameTime = 1.0 / 60;  // seconds per virtual frame
 };
 
 // Parses argv; on a bad command line returns nothing and sets error to the message.

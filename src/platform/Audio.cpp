@@ -25,7 +25,8 @@ void RecordingAudioBackend::Pause(int voice) {
 
 bool RecordingAudioBackend::IsPlaying(int voice) const {
     // Without a clock of its own, a short clip counts as heard at once; only loops keep playing.
-    return voice >= 0 && voice < static_cast<int>(voices.size()) && voices[voice].playing && voices[voice].loop;
+    return voice >= 0 && voice < static_cast<int>(voices.size()) && voices[voice].playing &&
+           voices[voice].loop;
 }
 
 void AudioSource::Play() {

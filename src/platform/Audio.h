@@ -53,9 +53,9 @@ private:
 // One clip on a scene object, played through the engine's audio backend.
 class AudioSource : public Component {
 public:
-    std::string clip;     // resource path of the clip
-    bool loop = false;    // the music loops
-    float volume = 1;     // 0 … 1
+    std::string clip;   // resource path of the clip
+    bool loop = false;  // the music loops
+    float volume = 1;   // 0 … 1
 
     AudioSource() = default;
     explicit AudioSource(std::string clip, bool loop = false) : clip(std::move(clip)), loop(loop) {}

@@ -7,7 +7,8 @@
 namespace tinta {
 
 Vec2 Camera::TargetSize() const {
-    if (targetTexture) return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
+    if (targetTexture)
+        return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
     const Engine& engine = GetEngine();
     return {static_cast<float>(engine.ScreenWidth()), static_cast<float>(engine.ScreenHeight())};
 }
@@ -43,7 +44,11 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {ScreenToWorldPoint({screen.x, screen.y, nearClip}), {0, 0, 1}};
 }
 
-void Camera::OnEnable() { GetEngine().RegisterCamera(this); }
-void Camera::OnDisable() { GetEngine().UnregisterCamera(this); }
+void Camera::OnEnable() {
+    GetEngine().RegisterCamera(this);
+}
+void Camera::OnDisable() {
+    GetEngine().UnregisterCamera(this);
+}
 
 }  // namespace tinta

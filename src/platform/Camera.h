@@ -18,15 +18,15 @@ struct Ray {
 
 class Camera : public Component {
 public:
-    float orthographicSize = 5;       // half the visible height, world units
-    Rect viewport{0, 0, 1, 1};        // fractions of the target
-    float depth = 0;                  // cameras draw in increasing depth
-    bool clearColorBuffer = true;     // clear the viewport before drawing
+    float orthographicSize = 5;    // half the visible height, world units
+    Rect viewport{0, 0, 1, 1};     // fractions of the target
+    float depth = 0;               // cameras draw in increasing depth
+    bool clearColorBuffer = true;  // clear the viewport before drawing
     Color clearColor{1, 1, 1, 1};
-    uint32_t cullingMask = ~0u;       // layers this camera draws (bit = 1 << layer)
-    float nearClip = 0.3f;            // world units in front of the camera
-    float farClip = 1000;             // world units in front of the camera
-    Texture* targetTexture = nullptr; // render target; nullptr draws to the screen
+    uint32_t cullingMask = ~0u;        // layers this camera draws (bit = 1 << layer)
+    float nearClip = 0.3f;             // world units in front of the camera
+    float farClip = 1000;              // world units in front of the camera
+    Texture* targetTexture = nullptr;  // render target; nullptr draws to the screen
 
     // Target size in pixels (the screen, or the render target).
     Vec2 TargetSize() const;

@@ -9,14 +9,21 @@
 
 namespace tinta {
 
-void Collider::OnEnable() { GetEngine().GetPhysics().Register(this); }
-void Collider::OnDisable() { GetEngine().GetPhysics().Unregister(this); }
-void Collider::OnDestroy() { GetEngine().GetPhysics().Unregister(this); }
+void Collider::OnEnable() {
+    GetEngine().GetPhysics().Register(this);
+}
+void Collider::OnDisable() {
+    GetEngine().GetPhysics().Unregister(this);
+}
+void Collider::OnDestroy() {
+    GetEngine().GetPhysics().Unregister(this);
+}
 
 Bounds BoxCollider::WorldBounds() const {
     const Vec3 scale = Object().WorldScale();
     const Vec3 c = Object().WorldPosition() + center.Scaled(scale);
-    const Vec3 half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2, std::abs(size.z * scale.z) / 2};
+    const Vec3 half = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2,
+                       std::abs(size.z * scale.z) / 2};
     return {c - half, c + half};
 }
 

@@ -10,8 +10,8 @@
 namespace tinta {
 
 struct ColliderHit {
-    float distance = 0;      // along the ray, world units
-    Vec2 textureCoord{};     // on a textured plane; (0, 0) elsewhere
+    float distance = 0;   // along the ray, world units
+    Vec2 textureCoord{};  // on a textured plane; (0, 0) elsewhere
 };
 
 struct Bounds {
@@ -33,8 +33,8 @@ public:
 
 class BoxCollider : public Collider {
 public:
-    Vec3 center{};          // local units
-    Vec3 size{1, 1, 0.01f}; // local units
+    Vec3 center{};           // local units
+    Vec3 size{1, 1, 0.01f};  // local units
 
     BoxCollider() = default;
     BoxCollider(Vec3 center, Vec3 size) : center(center), size(size) {}

@@ -5,7 +5,9 @@
 
 namespace tinta {
 
-Engine& Component::GetEngine() const { return owner->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return owner->GetEngine();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -13,7 +15,9 @@ void Component::SetEnabled(bool value) {
     if (owner) GetEngine().Scenes().OnComponentEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && owner && owner->ActiveInHierarchy();
+}
 
 void Component::StartRoutine(std::string name, Routine routine) {
     // An inactive object runs no routines.
@@ -21,8 +25,12 @@ void Component::StartRoutine(std::string name, Routine routine) {
     GetEngine().Routines().Start(this, std::move(name), std::move(routine));
 }
 
-void Component::StopRoutine(const std::string& name) { GetEngine().Routines().Stop(this, name); }
-void Component::StopAllRoutines() { GetEngine().Routines().StopAll(this); }
+void Component::StopRoutine(const std::string& name) {
+    GetEngine().Routines().Stop(this, name);
+}
+void Component::StopAllRoutines() {
+    GetEngine().Routines().StopAll(this);
+}
 bool Component::IsRoutineRunning(const std::string& name) const {
     return GetEngine().Routines().IsRunning(this, name);
 }
@@ -32,12 +40,24 @@ void Component::Invoke(std::string name, double seconds, std::function<void()> c
     GetEngine().Routines().Invoke(this, std::move(name), seconds, std::move(call));
 }
 
-void Component::CancelInvoke(const std::string& name) { GetEngine().Routines().CancelInvoke(this, name); }
-void Component::CancelAllInvokes() { GetEngine().Routines().CancelAllInvokes(this); }
-bool Component::IsInvoking(const std::string& name) const { return GetEngine().Routines().IsInvoking(this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    GetEngine().Routines().CancelInvoke(this, name);
+}
+void Component::CancelAllInvokes() {
+    GetEngine().Routines().CancelAllInvokes(this);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return GetEngine().Routines().IsInvoking(this, name);
+}
 
-const GameTime& Component::Time() const { return GetEngine().Time(); }
-Input& Component::GetInput() const { return GetEngine().GetInput(); }
-GameObject* Component::Find(std::string_view name) const { return GetEngine().Scenes().Find(name); }
+const GameTime& Component::Time() const {
+    return GetEngine().Time();
+}
+Input& Component::GetInput() const {
+    return GetEngine().GetInput();
+}
+GameObject* Component::Find(std::string_view name) const {
+    return GetEngine().Scenes().Find(name);
+}
 
 }  // namespace tinta

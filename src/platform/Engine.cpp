@@ -32,7 +32,8 @@ std::vector<Camera*> Engine::Cameras() const {
     std::vector<Camera*> out;
     for (Camera* c : cameras)
         if (c->IsActiveAndEnabled() && !c->Object().IsDestroyed()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 

@@ -72,8 +72,8 @@ void GameObject::SetWorldPosition(Vec3 p) {
     const Vec3 origin = parent->WorldPosition();
     const Vec3 scale = parent->WorldScale();
     auto divide = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    SetLocalPosition({divide(p.x - origin.x, scale.x), divide(p.y - origin.y, scale.y),
-                      divide(p.z - origin.z, scale.z)});
+    SetLocalPosition(
+        {divide(p.x - origin.x, scale.x), divide(p.y - origin.y, scale.y), divide(p.z - origin.z, scale.z)});
 }
 
 Vec3 GameObject::WorldScale() const {
@@ -122,6 +122,8 @@ bool GameObject::SendMessage(std::string_view method, std::string_view argument)
     return handled;
 }
 
-void GameObject::Changed() const { engine.MarkChanged(); }
+void GameObject::Changed() const {
+    engine.MarkChanged();
+}
 
 }  // namespace tinta

@@ -15,9 +15,9 @@ namespace tinta {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;           // smallest free id when the finger went down
-    Vec2 position{};            // screen pixels, origin bottom-left
-    Vec2 deltaPosition{};       // movement since the previous frame
+    int fingerId = 0;      // smallest free id when the finger went down
+    Vec2 position{};       // screen pixels, origin bottom-left
+    Vec2 deltaPosition{};  // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -57,7 +57,17 @@ public:
     bool HasPendingEvents() const { return !queue.empty(); }
 
 private:
-    enum class EventKind { FingerDown, FingerMove, FingerUp, MouseDown, MouseUp, MouseMove, Zoom, KeyDown, KeyUp };
+    enum class EventKind {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        Zoom,
+        KeyDown,
+        KeyUp
+    };
     struct Event {
         EventKind kind = EventKind::FingerDown;
         int sourceId = 0;
@@ -78,7 +88,7 @@ private:
     std::deque<Event> queue;
     std::vector<Finger> fingers;  // in the order they went down
     std::vector<Touch> touches;
-    int primarySource = -1;       // source id of the finger that drives the primary pointer
+    int primarySource = -1;  // source id of the finger that drives the primary pointer
     bool mouseHeld = false;
     bool pointerDown = false;
     bool pointerHeld = false;

@@ -13,6 +13,8 @@ void LogLine(std::string_view line) {
     std::fprintf(stderr, "tinta: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-void SetLogEnabled(bool enabled) { logEnabled = enabled; }
+void SetLogEnabled(bool enabled) {
+    logEnabled = enabled;
+}
 
 }  // namespace tinta

@@ -28,7 +28,9 @@ struct Vec3 {
     static float Distance(const Vec3& a, const Vec3& b) { return (a - b).Length(); }
 };
 
-inline Vec3 ToVec3(Vec2 v, float z = 0) { return {v.x, v.y, z}; }
+inline Vec3 ToVec3(Vec2 v, float z = 0) {
+    return {v.x, v.y, z};
+}
 
 // A colour of four floats 0 … 1.
 struct Color {
@@ -49,10 +51,18 @@ struct Color32 {
 };
 
 // Rounds a 0 … 1 float channel to 8 bits the way the engine stores colours.
-inline uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-inline float ToFloat(uint8_t v) { return v / 255.0f; }
-inline Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-inline Color ToColor(const Color32& c) { return {ToFloat(c.r), ToFloat(c.g), ToFloat(c.b), ToFloat(c.a)}; }
+inline uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+inline float ToFloat(uint8_t v) {
+    return v / 255.0f;
+}
+inline Color32 ToColor32(const Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+inline Color ToColor(const Color32& c) {
+    return {ToFloat(c.r), ToFloat(c.g), ToFloat(c.b), ToFloat(c.a)};
+}
 
 // An axis-aligned rectangle; for viewports x, y, width and height are fractions of the screen.
 struct Rect {

@@ -8,10 +8,13 @@
 namespace tinta {
 
 void Physics::Register(Collider* collider) {
-    if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end()) colliders.push_back(collider);
+    if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
+        colliders.push_back(collider);
 }
 
-void Physics::Unregister(Collider* collider) { std::erase(colliders, collider); }
+void Physics::Unregister(Collider* collider) {
+    std::erase(colliders, collider);
+}
 
 std::vector<Collider*> Physics::ActiveColliders() const {
     std::vector<Collider*> out;
@@ -26,7 +29,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) co
         if (!c->IsActiveAndEnabled() || c->Object().IsDestroyed()) continue;
         auto hit = c->Intersect(ray, maxDistance);
         if (!hit || (best && hit->distance >= best->distance)) continue;
-        best = RaycastHit{&c->Object(), c, hit->distance, ray.origin + ray.direction * hit->distance, hit->textureCoord};
+        best = RaycastHit{&c->Object(), c, hit->distance, ray.origin + ray.direction * hit->distance,
+                          hit->textureCoord};
     }
     return best;
 }

@@ -15,7 +15,7 @@ class GameObject;
 struct RaycastHit {
     GameObject* object = nullptr;
     Collider* collider = nullptr;
-    float distance = 0;   // world units along the ray
+    float distance = 0;  // world units along the ray
     Vec3 point{};
     Vec2 textureCoord{};  // on a textured plane, else (0, 0)
 };

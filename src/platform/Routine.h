@@ -17,20 +17,20 @@ class Scheduler;
 
 enum class WaitKind {
     None,
-    Seconds,     // scaled game time has advanced by the given amount
-    NextFrame,   // the routine phase of the next frame
-    EndOfFrame,  // after this frame is rendered
-    FixedUpdate, // after the next fixed step
+    Seconds,      // scaled game time has advanced by the given amount
+    NextFrame,    // the routine phase of the next frame
+    EndOfFrame,   // after this frame is rendered
+    FixedUpdate,  // after the next fixed step
 };
 
 // What one running routine (with all its nested sub-routines) is waiting for.
 struct RoutineState {
     Scheduler* scheduler = nullptr;
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;              // game time, for WaitKind::Seconds
-    uint64_t suspendedInFrame = 0;    // frame count when it last suspended
+    double resumeAt = 0;            // game time, for WaitKind::Seconds
+    uint64_t suspendedInFrame = 0;  // frame count when it last suspended
     bool suspendedInEndOfFrame = false;
-    std::coroutine_handle<> leaf;     // innermost suspended coroutine
+    std::coroutine_handle<> leaf;  // innermost suspended coroutine
     bool finished = false;
 };
 
@@ -40,7 +40,9 @@ public:
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -98,9 +100,17 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter Seconds(double s) { return {WaitKind::Seconds, s}; }
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0}; }
-inline WaitAwaiter FixedUpdate() { return {WaitKind::FixedUpdate, 0}; }
+inline WaitAwaiter Seconds(double s) {
+    return {WaitKind::Seconds, s};
+}
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0};
+}
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0};
+}
+inline WaitAwaiter FixedUpdate() {
+    return {WaitKind::FixedUpdate, 0};
+}
 
 }  // namespace tinta

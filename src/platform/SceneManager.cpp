@@ -20,7 +20,9 @@ SceneManager::~SceneManager() {
 
 // Scenes
 
-void SceneManager::RegisterScene(int buildIndex, SceneBuilder builder) { builders[buildIndex] = std::move(builder); }
+void SceneManager::RegisterScene(int buildIndex, SceneBuilder builder) {
+    builders[buildIndex] = std::move(builder);
+}
 
 void SceneManager::LoadScene(int buildIndex) {
     pendingScene = buildIndex;
@@ -155,14 +157,17 @@ void SceneManager::CallDestroyHooks(GameObject& object) {
         if (c.awoken) c.OnDestroy();
         engine.Routines().StopAll(&c);
         engine.Routines().CancelAllInvokes(&c);
-        if (c.registryIndex < registry.size() && registry[c.registryIndex] == &c) registry[c.registryIndex] = nullptr;
+        if (c.registryIndex < registry.size() && registry[c.registryIndex] == &c)
+            registry[c.registryIndex] = nullptr;
     }
     for (size_t i = 0; i < object.children.size(); ++i) CallDestroyHooks(*object.children[i]);
 }
 
 // Lifecycle
 
-SceneManager::BuildScope::BuildScope(SceneManager& scenes) : scenes(scenes) { ++scenes.buildDepth; }
+SceneManager::BuildScope::BuildScope(SceneManager& scenes) : scenes(scenes) {
+    ++scenes.buildDepth;
+}
 
 SceneManager::BuildScope::~BuildScope() {
     if (--scenes.buildDepth > 0) return;
@@ -205,7 +210,9 @@ void SceneManager::Deactivate(Component& c, bool objectDeactivated) {
     c.OnDisable();
 }
 
-void SceneManager::OnActivationChanged(GameObject& object, bool nowActive) { ApplyActivation(object, nowActive); }
+void SceneManager::OnActivationChanged(GameObject& object, bool nowActive) {
+    ApplyActivation(object, nowActive);
+}
 
 void SceneManager::ApplyActivation(GameObject& object, bool nowActive) {
     // Parents first; a callback may change activity again, so each step re-checks the live state.

@@ -40,8 +40,12 @@ Scheduler::~Scheduler() {
         if (e->root) e->root.destroy();
 }
 
-double Scheduler::Now() const { return time.time; }
-uint64_t Scheduler::Frame() const { return time.frameCount; }
+double Scheduler::Now() const {
+    return time.time;
+}
+uint64_t Scheduler::Frame() const {
+    return time.frameCount;
+}
 
 void Scheduler::Start(Component* owner, std::string name, Routine routine) {
     Routine::Handle handle = routine.Release();
@@ -110,9 +114,9 @@ bool Scheduler::IsRunning(const Component* owner, const std::string& name) const
 }
 
 int Scheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const std::unique_ptr<Entry>& e) {
-        return !e->stopped && !e->state.finished;
-    }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(),
+                      [](const std::unique_ptr<Entry>& e) { return !e->stopped && !e->state.finished; }));
 }
 
 void Scheduler::Invoke(Component* owner, std::string name, double seconds, std::function<void()> call) {
@@ -163,7 +167,8 @@ void Scheduler::ResumeFrame() {
     }
     std::vector<Delayed*> calls;
     for (auto& d : delayed)
-        if (!d->cancelled && d->scheduledInFrame < frame && now + TimeEpsilon >= d->at) calls.push_back(d.get());
+        if (!d->cancelled && d->scheduledInFrame < frame && now + TimeEpsilon >= d->at)
+            calls.push_back(d.get());
 
     ++resumeDepth;
     for (Entry* e : due) Resume(*e);

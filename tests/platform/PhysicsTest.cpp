@@ -86,7 +86,10 @@ TEST_F(PhysicsTest, PlaneHitReportsTextureCoordinate) {
     struct Case {
         Vec2 screen;
         Vec2 uv;
-    } cases[] = {{{500, 500}, {0.5f, 0.5f}}, {{375, 375}, {0, 0}}, {{625, 625}, {1, 1}}, {{437.5f, 562.5f}, {0.25f, 0.75f}}};
+    } cases[] = {{{500, 500}, {0.5f, 0.5f}},
+                 {{375, 375}, {0, 0}},
+                 {{625, 625}, {1, 1}},
+                 {{437.5f, 562.5f}, {0.25f, 0.75f}}};
     for (const auto& c : cases) {
         auto hit = engine->GetPhysics().Raycast(camera->ScreenPointToRay(c.screen), 50);
         ASSERT_TRUE(hit);

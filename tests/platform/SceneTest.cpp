@@ -30,8 +30,13 @@ private:
 
 using Log = std::vector<std::string>;
 
-TEST_F(EngineTest, LifecycleRunsInOrderAcrossFrames) {
+// The log outlives the engine, whose teardown still calls OnDestroy.
+struct LogHolder {
     Log log;
+};
+class SceneTest : public LogHolder, public EngineTest {};
+
+TEST_F(SceneTest, LifecycleRunsInOrderAcrossFrames) {
     GameObject& object = engine->Scenes().CreateObject("A");
     object.AddComponent<Recorder>(log, "a");
     EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable"}));
@@ -47,11 +52,11 @@ TEST_F(EngineTest, LifecycleRunsInOrderAcrossFrames) {
     engine->Scenes().Destroy(object);
     Frames(1);
     // An object waiting to be destroyed gets no more updates.
-    EXPECT_EQ(log, (Log{"a.OnDisable", "a.OnEnable", "a.Update", "a.Pause", "a.Resume", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(log, (Log{"a.OnDisable", "a.OnEnable", "a.Update", "a.Pause", "a.Resume", "a.OnDisable",
+                        "a.OnDestroy"}));
 }
 
-TEST_F(EngineTest, ActivationCascadesToActiveChildrenOnly) {
-    Log log;
+TEST_F(SceneTest, ActivationCascadesToActiveChildrenOnly) {
     GameObject& parent = engine->Scenes().CreateObject("P");
     GameObject& shown = parent.CreateChild("Shown");
     GameObject& hidden = parent.CreateChild("Hidden");
@@ -70,8 +75,7 @@ TEST_F(EngineTest, ActivationCascadesToActiveChildrenOnly) {
     EXPECT_TRUE(shown.ActiveSelf());
 }
 
-TEST_F(EngineTest, BuildScopeWakesTheWholeGroupAfterItIsBuilt) {
-    Log log;
+TEST_F(SceneTest, BuildScopeWakesTheWholeGroupAfterItIsBuilt) {
     {
         SceneManager::BuildScope scope(engine->Scenes());
         GameObject& a = engine->Scenes().CreateObject("A");
@@ -84,7 +88,7 @@ TEST_F(EngineTest, BuildScopeWakesTheWholeGroupAfterItIsBuilt) {
     EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable"}));
 }
 
-TEST_F(EngineTest, FindSeesOnlyActiveObjectsAndChildrenByIndex) {
+TEST_F(SceneTest, FindSeesOnlyActiveObjectsAndChildrenByIndex) {
     GameObject& root = engine->Scenes().CreateObject("Root");
     GameObject& first = root.CreateChild("First");
     GameObject& second = root.CreateChild("Second");
@@ -101,7 +105,7 @@ TEST_F(EngineTest, FindSeesOnlyActiveObjectsAndChildrenByIndex) {
     EXPECT_EQ(root.ChildCount(), 1);
 }
 
-TEST_F(EngineTest, WorldPositionComposesParentScale) {
+TEST_F(SceneTest, WorldPositionComposesParentScale) {
     GameObject& parent = engine->Scenes().CreateObject("P");
     parent.SetLocalPosition({10, 0, 0});
     parent.SetLocalScale({2, 2, 1});
@@ -115,8 +119,7 @@ TEST_F(EngineTest, WorldPositionComposesParentScale) {
     EXPECT_EQ(child.WorldScale(), (Vec3{2, 2, 1}));
 }
 
-TEST_F(EngineTest, SceneLoadKeepsSurvivorsAndRebuildsTheRest) {
-    Log log;
+TEST_F(SceneTest, SceneLoadKeepsSurvivorsAndRebuildsTheRest) {
     int builds = 0;
     engine->Scenes().RegisterScene(0, [&](Engine& e) {
         ++builds;
@@ -131,12 +134,13 @@ TEST_F(EngineTest, SceneLoadKeepsSurvivorsAndRebuildsTheRest) {
     Frames(1);
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(engine->Scenes().Find("Bridge"), &bridge);
-    EXPECT_EQ(log, (Log{"screen1.Awake", "screen1.OnEnable", "screen1.Start", "screen1.Update", "screen1.OnDisable",
-                        "screen1.OnDestroy", "screen2.Awake", "screen2.OnEnable"}));
+    EXPECT_EQ(log, (Log{"screen1.Awake", "screen1.OnEnable", "screen1.Start", "screen1.Update",
+                        "screen1.OnDisable", "screen1.OnDestroy", "screen2.Awake", "screen2.OnEnable"}));
 
     engine->Scenes().LoadSceneAsync(1);
     Frames(SceneManager::AsyncLoadFrames);
-    EXPECT_NE(engine->Scenes().Find("Screen"), nullptr) << "the old scene runs while loading in the background";
+    EXPECT_NE(engine->Scenes().Find("Screen"), nullptr)
+        << "the old scene runs while loading in the background";
     Frames(1);
     EXPECT_EQ(engine->Scenes().Find("Screen"), nullptr);
     EXPECT_NE(engine->Scenes().Find("Other"), nullptr);
@@ -153,7 +157,7 @@ public:
     }
 };
 
-TEST_F(EngineTest, SendMessageReachesTheComponentThatKnowsIt) {
+TEST_F(SceneTest, SendMessageReachesTheComponentThatKnowsIt) {
     GameObject& object = engine->Scenes().CreateObject("Communication");
     auto& listener = object.AddComponent<Listener>();
     EXPECT_TRUE(object.SendMessage("Toastuj", "hello"));

@@ -249,7 +249,8 @@ bool HeadlessRunner::RunStep(const std::string& rawLine) {
         if (w.size() > 2) {
             const size_t at = line.find(w[2], line.find(w[1]) + w[1].size());
             argument = line.substr(at);
-            while (!argument.empty() && std::isspace(static_cast<unsigned char>(argument.back()))) argument.pop_back();
+            while (!argument.empty() && std::isspace(static_cast<unsigned char>(argument.back())))
+                argument.pop_back();
         }
         GameObject* bridge = engine.Scenes().Find("Communication");
         if (!bridge) return Fail("no active object named \"Communication\"");
@@ -301,7 +302,13 @@ std::string HeadlessRunner::Snapshot() const {
             const Bounds b = collider->WorldBounds();
             const Vec3 lo = camera->WorldToScreenPoint(b.min);
             const Vec3 hi = camera->WorldToScreenPoint(b.max);
-            json.Key("rect").BeginArray().Number(lo.x).Number(lo.y).Number(hi.x - lo.x).Number(hi.y - lo.y).EndArray();
+            json.Key("rect")
+                .BeginArray()
+                .Number(lo.x)
+                .Number(lo.y)
+                .Number(hi.x - lo.x)
+                .Number(hi.y - lo.y)
+                .EndArray();
         }
         json.EndObject();
     }
