@@ -1,0 +1,85 @@
+// The whole app, headless, on a fresh temporary data folder: scenario tests drive it through the
+// same script steps a user's session would produce (tap, drag, pinch, back key, wait).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/App.h"
+#include "platform/Audio.h"
+#include "platform/HostPlatform.h"
+#include "platform/Log.h"
+#include "platform/headless/HeadlessRunner.h"
+
+namespace tinta::testing {
+
+class AppTest : public ::testing::Test {
+protected:
+    // Starts the app; call it from the test (or SetUp) once the data folder is prepared as needed.
+    void StartApp(int width = 540, int height = 960) {
+        SetLogEnabled(false);
+        AppOptions options;
+        options.headless = true;
+        options.width = width;
+        options.height = height;
+        options.dataDir = dataDir.string();
+        options.shotsDir = dataDir.string();
+        audio = std::make_shared<RecordingAudioBackend>();
+        host = std::make_shared<RecordingHostPlatform>();
+        host->locale = locale;
+        engine = CreateAppEngine(options, [this](Engine& e) {
+            e.SetService<AudioBackend>(audio);
+            e.SetService<HostPlatform>(host);
+        });
+        runner = std::make_unique<HeadlessRunner>(*engine, clock, HeadlessOptions{dataDir.string(), {}});
+    }
+
+    // Runs script steps (one per line); the test fails with the runner's message on a failing step.
+    void Steps(const std::string& script) {
+        size_t start = 0;
+        int line = 0;
+        while (start <= script.size()) {
+            size_t end = script.find('\n', start);
+            if (end == std::string::npos) end = script.size();
+            ++line;
+            const std::string step = script.substr(start, end - start);
+            ASSERT_TRUE(runner->RunStep(step))
+                << "step " << line << " \"" << step << "\": " << runner->Error();
+            start = end + 1;
+        }
+    }
+
+    // Ends the app (its teardown runs as on quitting) so a test can start it again on the same data.
+    void StopApp() {
+        runner.reset();
+        engine.reset();
+    }
+
+    ~AppTest() override {
+        StopApp();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+
+    static std::filesystem::path FreshFolder() {
+        std::random_device rd;
+        auto path = std::filesystem::temp_directory_path() /
+                    ("tinta-app-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(path);
+        return path;
+    }
+
+    std::filesystem::path dataDir = FreshFolder();
+    std::string locale = "en_US.UTF-8";  // the system locale the host reports
+    VirtualClock clock;
+    std::shared_ptr<RecordingAudioBackend> audio;
+    std::shared_ptr<RecordingHostPlatform> host;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<HeadlessRunner> runner;
+};
+
+}  // namespace tinta::testing
