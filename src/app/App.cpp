@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/headless/HeadlessRunner.h"
 #include "scenes/Scenes.h"
 
 namespace tinta {
@@ -13,7 +14,7 @@ std::unique_ptr<Engine> CreateAppEngine(const AppOptions& options,
     std::error_code ec;
     std::filesystem::create_directories(root, ec);
     EngineServices services;
-    services.preferences = MakeSqlitePreferences(root / "preferences.db");
+    services.preferences = MakeSqlitePreferences(root / PreferencesFileName);
     services.dataFolder = std::make_unique<DataFolder>(root);
     auto engine = std::make_unique<Engine>(std::move(services));
     engine->SetScreenSize(options.width, options.height);

@@ -291,7 +291,11 @@ std::string HeadlessRunner::Snapshot() const {
     }
     json.EndObject();
     json.Key("files").BeginObject();
-    for (const auto& [path, size] : engine.Data().AllFiles()) json.Field(path, static_cast<int64_t>(size));
+    for (const auto& [path, size] : engine.Data().AllFiles()) {
+        // The preferences database lives beside the data tree; its keys are listed above.
+        if (path.rfind(PreferencesFileName, 0) == 0) continue;
+        json.Field(path, static_cast<int64_t>(size));
+    }
     json.EndObject();
     json.Key("objects").BeginArray();
     for (Collider* collider : engine.GetPhysics().ActiveColliders()) {

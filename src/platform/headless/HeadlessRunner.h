@@ -15,6 +15,9 @@ namespace tinta {
 
 class Engine;
 
+// The preferences database's file name inside the data folder (with -wal / -shm companions).
+inline constexpr const char* PreferencesFileName = "preferences.db";
+
 struct HeadlessOptions {
     std::string shotsDir = ".";  // where "shot" and "dump" write relative file names
     // Writes the current frame as PNG; empty when the app has no renderer.
