@@ -24,7 +24,7 @@ MIN_REGION_PIXELS = 150
 MAX_WHITE_LEFT = 20
 NEAR_WHITE_SUM = 753
 # Smaller islands (corner slivers after hardening) are too small for a finger to hit.
-MIN_TAP_PIXELS_512 = 40
+MIN_TAP_PIXELS_512 = 16
 FILL_BOUNDARY = 0.3
 SMALL_SCREEN_HARDENING = 0.85
 
