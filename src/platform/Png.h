@@ -23,9 +23,10 @@ std::optional<DecodedImage> DecodePng(std::span<const uint8_t> file);
 // Row filter applied before compression; Adaptive lets libpng pick one per row.
 enum class PngFilter { None, Sub, Up, Average, Paeth, Adaptive };
 
-// Chosen by bench/PngBench.cpp for colouring pages: flat regions and grey line art.
+// Chosen by bench/PngBench.cpp on a coloured page (flat regions, grey line art): level 2 without a row
+// filter encodes as fast as level 1 with a 4 % smaller file; filters and higher levels cost far more time.
 struct PngEncodeSettings {
-    int compressionLevel = 1;            // zlib level 0 … 9
+    int compressionLevel = 2;            // zlib level 0 … 9
     PngFilter filter = PngFilter::None;  // row filter
     bool runLengthStrategy = false;      // zlib Z_RLE instead of its default strategy
 };

@@ -26,6 +26,7 @@ public:
 struct StoreKind {
     std::string name;
     std::function<std::unique_ptr<Preferences>(const fs::path& folder)> make;
+    friend void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
 };
 
 class PreferencesContract : public testing::TestWithParam<StoreKind> {
