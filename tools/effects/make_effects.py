@@ -36,10 +36,6 @@ def grey_matrix(scale, offset):
     return f"{scale} 0 0 0 {offset}  {scale} 0 0 0 {offset}  {scale} 0 0 0 {offset}  0 0 0 0 1"
 
 
-# A page-filling rectangle that reaches past the edges, for layers that are displaced or blurred.
-OVERSIZED = '<rect x="-40" y="-40" width="1104" height="1104" fill="{}"/>'
-
-
 def full(fill, extra=""):
     return f'<rect width="{SIZE}" height="{SIZE}" fill="{fill}"{extra}/>'
 
@@ -58,12 +54,8 @@ def canvas():
                '<rect x="0" y="0" width="12" height="5" fill="#9A9A9A"/><rect x="0" y="6" width="5" height="6" fill="#A4A4A4"/>'
                '<rect x="6" y="6" width="6" height="6" fill="#6A6A6A"/><rect x="0" y="5" width="12" height="1" fill="#585858"/>'
                '<rect x="5" y="0" width="1" height="12" fill="#5E5E5E"/></pattern>')
-    warp = ('<filter id="d" filterUnits="userSpaceOnUse" x="-40" y="-40" width="1104" height="1104">'
-            '<feTurbulence type="fractalNoise" baseFrequency="0.05" numOctaves="2" seed="5" result="t"/>'
-            '<feDisplacementMap in="SourceGraphic" in2="t" scale="3" xChannelSelector="R" yChannelSelector="G"/></filter>')
     blotch = noise_filter("b", "0.006", 3, 9, "0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  0.9 0 0 0 -0.35")
-    return svg(full("#808080") + f'<g filter="url(#d)">{OVERSIZED.format("url(#w)")}</g>' + full("#000", ' filter="url(#b)"'),
-               pattern + warp + blotch)
+    return svg(full("url(#w)") + full("#000", ' filter="url(#b)"'), pattern + blotch)
 
 
 def watercolour():
@@ -181,12 +173,10 @@ def fabric():
                '<rect width="16" height="16" fill="#808080"/><rect width="16" height="6" fill="#989898"/>'
                '<rect y="6" width="16" height="2" fill="#5C5C5C"/><rect y="14" width="16" height="2" fill="#6E6E6E"/></pattern>')
     fuzz = noise_filter("z", "0.5", 2, 13, "0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  1.8 0 0 0 -0.75")
-    light = ('<filter id="s" filterUnits="userSpaceOnUse" x="-40" y="-40" width="1104" height="1104">'
-             '<feTurbulence type="fractalNoise" baseFrequency="0.004" numOctaves="2" seed="4" result="t"/>'
-             '<feDisplacementMap in="SourceGraphic" in2="t" scale="30" xChannelSelector="R" yChannelSelector="G"/></filter>')
-    return svg(full("#808080") + f'<g filter="url(#s)">{OVERSIZED.format("url(#t)")}</g>'
-               + full("#000", ' filter="url(#z)" opacity="0.6"'),
-               pattern + fuzz + light)
+    # Slow folds of light and shade; a displacement warp would look better but costs seconds here.
+    folds = noise_filter("s", "0.003", 2, 4, "0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  1.4 0 0 0 -0.5")
+    return svg(full("url(#t)") + full("#000", ' filter="url(#z)" opacity="0.6"') + full("#000", ' filter="url(#s)"'),
+               pattern + fuzz + folds)
 
 
 def old_photo():

@@ -424,7 +424,7 @@ def logo():
             f'<path d="{splash}" fill="{WHITE}" stroke="{INK}" stroke-width="10" stroke-linejoin="round"/>'
             + blobs + f'<g transform="translate(70 40)">{brush}</g>'
             f'<path d="{star_path(110, 110, 34, 14)}" fill="{SUN}" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>'
-            f'<path d="{star_path(410, 410, 24, 10)}" fill="{WHITE}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
+            f'<path d="{star_path(112, 404, 24, 10)}" fill="{WHITE}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
     return svg(512, 512, body, defs)
 
 
