@@ -31,8 +31,8 @@ struct TextImage {
     int width = 0;                  // pixels
     int height = 0;                 // pixels
     std::vector<uint8_t> coverage;  // width * height bytes
-    int originX = 0;                // pixels from the left edge to the layout box, whose width is
-    int layoutWidth = 0;            // the widest line's advance, pixels; lines align inside it
+    int originX = 0;                // pixels from the left edge to the layout box's left side
+    int layoutWidth = 0;            // pixels; the widest line's advance, the box lines align inside
     int ascent = 0;                 // pixels from the top edge down to the first line's baseline
     int descent = 0;                // pixels from the last line's baseline down to the bottom edge
     int lineHeight = 0;             // pixels between one baseline and the next

@@ -76,6 +76,15 @@ bool NoBreakBefore(char32_t c) {
     return closing.find(c) != std::u32string_view::npos;
 }
 
+// Thai has no spaces between words; when a word must be split, a leading vowel stays with the
+// consonant after it and a following vowel with the one before.
+bool IsThaiLeadingVowel(char32_t c) {
+    return c >= 0x0E40 && c <= 0x0E44;
+}
+bool IsThaiFollowingVowel(char32_t c) {
+    return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0E46;
+}
+
 bool NoBreakAfter(char32_t c) {
     static constexpr std::u32string_view opening = U"（「『【〔〈《(\uFF08";
     return opening.find(c) != std::u32string_view::npos;
@@ -158,6 +167,7 @@ LineBreak BreakBetween(std::u32string_view text, size_t before, size_t after) {
     const char32_t b = text[after];
     if (IsBreakingSpace(a) || IsBreakingSpace(b)) return LineBreak::Word;
     if ((IsCjk(a) || IsCjk(b)) && !NoBreakBefore(b) && !NoBreakAfter(a)) return LineBreak::Word;
+    if (IsThaiLeadingVowel(a) || IsThaiFollowingVowel(b)) return LineBreak::None;
     return LineBreak::Cluster;
 }
 

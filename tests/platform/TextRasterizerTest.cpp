@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/ArabicShaper.h"
 #include "platform/FontLibrary.h"
+#include "platform/Log.h"
 #include "platform/TextRasterizerLineBreaker.h"
 #include "platform/TextRasterizerScripts.h"
 #include "platform/TextRasterizerUtf8.h"
@@ -116,6 +121,47 @@ TEST(TextRasterizer, CountsOnlyCharactersThatNeedAGlyphAndHaveNone) {
     }
 }
 
+// A font library that sees only the fonts of one folder, as on a machine without the wanted fonts.
+std::unique_ptr<FontLibrary> LibraryWithFontsFrom(const std::filesystem::path& fontDir) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "tinta-fonts";
+    std::filesystem::create_directories(root / "cache");
+    const std::filesystem::path config = root / (fontDir.filename().string() + ".conf");
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fontDir.string()
+                          << "</dir><cachedir>" << (root / "cache").string() << "</cachedir></fontconfig>\n";
+    const char* previous = std::getenv("FONTCONFIG_FILE");
+    const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+    setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    SetLogEnabled(false);
+    auto library = std::make_unique<FontLibrary>();
+    SetLogEnabled(true);
+    if (saved) {
+        setenv("FONTCONFIG_FILE", saved->c_str(), 1);
+    } else {
+        unsetenv("FONTCONFIG_FILE");
+    }
+    return library;
+}
+
+TEST(TextRasterizer, MissingFontsFallBackToWhatIsInstalled) {
+    const std::filesystem::path emptyDir = std::filesystem::path(testing::TempDir()) / "tinta-no-fonts";
+    std::filesystem::create_directories(emptyDir);
+    const struct {
+        std::filesystem::path fontDir;
+        int missing;  // of the sample below
+        bool drawn;
+    } cases[] = {
+        {"/usr/share/fonts/truetype/dejavu", 5, true},  // no Thai, no Han: those five are boxes
+        {emptyDir, 13, false},                          // nothing to draw with, not even the spaces
+    };
+    for (const auto& c : cases) {
+        auto fonts = LibraryWithFontsFrom(c.fontDir);
+        TextRasterizer rasterizer(*fonts);
+        const TextImage image = rasterizer.Render("Colour ภาษา 漢", {.face = FontFace::Thai});
+        EXPECT_EQ(image.missingGlyphs, c.missing) << c.fontDir;
+        EXPECT_EQ(CoveredPixels(image) > 0, c.drawn) << c.fontDir;
+    }
+}
+
 TEST(TextRasterizer, EmptyTextAndEmptyLines) {
     const TextImage empty = Render("");
     EXPECT_EQ(empty.width, 0);
@@ -212,6 +258,21 @@ TEST(TextRasterizer, CachedGlyphsDrawTheSameAsFreshOnes) {
     EXPECT_EQ(warm.coverage, cold.coverage);
     rasterizer.Render("Colour", {.pixelSize = 20});
     EXPECT_GT(rasterizer.CachedGlyphCount(), cached);
+}
+
+TEST(TextRasterizer, BreakRulesBetweenCharacters) {
+    const struct {
+        std::u32string pair;
+        LineBreak expected;
+    } cases[] = {
+        {U"a ", LineBreak::Word},      {U"ab", LineBreak::Cluster},   {U"漢語", LineBreak::Word},
+        {U"語a", LineBreak::Word},     {U"漢。", LineBreak::Cluster}, {U"「漢", LineBreak::Cluster},
+        {U"한국", LineBreak::Cluster}, {U"กข", LineBreak::Cluster},   {U"เก", LineBreak::None},
+        {U"กา", LineBreak::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BreakBetween(c.pair, 0, c.pair.size() - 1), c.expected) << EncodeUtf8(c.pair);
+    }
 }
 
 // One item per character: lower case starts a new cluster, upper case continues the one before,
