@@ -126,7 +126,7 @@ bool FontLibrary::SetPixelSize(LoadedFont& font, int pixelSize) {
     return true;
 }
 
-LoadedFont* FontLibrary::Load(const std::string& file, int index, const std::string& family) {
+LoadedFont* FontLibrary::Load(const std::string& file, int index) {
     for (auto& font : fonts) {
         if (font->file == file && font->index == index) return font.get();
     }
@@ -140,7 +140,6 @@ LoadedFont* FontLibrary::Load(const std::string& file, int index, const std::str
     font->shaper = hb_ft_font_create_referenced(face);
     // Shaping measures glyphs with the same hinting the rasteriser draws them with.
     hb_ft_font_set_load_flags(font->shaper, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
-    font->family = family;
     font->file = file;
     font->index = index;
     fonts.push_back(std::move(font));
@@ -169,11 +168,10 @@ LoadedFont* FontLibrary::FindFace(FontFace face) {
         LogLine(std::string("no font at all for ") + NameOf(face) + " text");
         return nullptr;
     }
-    const std::string family = StringOf(offer, FC_FAMILY);
     if (!HasFamily(offer, wish.families.front().family)) {
-        LogLine(std::string(NameOf(face)) + " text falls back to " + family);
+        LogLine(std::string(NameOf(face)) + " text falls back to " + StringOf(offer, FC_FAMILY));
     }
-    LoadedFont* font = Load(StringOf(offer, FC_FILE), IndexOf(offer), family);
+    LoadedFont* font = Load(StringOf(offer, FC_FILE), IndexOf(offer));
     FcPatternDestroy(offer);
     return font;
 }
@@ -201,8 +199,7 @@ LoadedFont* FontLibrary::FindFallback(char32_t c) {
             !FcCharSetHasChar(covered, c)) {
             continue;
         }
-        LoadedFont* font =
-            Load(StringOf(candidate, FC_FILE), IndexOf(candidate), StringOf(candidate, FC_FAMILY));
+        LoadedFont* font = Load(StringOf(candidate, FC_FILE), IndexOf(candidate));
         if (font != nullptr && HasGlyph(*font, c)) found = font;
     }
     FcFontSetDestroy(candidates);

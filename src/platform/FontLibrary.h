@@ -27,7 +27,6 @@ inline constexpr int FontFaceCount = 4;
 struct LoadedFont {
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;  // HarfBuzz font over the same FreeType face
-    std::string family;           // first family name fontconfig reports
     std::string file;
     int index = 0;      // face index inside the file (collections)
     int pixelSize = 0;  // size the face is set to now; 0 = not yet set
@@ -53,7 +52,7 @@ public:
     static bool SetPixelSize(LoadedFont& font, int pixelSize);
 
 private:
-    LoadedFont* Load(const std::string& file, int index, const std::string& family);
+    LoadedFont* Load(const std::string& file, int index);
     LoadedFont* FindFace(FontFace face);
     LoadedFont* FindFallback(char32_t c);
 

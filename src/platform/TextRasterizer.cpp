@@ -48,7 +48,7 @@ struct TextRasterizer::ShapedGlyph {
 
 struct TextRasterizer::Paragraph {
     std::vector<ShapedGlyph> glyphs;  // in visual order
-    bool visualRightToLeft = false;   // stored in display order of a right-to-left text
+    bool rightToLeft = false;         // glyphs show a right-to-left text: lines fill from the end
     int missing = 0;
 };
 
@@ -69,11 +69,13 @@ TextRasterizer::~TextRasterizer() {
 TextRasterizer::Paragraph TextRasterizer::Shape(std::u32string_view text, const TextStyle& style,
                                                 int pixelSize) {
     Paragraph paragraph;
-    paragraph.visualRightToLeft = std::any_of(text.begin(), text.end(), IsArabicPresentationForm);
+    const bool displayOrder = std::any_of(text.begin(), text.end(), IsArabicPresentationForm);
+    paragraph.rightToLeft = displayOrder;
     const std::vector<ScriptRun> runs = SplitIntoRuns(text, style.face, fonts);
     for (const ScriptRun& run : runs) {
-        const bool rightToLeft = !paragraph.visualRightToLeft &&
-                                 hb_script_get_horizontal_direction(run.script) == HB_DIRECTION_RTL;
+        const bool rightToLeft =
+            !displayOrder && hb_script_get_horizontal_direction(run.script) == HB_DIRECTION_RTL;
+        paragraph.rightToLeft = paragraph.rightToLeft || rightToLeft;
         if (run.font == nullptr || !FontLibrary::SetPixelSize(*run.font, pixelSize)) {
             for (size_t i = run.begin; i < run.end; ++i) paragraph.missing += IsIgnorable(text[i]) ? 0 : 1;
             continue;
@@ -83,7 +85,7 @@ TextRasterizer::Paragraph TextRasterizer::Shape(std::u32string_view text, const 
                             static_cast<int>(text.size()), static_cast<unsigned>(run.begin),
                             static_cast<int>(run.end - run.begin));
         hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-        const bool visualArabic = paragraph.visualRightToLeft && run.script == HB_SCRIPT_ARABIC;
+        const bool visualArabic = displayOrder && run.script == HB_SCRIPT_ARABIC;
         hb_buffer_set_script(buffer, visualArabic ? HB_SCRIPT_COMMON : run.script);
         if (visualArabic) {
             hb_shape(run.font->shaper, buffer, visualArabicFeatures, std::size(visualArabicFeatures));
@@ -181,7 +183,7 @@ TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) 
             items[i].space = IsBreakingSpace(source[glyph.cluster]);
             if (i > 0) items[i].before = BreakBetween(source, paragraph.glyphs[i - 1].cluster, glyph.cluster);
         }
-        for (const LineRange& range : BreakLines(items, wrapWidth, paragraph.visualRightToLeft)) {
+        for (const LineRange& range : BreakLines(items, wrapWidth, paragraph.rightToLeft)) {
             Line& line = lines.emplace_back();
             line.glyphs.assign(paragraph.glyphs.begin() + range.begin, paragraph.glyphs.begin() + range.end);
             for (const ShapedGlyph& glyph : line.glyphs) line.width += glyph.advance;

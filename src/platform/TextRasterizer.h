@@ -51,7 +51,8 @@ public:
 
     // Text in Arabic presentation forms (from ShapeArabic) is taken as already in display order: it is
     // drawn left to right as stored, and wrapped lines are taken from its right end first. Unshaped
-    // Arabic is joined by HarfBuzz run by run, without reordering runs.
+    // Arabic is joined and turned right to left by HarfBuzz run by run; the runs of a mixed line keep
+    // their stored order, so such text should go through ShapeArabic.
     TextImage Render(std::string_view utf8, const TextStyle& style);
 
     void ClearGlyphCache() { glyphs.clear(); }

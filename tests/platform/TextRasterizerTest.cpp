@@ -207,15 +207,19 @@ TEST(TextRasterizer, TextWithoutSpacesStillFitsTheWidth) {
 
 TEST(TextRasterizer, WrappedArabicStartsWithTheRightmostWord) {
     const TextStyle style{.face = FontFace::Arabic, .pixelSize = 32};
-    const int firstWord = Render(ShapeArabic("من"), style).layoutWidth;
-    const int secondWord = Render(ShapeArabic("الصورة"), style).layoutWidth;
-    ASSERT_GT(secondWord, firstWord + 10);
-    TextStyle wrapped = style;
-    wrapped.wrapWidth = secondWord + 2;
-    const TextImage image = Render(ShapeArabic("من الصورة"), wrapped);
-    ASSERT_EQ(image.lineWidths.size(), 2u);
-    EXPECT_NEAR(image.lineWidths[0], firstWord, 1);
-    EXPECT_NEAR(image.lineWidths[1], secondWord, 1);
+    // Shaped into display order, and left for HarfBuzz to join.
+    for (auto prepare : {+[](const char* text) { return ShapeArabic(text); },
+                         +[](const char* text) { return std::string(text); }}) {
+        const int firstWord = Render(prepare("من"), style).layoutWidth;
+        const int secondWord = Render(prepare("الصورة"), style).layoutWidth;
+        ASSERT_GT(secondWord, firstWord + 10);
+        TextStyle wrapped = style;
+        wrapped.wrapWidth = secondWord + 2;
+        const TextImage image = Render(prepare("من الصورة"), wrapped);
+        ASSERT_EQ(image.lineWidths.size(), 2u);
+        EXPECT_NEAR(image.lineWidths[0], firstWord, 1);
+        EXPECT_NEAR(image.lineWidths[1], secondWord, 1);
+    }
 }
 
 // Centre of the ink of the last line, whose rows lie below the first line's baseline.
