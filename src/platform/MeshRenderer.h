@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/Component.h"
+#include "platform/Drawable.h"
 #include "platform/Math.h"
 
 namespace tinta {
@@ -16,12 +16,10 @@ struct Material {
     Color color{1, 1, 1, 1};               // multiplies the texture
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Drawable {
 public:
     Vec2 size{10, 10};  // local units
     Material material;
-    int sortingLayer = 0;
-    int sortingOrder = 0;
 
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<Texture> mainTexture) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/Drawable.h"
 #include "platform/FontLibrary.h"
 #include "platform/Math.h"
 #include "platform/TextRasterizer.h"
@@ -24,7 +24,7 @@ enum class TextAnchor {
     LowerRight
 };
 
-class TextMesh : public Component {
+class TextMesh : public Drawable {
 public:
     std::string text;                                 // UTF-8; "\n" breaks lines
     FontFace font = FontFace::Latin;                  // tried first; other faces fill its gaps
@@ -34,8 +34,6 @@ public:
     float characterSize = 0.5f;  // world units per em at scale 1
     float wrapWidth = 0;         // world units at scale 1; 0 = break only at "\n"
     float lineSpacing = 1;       // multiple of the font's line distance
-    int sortingLayer = 0;
-    int sortingOrder = 0;
 
     TextMesh() = default;
     explicit TextMesh(std::string text, float characterSize = 0.5f)

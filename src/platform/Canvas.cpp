@@ -1,0 +1,224 @@
+#include "platform/Canvas.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "platform/TextRasterizer.h"
+#include "platform/Texture.h"
+
+namespace tinta {
+
+namespace {
+
+inline uint32_t Div255(uint32_t v) {
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+
+inline uint32_t ToFixed(float v) {
+    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// Lays premultiplied (r, g, b, a) over a straight-alpha destination pixel.
+inline void Over(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a == 0) return;
+    const uint32_t da = d[3];
+    if (da == 255 || a == 255) {
+        const uint32_t k = 255 - a;
+        d[0] = static_cast<uint8_t>(std::min<uint32_t>(255, r + Div255(d[0] * k)));
+        d[1] = static_cast<uint8_t>(std::min<uint32_t>(255, g + Div255(d[1] * k)));
+        d[2] = static_cast<uint8_t>(std::min<uint32_t>(255, b + Div255(d[2] * k)));
+        d[3] = static_cast<uint8_t>(a + Div255(da * k));
+        return;
+    }
+    // Translucent over translucent: premultiply the destination, add, divide by the new alpha.
+    const uint32_t wd = Div255(da * (255 - a));
+    const uint32_t oa = a + wd;
+    if (oa == 0) return;
+    d[0] = static_cast<uint8_t>(std::min<uint32_t>(255, (r * 255 + d[0] * wd + oa / 2) / oa));
+    d[1] = static_cast<uint8_t>(std::min<uint32_t>(255, (g * 255 + d[1] * wd + oa / 2) / oa));
+    d[2] = static_cast<uint8_t>(std::min<uint32_t>(255, (b * 255 + d[2] * wd + oa / 2) / oa));
+    d[3] = static_cast<uint8_t>(oa);
+}
+
+bool IsSeparable(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::DarkerColor:
+        case BlendMode::LighterColor:
+        case BlendMode::Hue:
+        case BlendMode::Saturation:
+        case BlendMode::Color:
+        case BlendMode::Luminosity:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// B(backdrop, source) of a separable mode for every pair of 8-bit channels, built on first use.
+const uint8_t* SeparableTable(BlendMode mode) {
+    static std::array<std::unique_ptr<uint8_t[]>, BlendModeCount> tables;
+    static std::mutex lock;
+    std::lock_guard guard(lock);
+    auto& table = tables[static_cast<int>(mode)];
+    if (!table) {
+        table = std::make_unique<uint8_t[]>(256 * 256);
+        for (int b = 0; b < 256; ++b)
+            for (int s = 0; s < 256; ++s) {
+                const Vec3 c = BlendColors(mode, {b / 255.0f, 0, 0}, {s / 255.0f, 0, 0});
+                table[b * 256 + s] = static_cast<uint8_t>(ToFixed(c.x));
+            }
+    }
+    return table.get();
+}
+
+// Composites a straight source colour (sr, sg, sb) with coverage a onto d by the mode.
+class Blender {
+public:
+    explicit Blender(BlendMode mode)
+        : mode(mode), table(IsSeparable(mode) ? SeparableTable(mode) : nullptr) {}
+
+    void Blend(uint8_t* d, uint32_t sr, uint32_t sg, uint32_t sb, uint32_t a) const {
+        if (a == 0) return;
+        if (d[3] != 255) {
+            const Color out = Composite(mode, ToColor(Color32{d[0], d[1], d[2], d[3]}),
+                                        ToColor(Color32{static_cast<uint8_t>(sr), static_cast<uint8_t>(sg),
+                                                        static_cast<uint8_t>(sb), static_cast<uint8_t>(a)}));
+            const Color32 c = ToColor32(out);
+            d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
+            return;
+        }
+        uint32_t mr, mg, mb;
+        if (table) {
+            mr = table[d[0] * 256 + sr];
+            mg = table[d[1] * 256 + sg];
+            mb = table[d[2] * 256 + sb];
+        } else {
+            const Vec3 m = BlendColors(mode, {d[0] / 255.0f, d[1] / 255.0f, d[2] / 255.0f},
+                                       {sr / 255.0f, sg / 255.0f, sb / 255.0f});
+            mr = ToFixed(m.x), mg = ToFixed(m.y), mb = ToFixed(m.z);
+        }
+        // Over an opaque backdrop the mixed colour is laid on with the source alpha.
+        const uint32_t k = 255 - a;
+        d[0] = static_cast<uint8_t>(Div255(mr * a + d[0] * k));
+        d[1] = static_cast<uint8_t>(Div255(mg * a + d[1] * k));
+        d[2] = static_cast<uint8_t>(Div255(mb * a + d[2] * k));
+    }
+
+private:
+    BlendMode mode;
+    const uint8_t* table;
+};
+
+}  // namespace
+
+Canvas::Canvas(Texture& target)
+    : bytes(target.Bytes().data()), width(target.Width()), height(target.Height()) {}
+
+void Canvas::Clear(PixelRect rect, const Color& color) {
+    rect = rect.Intersect(Bounds());
+    if (rect.Empty()) return;
+    const Color32 c = ToColor32(color);
+    uint8_t* first = Pixel(rect.x0, rect.y0);
+    for (int x = 0; x < rect.Width(); ++x) std::memcpy(first + x * 4, &c, 4);
+    for (int y = rect.y0 + 1; y < rect.y1; ++y) std::memcpy(Pixel(rect.x0, y), first, rect.Width() * 4);
+}
+
+void Canvas::FillRect(PixelRect rect, const Color& color, std::optional<BlendMode> mode) {
+    rect = rect.Intersect(Bounds());
+    if (rect.Empty()) return;
+    const Color32 c = ToColor32(color);
+    if (mode && *mode != BlendMode::Normal) {
+        const Blender blender(*mode);
+        for (int y = rect.y0; y < rect.y1; ++y) {
+            uint8_t* d = Pixel(rect.x0, y);
+            for (int x = rect.x0; x < rect.x1; ++x, d += 4) blender.Blend(d, c.r, c.g, c.b, c.a);
+        }
+        return;
+    }
+    if (c.a == 255) {
+        Clear(rect, color);
+        return;
+    }
+    const uint32_t r = Div255(c.r * c.a), g = Div255(c.g * c.a), b = Div255(c.b * c.a);
+    for (int y = rect.y0; y < rect.y1; ++y) {
+        uint8_t* d = Pixel(rect.x0, y);
+        for (int x = rect.x0; x < rect.x1; ++x, d += 4) Over(d, r, g, b, c.a);
+    }
+}
+
+void Canvas::DrawImage(const PixelImage& image, int x, int y, PixelRect clip, const Color& tint,
+                       std::optional<BlendMode> mode) {
+    const PixelRect area =
+        PixelRect{x, y, x + image.width, y + image.height}.Intersect(clip).Intersect(Bounds());
+    if (area.Empty()) return;
+    // Tint factors in 1/256, alpha folded into the colour factors for premultiplied pixels.
+    const uint32_t ta =
+        std::min<uint32_t>(256, static_cast<uint32_t>(std::lround(std::clamp(tint.a, 0.0f, 1.0f) * 256)));
+    if (ta == 0) return;
+    const auto factor = [](float v) {
+        return std::min<uint32_t>(256, static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256)));
+    };
+    const uint32_t tr = factor(tint.r), tg = factor(tint.g), tb = factor(tint.b);
+    const bool plainTint = tr == 256 && tg == 256 && tb == 256 && ta == 256;
+    const int count = area.Width();
+
+    if (mode && *mode != BlendMode::Normal) {
+        const Blender blender(*mode);
+        for (int row = area.y0; row < area.y1; ++row) {
+            const uint8_t* s = image.Row(row - y) + (area.x0 - x) * 4;
+            uint8_t* d = Pixel(area.x0, row);
+            for (int i = 0; i < count; ++i, s += 4, d += 4) {
+                const uint32_t a = s[3];
+                if (a == 0) continue;
+                // Back to straight colour: the mode mixes colours, not coverage.
+                uint32_t r = s[0], g = s[1], b = s[2];
+                if (a != 255)
+                    r = std::min<uint32_t>(255, (r * 255 + a / 2) / a),
+                    g = std::min<uint32_t>(255, (g * 255 + a / 2) / a),
+                    b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
+                blender.Blend(d, (r * tr) >> 8, (g * tg) >> 8, (b * tb) >> 8, (a * ta) >> 8);
+            }
+        }
+        return;
+    }
+
+    for (int row = area.y0; row < area.y1; ++row) {
+        const uint8_t* s = image.Row(row - y) + (area.x0 - x) * 4;
+        uint8_t* d = Pixel(area.x0, row);
+        if (plainTint && image.opaque) {
+            std::memcpy(d, s, static_cast<size_t>(count) * 4);
+            continue;
+        }
+        for (int i = 0; i < count; ++i, s += 4, d += 4) {
+            if (plainTint) {
+                Over(d, s[0], s[1], s[2], s[3]);
+            } else {
+                const uint32_t a = (s[3] * ta) >> 8;
+                Over(d, (((s[0] * tr) >> 8) * ta) >> 8, (((s[1] * tg) >> 8) * ta) >> 8,
+                     (((s[2] * tb) >> 8) * ta) >> 8, a);
+            }
+        }
+    }
+}
+
+void Canvas::DrawCoverage(const TextImage& text, int x, int y, PixelRect clip, const Color& color) {
+    const PixelRect area =
+        PixelRect{x, y, x + text.width, y + text.height}.Intersect(clip).Intersect(Bounds());
+    if (area.Empty()) return;
+    const Color32 c = ToColor32(color);
+    if (c.a == 0) return;
+    for (int row = area.y0; row < area.y1; ++row) {
+        const uint8_t* s = text.coverage.data() + static_cast<size_t>(row - y) * text.width + (area.x0 - x);
+        uint8_t* d = Pixel(area.x0, row);
+        for (int i = area.x0; i < area.x1; ++i, ++s, d += 4) {
+            if (*s == 0) continue;
+            const uint32_t a = Div255(*s * c.a);
+            Over(d, Div255(c.r * a), Div255(c.g * a), Div255(c.b * a), a);
+        }
+    }
+}
+
+}  // namespace tinta
