@@ -5,6 +5,7 @@
 #include "platform/Audio.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
+#include "platform/SoftwareRenderer.h"
 #include "platform/headless/HeadlessRunner.h"
 
 namespace tinta {
@@ -16,13 +17,20 @@ int RunHeadless(const AppOptions& options) {
         return 2;
     }
     SetLogEnabled(false);
-    auto engine = CreateAppEngine(options, [](Engine& e) {
+    SoftwareRenderer* renderer = nullptr;
+    auto engine = CreateAppEngine(options, [&](Engine& e) {
         e.SetService<AudioBackend>(std::make_shared<RecordingAudioBackend>());
         e.SetService<HostPlatform>(std::make_shared<RecordingHostPlatform>());
+        renderer = &InstallSoftwareRenderer(e);
     });
     VirtualClock clock(options.frameTime);
     HeadlessOptions runOptions;
     runOptions.shotsDir = options.shotsDir;
+    // The frame at --size as the app shows it now; a shot before the first frame draws one.
+    runOptions.writeShot = [&](const std::string& path) {
+        renderer->RenderFrame(*engine);
+        return renderer->WriteFramePng(path);
+    };
     HeadlessRunner runner(*engine, clock, runOptions);
     return runner.RunScript(script);
 }
