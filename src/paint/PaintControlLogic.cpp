@@ -1,0 +1,277 @@
+// Opening a picture on the plane, preparing its line art, saving, resetting and finishing.
+#include "paint/PaintControlLogic.h"
+
+#include "paint/PaintScreenHooks.h"
+#include "paint/PaintSession.h"
+#include "paint/PaintStore.h"
+#include "paint/PlaneView.h"
+#include "paint/TextureFit.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Texture.h"
+#include "platform/TextureCache.h"
+
+namespace tinta {
+
+namespace {
+
+constexpr int PictureCount = 30;
+constexpr float SmallScreenHardening = 0.85f;  // small pictures have thinner, lighter lines
+constexpr float LargeScreenHardening = 0.4f;
+
+}  // namespace
+
+UndoHistory& PaintControlLogic::History() {
+    if (!history) history = std::make_unique<UndoHistory>(GetEngine().Data());
+    return *history;
+}
+
+int PaintControlLogic::Picture() const {
+    return session ? session->TextureNum() : 0;
+}
+
+std::shared_ptr<Texture> PaintControlLogic::PlaneTexture() const {
+    auto* renderer = paintPlane ? paintPlane->GetComponent<MeshRenderer>() : nullptr;
+    return renderer ? renderer->material.mainTexture : nullptr;
+}
+
+void PaintControlLogic::ShowOnPlane(std::shared_ptr<Texture> texture) {
+    if (auto* renderer = paintPlane ? paintPlane->GetComponent<MeshRenderer>() : nullptr)
+        renderer->material.mainTexture = texture;
+    hitTex = std::move(texture);
+    if (hitTex) hitTex->Apply();
+}
+
+std::shared_ptr<Texture> PaintControlLogic::LoadPictureResource(int picture) const {
+    if (picture < 0 || picture >= PictureCount) return nullptr;
+    std::shared_ptr<Texture> texture =
+        GetEngine().Assets().LoadTexture(PictureResource(picture, session && session->SmallScreen()));
+    if (texture) ConvertToRgba(*texture);
+    return texture;
+}
+
+void PaintControlLogic::OnEnable() {
+    Preferences& prefs = GetEngine().Prefs();
+    if (!prefs.HasKey(paintkeys::OncePerSession)) {
+        prefs.SetString(paintkeys::OncePerSession, paintkeys::Marker);
+        if (GameObject* gplay = Find("GPlay")) gplay->SendMessage("ProveriSignIn");
+    }
+}
+
+void PaintControlLogic::StopPictureRoutines() {
+    // A routine of the previous opening must not write that picture's pixels into this one's files.
+    for (const char* name : {"SetUpImage", "AddTextureToMat", "EndSeedFillCor", "AddToUndoF", "UndoCor"})
+        StopRoutine(name);
+    doUndo = false;
+}
+
+void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
+    canClick = false;
+    imageSize = session && session->SmallScreen() ? 512 : 1024;
+    if (rtCamera) rtCamera->orthographicSize = WholePictureZoom;
+    MaxZoom = 1;
+    if (plane) {
+        plane->SetLocalPosition({0, 0, 0});
+        plane->SetLocalScale({1, 1, 1});
+    }
+    StopPictureRoutines();
+    originalColors.reset();
+    hitTex = PlaneTexture();
+
+    DataFolder& data = GetEngine().Data();
+    Preferences& prefs = GetEngine().Prefs();
+    int picture = Picture();
+    bool loaded = false;
+    if (source == "myworks") {
+        if (session) {
+            session->SetFromMyWorks(true);
+            session->SetTextureNum(session->TextureCat());
+        }
+        picture = Picture();
+        const int work = session ? session->TextureNumFromMyWorks() : 0;
+        if (prefs.HasKey(PictureKey(paintkeys::FinishedTex, picture)) && work >= 0) {
+            auto texture = std::make_shared<Texture>(0, 0);
+            if (LoadPngFile(data, FinishedForLoadingPath(data, picture, work), *texture)) {
+                hitTex = texture;
+                loaded = true;
+            }
+        }
+    } else {
+        if (session) session->SetFromMyWorks(false);
+        const bool useProgress = !session || !session->FromProgressDialog() || session->ContinueProgress();
+        if (prefs.HasKey(PictureKey(paintkeys::Progress, picture)) && useProgress) {
+            auto texture = std::make_shared<Texture>(0, 0);
+            if (LoadPngFile(data, ProgressPath(data, picture), *texture)) {
+                hitTex = texture;
+                loaded = true;
+            }
+        }
+    }
+    // A missing or damaged progress or work file falls back to the picture's resource.
+    planeShowsResource = false;
+    if (!loaded) {
+        if (auto resource = LoadPictureResource(picture)) {
+            hitTex = resource;
+            planeShowsResource = true;
+        } else {
+            LogLine("PaintControlLogic: no resource for picture " + std::to_string(picture));
+        }
+    }
+    if (!hitTex) hitTex = std::make_shared<Texture>(imageSize, imageSize);
+    ConvertToRgba(*hitTex);
+    ShowOnPlane(hitTex);
+    pictureOpen = true;
+
+    StartRoutine("SetUpImage", SetUpImage(picture));
+    korak = 0;
+    DeleteUndoImages();
+    StartRoutine("AddTextureToMat", AddTextureToMat());
+}
+
+Routine PaintControlLogic::SetUpImage(int picture) {
+    DataFolder& data = GetEngine().Data();
+    if (GetEngine().Prefs().HasKey(PictureKey(paintkeys::SavedOriginal, picture))) {
+        Texture art(imageSize, imageSize);
+        if (LoadPngFile(data, OriginalPath(data, picture), art)) {
+            ConvertToRgba(art);
+            const std::vector<uint8_t> pixels(art.Bytes().begin(), art.Bytes().end());
+            originalColors = std::make_unique<LineArt>(art.Width(), art.Height(), pixels);
+            FitPlaneToLineArt();
+            co_await EndOfFrame();
+            co_return;
+        }
+        // The stored line art is gone or damaged: prepare it again from the resource rather than
+        // bounding fills by nothing (or by another picture's lines).
+        LogLine("PaintControlLogic: line art of picture " + std::to_string(picture) + " prepared again");
+        if (auto resource = planeShowsResource ? hitTex : LoadPictureResource(picture))
+            co_await PrepareLineArt(picture, resource, planeShowsResource);
+        co_return;
+    }
+    // First opening: the plane shows the resource, and both the plane and the stored line art get
+    // the hardened lines. If the plane shows a colouring instead, the lines come from the resource.
+    if (auto source = planeShowsResource ? hitTex : LoadPictureResource(picture))
+        co_await PrepareLineArt(picture, source, planeShowsResource);
+}
+
+Routine PaintControlLogic::PrepareLineArt(int picture, std::shared_ptr<Texture> source, bool showHardened) {
+    ConvertToRgba(*source);
+    std::vector<uint8_t> pixels(source->Bytes().begin(), source->Bytes().end());
+    const int width = source->Width();
+    const int height = source->Height();
+    co_await EndOfFrame();
+    LineArt::Harden(pixels, 4,
+                    session && session->SmallScreen() ? SmallScreenHardening : LargeScreenHardening);
+    Texture hardened(width, height);
+    std::copy(pixels.begin(), pixels.end(), hardened.Bytes().begin());
+    if (showHardened && hitTex == source) {
+        std::copy(pixels.begin(), pixels.end(), hitTex->Bytes().begin());
+        hitTex->Apply();
+    }
+    originalColors = std::make_unique<LineArt>(width, height, std::move(pixels));
+    FitPlaneToLineArt();
+    co_await EndOfFrame();
+    GetEngine().Prefs().SetString(PictureKey(paintkeys::SavedOriginal, picture), paintkeys::Marker);
+    SaveOriginalImage(picture, hardened);
+}
+
+// The line art decides the picture's size: a progress, work or step image of another size (the
+// screen class, and with it 512 or 1024, can change between runs) is resampled to it.
+void PaintControlLogic::FitPlaneToLineArt() {
+    if (!originalColors || !hitTex) return;
+    if (hitTex->Width() == originalColors->Width() && hitTex->Height() == originalColors->Height() &&
+        hitTex->Format() == TextureFormat::Rgba32)
+        return;
+    ResampleTo(*hitTex, originalColors->Width(), originalColors->Height());
+}
+
+void PaintControlLogic::SaveOriginalImage(int picture, const Texture& lineArt) {
+    DataFolder& data = GetEngine().Data();
+    if (!data.FolderExists(OriginalFolder(data))) data.CreateFolder(OriginalFolder(data));
+    WritePngFile(data, OriginalPath(data, picture), lineArt);
+}
+
+Routine PaintControlLogic::AddTextureToMat() {
+    co_await Seconds(0.2);
+    co_await EndOfFrame();
+    StartRoutine("AddToUndoF", AddToUndoF());
+    canClick = true;
+    co_await EndOfFrame();
+    Textures(GetEngine()).ReleaseUnused();
+}
+
+void PaintControlLogic::CurrentProgressSaveWithoutSticker() {
+    DataFolder& data = GetEngine().Data();
+    if (!data.FolderExists(ProgressFolder(data))) data.CreateFolder(ProgressFolder(data));
+    hitTex = PlaneTexture();
+    if (hitTex) WritePngFile(data, ProgressPath(data, Picture()), *hitTex);
+    GetEngine().Prefs().SetString(PictureKey(paintkeys::Progress, Picture()), paintkeys::Marker);
+}
+
+void PaintControlLogic::MarkProgressSaved(bool finished) {
+    Preferences& prefs = GetEngine().Prefs();
+    prefs.SetString(PictureKey(paintkeys::Progress, Picture()), paintkeys::Marker);
+    if (finished) prefs.SetString(PictureKey(paintkeys::FinishedTex, Picture()), paintkeys::Marker);
+}
+
+void PaintControlLogic::SaveCurrentProgress() {
+    CurrentProgressSaveWithoutSticker();
+    if (paintScreen) paintScreen->ContinueToLibraryScren();
+}
+
+void PaintControlLogic::OnApplicationPause(bool paused) {
+    // Only an open picture is saved: before the first opening the plane holds no colouring.
+    if (!paused || !pictureOpen) return;
+    CurrentProgressSaveWithoutSticker();
+    MarkProgressSaved(true);
+}
+
+void PaintControlLogic::shareFunction() {
+    StartRoutine("SaveShareImage", SaveShareImage());
+}
+
+Routine PaintControlLogic::SaveShareImage() {
+    DataFolder& data = GetEngine().Data();
+    const int picture = Picture();
+    for (const std::string& folder :
+         {data.Root() + "/FinishedForLoading", FinishedForLoadingFolder(data, picture), ProgressFolder(data),
+          data.Root() + "/Finished", FinishedFolder(data, picture)})
+        if (!data.FolderExists(folder)) data.CreateFolder(folder);
+    hitTex = PlaneTexture();
+    const std::vector<uint8_t> png = hitTex ? hitTex->EncodeToPNG() : std::vector<uint8_t>{};
+    co_await Seconds(0.2);
+    int work = 0;
+    while (data.FileExists(FinishedForLoadingPath(data, picture, work))) ++work;
+    if (session && session->FromMyWorks()) work = std::max(0, session->TextureNumFromMyWorks());
+    if (!png.empty()) {
+        data.Write(ProgressPath(data, picture), png);
+        data.Write(FinishedForLoadingPath(data, picture, work), png);
+    }
+    MarkProgressSaved(true);
+    if (paintScreen) paintScreen->ContinueToShareScren();
+}
+
+void PaintControlLogic::resetFunction() {
+    if (rtCamera) rtCamera->orthographicSize = WholePictureZoom;
+    if (plane) plane->SetLocalPosition({0, 0, 0});
+    ResetSavedTexture();
+    DeleteUndoImages();
+    korak = 0;
+}
+
+void PaintControlLogic::ResetSavedTexture() {
+    DataFolder& data = GetEngine().Data();
+    hitTex = PlaneTexture();
+    auto texture = std::make_shared<Texture>(0, 0);
+    if (LoadPngFile(data, OriginalPath(data, Picture()), *texture)) {
+        ConvertToRgba(*texture);
+        ShowOnPlane(texture);
+        FitPlaneToLineArt();
+    }
+    GetEngine().Prefs().DeleteKey(PictureKey(paintkeys::CheckFinish, Picture()));
+    StartRoutine("AddTextureToMat", AddTextureToMat());
+}
+
+}  // namespace tinta

@@ -1,0 +1,150 @@
+// The painting engine of the paint screen: opens a picture on the paint plane and saves it, fills
+// regions bounded by the prepared line art, keeps the undo history, checks for completion, and reads
+// touches and the mouse for taps, pan, zoom and the pipette.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "paint/LineArt.h"
+#include "paint/UndoHistory.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace tinta {
+
+class Camera;
+class GameObject;
+class PaintScreenHooks;
+class PaintSession;
+class Texture;
+
+class PaintControlLogic : public Component {
+public:
+    static constexpr const char* PlaneColliderName = "PaintPlaneCol";
+
+    // Scene slots
+    Camera* mainCam = nullptr;         // turns touches into world points for pan and pinch
+    Camera* rtCamera = nullptr;        // draws the paint plane; its orthographic size is the zoom
+    Camera* HUDCamera = nullptr;       // the HUD's camera
+    GameObject* plane = nullptr;       // moved by panning
+    GameObject* paintPlane = nullptr;  // carries the MeshRenderer whose main texture is painted
+    GameObject* colTop = nullptr;      // blockers in front of the plane's top and bottom edges
+    GameObject* colBottom = nullptr;
+    GameObject* pipetaButton = nullptr;
+    GameObject* pipeta = nullptr;
+    GameObject* pipetaKrug = nullptr;  // children 2 and 3 show the sampled colour
+    GameObject* TutorialSwipeGoreDole = nullptr;
+    PaintSession* session = nullptr;
+    PaintScreenHooks* paintScreen = nullptr;
+
+    // Configuration
+    Color32 fill_color{255, 0, 0, 255};
+    Color32 whiteColor{255, 255, 255, 255};  // the clearing colour
+    Color32 blackColor{0, 0, 0, 255};        // only the shading-only mode uses it
+    float lerpSpeed = 4;                     // glide back to the centre, per second
+
+    // State
+    std::shared_ptr<Texture> hitTex;          // always the plane's main texture once a picture is open
+    std::unique_ptr<LineArt> originalColors;  // the prepared line art; null until it is ready
+    int korak = 0;                            // undo step shown on the plane
+    int imageSize = 1024;                     // expected edge of the source images
+    int indexPixels = 0;                      // near-white pixels found by the last check
+    bool canClick = false;
+    bool canUndo = true;  // a fill since the last stored step
+    bool doUndo = false;  // an undo runs
+    bool BucketMode = true;
+    bool eraseMode = false;
+    bool pipetaSeleceted = false;
+    float MaxZoom = 1;  // smallest orthographic size
+
+    // Touch state
+    std::string rez2dKamera;
+    Vec3 PozicijaPrviTouch{}, PozicijaDrugiTouch{}, PocetnaPozicijaAvatar{};
+    float PocetnoRastojanje = 0, PocetniScale = 0, currnetScale = 0;
+    double vremeKlika = 0;
+    bool JedanDole = false, DvaDole = false, pressAndhold = false, pressAndhold2Touches = false;
+    bool scaleImage = false, MouseUp = false, blokirajSveAkcije = false;
+    Vec3 pozicijaKlika{}, pozicijaKlikanaPustanju{};
+
+    // Opening and saving
+    void SetUpPaintPlane(const std::string& source);
+    void SaveCurrentProgress();
+    void CurrentProgressSaveWithoutSticker();
+    void shareFunction();
+    void resetFunction();
+    void ResetSavedTexture();
+    void SaveOriginalImage(int picture, const Texture& lineArt);
+
+    // Fill
+    void ClickOnPlaneFloodFill(Vec3 screenPosition);
+    Vec2 RaycastFunctCameraCord(Vec3 screenPosition) const;
+    void AddPixelsAreaToList(Texture& texture, int x, int y, Color fill);
+    static bool CheckColors(Color c1, Color c2);
+    void EndSeedFill();
+    void SetColor(Color32 color);
+    void bucketFunction();
+    void eraseFunction();
+
+    // Undo
+    void UndoFunction();
+    void undoFunction() { UndoFunction(); }
+    void AddTextureToUndoFolder();
+    void DeleteUndoImages();
+
+    // Completion
+    void CheckIfImageIsColored();
+    bool CountWhitePixels();
+
+    // Touch, camera and pipette
+    std::string RaycastFunctCamera(Vec3 screenPosition) const;
+    std::string RaycastFunctCameraHudCamera(Vec3 screenPosition) const;
+    void Move(Vec3 worldPosition);
+    void SetUpCameraBlockColiders();
+    void MovePipeta(Vec3 screenPosition);
+    void PipetaClick();
+    void CancelClick();
+    void DoneClick();
+    void PipetaDeselected();
+    float Zoom() const;
+
+    // Lifecycle
+    void OnEnable() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    std::shared_ptr<Texture> PlaneTexture() const;
+    void ShowOnPlane(std::shared_ptr<Texture> texture);
+    std::shared_ptr<Texture> LoadPictureResource(int picture) const;
+    int Picture() const;
+    void MarkProgressSaved(bool finished);
+    void FitPlaneToLineArt();
+    void StopPictureRoutines();
+
+    Routine SetUpImage(int picture);
+    Routine PrepareLineArt(int picture, std::shared_ptr<Texture> source, bool showHardened);
+    Routine AddTextureToMat();
+    Routine SaveShareImage();
+    Routine EndSeedFillCor();
+    Routine AddToUndoF();
+    Routine UndoCor();
+    void TutorialUndoHook();
+
+    // Touch handling by frame
+    void TouchRules();
+    void PointerRules();
+    void FrameMotion();
+    void WheelZoom();
+    void ReleaseOnPlane(Vec3 screenPosition, double tapTime);
+    bool OverPipetteButtons(Vec3 screenPosition) const;
+    void ShowPipetteSample(Vec3 screenPosition, float drop);
+    void FirstZoomTutorialStep();
+
+    UndoHistory& History();
+    std::unique_ptr<UndoHistory> history;
+    bool pictureOpen = false;         // SetUpPaintPlane has run
+    bool planeShowsResource = false;  // the plane shows the picture's unprepared resource
+};
+
+}  // namespace tinta

@@ -1,0 +1,130 @@
+// The region fill of a tap and the completion check that follows it.
+#include <cmath>
+
+#include "paint/PaintControlLogic.h"
+#include "paint/PaintScreenHooks.h"
+#include "paint/PaintSession.h"
+#include "paint/PaintStore.h"
+#include "paint/PlaneView.h"
+#include "paint/RegionFill.h"
+#include "paint/WhitePixels.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Texture.h"
+
+namespace tinta {
+
+namespace {
+
+constexpr float RayLength = 50;  // world units
+
+}  // namespace
+
+Vec2 PaintControlLogic::RaycastFunctCameraCord(Vec3 screenPosition) const {
+    if (!rtCamera) return {0, 0};
+    const Ray ray = rtCamera->ScreenPointToRay({screenPosition.x, screenPosition.y});
+    const auto hit = GetEngine().GetPhysics().Raycast(ray, RayLength);
+    return hit ? hit->textureCoord : Vec2{0, 0};
+}
+
+void PaintControlLogic::ClickOnPlaneFloodFill(Vec3 screenPosition) {
+    hitTex = PlaneTexture();
+    if (!hitTex) return;
+    FitPlaneToLineArt();
+    const Vec2 uv = RaycastFunctCameraCord(screenPosition);
+    // u = 1 exactly lands one past the last column; it belongs to the last one.
+    const int x = std::clamp(static_cast<int>(std::floor(uv.x * hitTex->Width())), 0, hitTex->Width() - 1);
+    const int y = std::clamp(static_cast<int>(std::floor(uv.y * hitTex->Height())), 0, hitTex->Height() - 1);
+
+    if (pipetaSeleceted) {
+        ShowPipetteSample(screenPosition, 0.7f);
+        return;
+    }
+    if (paintScreen) paintScreen->AddColorToRecent(fill_color, 0);
+    const Color current = hitTex->GetPixel(x, y);
+    if (CheckColors(current, ToColor(fill_color))) {
+        AddPixelsAreaToList(*hitTex, x, y, ToColor(whiteColor));
+        EndSeedFill();
+        return;
+    }
+    const Color fill = BucketMode
+                           ? ToColor(fill_color)
+                           : Color{ToFloat(blackColor.r), ToFloat(blackColor.g), ToFloat(blackColor.b), 0};
+    AddPixelsAreaToList(*hitTex, x, y, fill);
+    if (BucketMode)
+        EndSeedFill();
+    else
+        hitTex->Apply();
+    CheckIfImageIsColored();
+}
+
+bool PaintControlLogic::CheckColors(Color c1, Color c2) {
+    auto same = [](float a, float b) {
+        return std::abs(std::floor(100 * a) / 100 - std::floor(100 * b) / 100) < 0.02f;
+    };
+    return same(c1.r, c2.r) && same(c1.g, c2.g) && same(c1.b, c2.b);
+}
+
+void PaintControlLogic::AddPixelsAreaToList(Texture& texture, int x, int y, Color fill) {
+    canUndo = true;
+    if (BucketMode && session) session->PlaySound(1);
+    if (!originalColors) return;  // no line art yet: nothing bounds a region
+    FillRegion(*originalColors, texture.Bytes(), x, y, fill,
+               BucketMode || eraseMode ? FillShading::Multiply : FillShading::ShadingOnly);
+}
+
+void PaintControlLogic::EndSeedFill() {
+    if (hitTex) hitTex->Apply();
+    StartRoutine("EndSeedFillCor", EndSeedFillCor());
+}
+
+Routine PaintControlLogic::EndSeedFillCor() {
+    co_await FixedUpdate();
+    if (canUndo) {
+        canUndo = false;
+        ++korak;
+        StartRoutine("AddToUndoF", AddToUndoF());
+    }
+}
+
+void PaintControlLogic::SetColor(Color32 color) {
+    fill_color = color;
+    eraseMode = false;
+}
+
+void PaintControlLogic::bucketFunction() {
+    BucketMode = true;
+    eraseMode = false;
+}
+
+void PaintControlLogic::eraseFunction() {
+    eraseMode = true;
+    BucketMode = false;
+    fill_color = whiteColor;
+}
+
+// Completion
+
+bool PaintControlLogic::CountWhitePixels() {
+    indexPixels = 0;
+    hitTex = PlaneTexture();
+    if (!hitTex) return false;
+    indexPixels = CountNearWhitePixels(hitTex->Bytes(), hitTex->BytesPerPixel(), MaxWhitePixelsLeft);
+    return indexPixels <= MaxWhitePixelsLeft;
+}
+
+void PaintControlLogic::CheckIfImageIsColored() {
+    Preferences& prefs = GetEngine().Prefs();
+    const int picture = Picture();
+    if (!CountWhitePixels() || prefs.HasKey(PictureKey(paintkeys::CheckFinish, picture))) {
+        prefs.SetString(PictureKey(paintkeys::BeingColoured, picture), paintkeys::Marker);
+        return;
+    }
+    if (rtCamera) rtCamera->orthographicSize = WholePictureZoom;
+    if (plane) plane->SetLocalPosition({0, 0, 0});
+    prefs.SetString(PictureKey(paintkeys::CheckFinish, picture), paintkeys::Marker);
+    prefs.DeleteKey(PictureKey(paintkeys::BeingColoured, picture));
+}
+
+}  // namespace tinta

@@ -1,0 +1,81 @@
+#include "paint/PaintPlaneBuilder.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "paint/PaintControlLogic.h"
+#include "paint/PlaneView.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Texture.h"
+
+namespace tinta {
+
+namespace {
+
+constexpr float CameraZ = -10;                  // the cameras look along +z at the plane at z = 0
+constexpr float PlaneEdge = 10;                 // world units
+constexpr Vec3 BlockerSize{40, 7.733f, 0.01f};  // tall enough to reach just inside the view's edge
+
+}  // namespace
+
+Rect PaintViewport(int screenWidth, int screenHeight) {
+    const float w = static_cast<float>(std::max(1, screenWidth));
+    const float h = static_cast<float>(std::max(1, screenHeight));
+    const float side = std::min(w, h);
+    return {(w - side) / 2 / w, (h - side) / 2 / h, side / w, side / h};
+}
+
+PaintControlLogic& BuildPaintPlane(Engine& engine, GameObject* parent, const PaintPlaneSlots& slots) {
+    SceneManager& scenes = engine.Scenes();
+    const Rect viewport = PaintViewport(engine.ScreenWidth(), engine.ScreenHeight());
+
+    GameObject& rtObject = scenes.CreateObject("rtCamera", parent);
+    rtObject.SetLocalPosition({0, 0, CameraZ});
+    auto& rtCamera = rtObject.AddComponent<Camera>();
+    rtCamera.orthographicSize = WholePictureZoom;
+    rtCamera.viewport = viewport;
+    rtCamera.cullingMask = 1u << PaintPlaneLayer;
+
+    GameObject& mainObject = scenes.CreateObject("mainCam", parent);
+    mainObject.SetLocalPosition({0, 0, CameraZ});
+    auto& mainCam = mainObject.AddComponent<Camera>();
+    mainCam.orthographicSize = WholePictureZoom;
+    mainCam.viewport = viewport;
+    mainCam.cullingMask = 0;  // only measures touches
+    mainCam.clearColorBuffer = false;
+
+    GameObject& planeObject = scenes.CreateObject(PaintControlLogic::PlaneColliderName, parent);
+    planeObject.SetLayer(PaintPlaneLayer);
+    auto& renderer = planeObject.AddComponent<MeshRenderer>(std::make_shared<Texture>(1, 1));
+    renderer.size = {PlaneEdge, PlaneEdge};
+    planeObject.AddComponent<PlaneMeshCollider>(Vec2{PlaneEdge, PlaneEdge});
+
+    GameObject& top = rtObject.CreateChild("colTop");
+    top.AddComponent<BoxCollider>(Vec3{}, BlockerSize);
+    GameObject& bottom = rtObject.CreateChild("colBottom");
+    bottom.AddComponent<BoxCollider>(Vec3{}, BlockerSize);
+
+    GameObject& logicObject = scenes.CreateObject("PaintControlLogic", parent);
+    auto& logic = logicObject.AddComponent<PaintControlLogic>();
+    logic.mainCam = &mainCam;
+    logic.rtCamera = &rtCamera;
+    logic.HUDCamera = slots.hudCamera;
+    logic.plane = &planeObject;
+    logic.paintPlane = &planeObject;
+    logic.colTop = &top;
+    logic.colBottom = &bottom;
+    logic.pipetaButton = slots.pipetaButton;
+    logic.pipeta = slots.pipeta;
+    logic.pipetaKrug = slots.pipetaKrug;
+    logic.TutorialSwipeGoreDole = slots.tutorialSwipeGoreDole;
+    logic.session = slots.session;
+    logic.paintScreen = slots.paintScreen;
+    logic.SetUpCameraBlockColiders();
+    return logic;
+}
+
+}  // namespace tinta

@@ -1,0 +1,38 @@
+// Builds the paint plane's objects: rtCamera (which draws the plane and zooms), mainCam (fixed, for
+// touch world points), the plane "PaintPlaneCol" with its texture and collider, the two blockers
+// and the PaintControlLogic component wired to them.
+#pragma once
+
+#include "platform/Math.h"
+
+namespace tinta {
+
+class Camera;
+class Engine;
+class GameObject;
+class PaintControlLogic;
+class PaintScreenHooks;
+class PaintSession;
+
+inline constexpr int PaintPlaneLayer = 8;  // drawn only by rtCamera
+
+// What the paint screen around the plane provides.
+struct PaintPlaneSlots {
+    Camera* hudCamera = nullptr;
+    GameObject* pipetaButton = nullptr;           // "PipetaGO"
+    GameObject* pipeta = nullptr;                 // the pipette tool with "CancelButton", "DoneButton"
+    GameObject* pipetaKrug = nullptr;             // the circle; children 2 and 3 show the colour
+    GameObject* tutorialSwipeGoreDole = nullptr;  // hidden by the undo tutorial step
+    PaintSession* session = nullptr;
+    PaintScreenHooks* paintScreen = nullptr;
+};
+
+// The square of the screen the picture is shown in: the full width (or height, when landscape),
+// centred.
+Rect PaintViewport(int screenWidth, int screenHeight);
+
+// parent may be nullptr (the objects are then roots); the plane sits at the world origin either way
+// when the parent does.
+PaintControlLogic& BuildPaintPlane(Engine& engine, GameObject* parent, const PaintPlaneSlots& slots);
+
+}  // namespace tinta
