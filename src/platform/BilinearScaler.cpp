@@ -42,6 +42,32 @@ inline uint32_t Premultiply(uint32_t c, uint32_t a) {
     return (t + (t >> 8)) >> 8;
 }
 
+// Taps that land exactly on consecutive texels: the image is shown at its own size.
+bool IsStraightCopy(const std::vector<Tap>& taps) {
+    for (size_t i = 0; i < taps.size(); ++i)
+        if (taps[i].weight != 0 || taps[i].index != taps.front().index + static_cast<int>(i)) return false;
+    return true;
+}
+
+void CopyPremultiplied(const Texture& texture, int x0, int y0, PixelImage& out) {
+    const int bpp = texture.BytesPerPixel();
+    const size_t stride = static_cast<size_t>(texture.Width()) * bpp;
+    uint32_t alphaAnd = 255;
+    for (int y = 0; y < out.height; ++y) {
+        const uint8_t* s = texture.Bytes().data() + (y0 + y) * stride + static_cast<size_t>(x0) * bpp;
+        uint8_t* o = out.rgba.data() + static_cast<size_t>(y) * out.width * 4;
+        for (int x = 0; x < out.width; ++x, s += bpp, o += 4) {
+            const uint32_t a = bpp == 4 ? s[3] : 255;
+            o[0] = static_cast<uint8_t>(a == 255 ? s[0] : Premultiply(s[0], a));
+            o[1] = static_cast<uint8_t>(a == 255 ? s[1] : Premultiply(s[1], a));
+            o[2] = static_cast<uint8_t>(a == 255 ? s[2] : Premultiply(s[2], a));
+            o[3] = static_cast<uint8_t>(a);
+            alphaAnd &= a;
+        }
+    }
+    out.opaque = alphaAnd == 255;
+}
+
 }  // namespace
 
 PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window) {
@@ -66,6 +92,10 @@ PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect w
 
     const std::vector<Tap> cols = Taps(window.x0, out.width, dest.x, dest.width, sx, sw, colMin, colMax);
     const std::vector<Tap> rows = Taps(window.y0, out.height, dest.y, dest.height, sy, sh, rowMin, rowMax);
+    if (IsStraightCopy(cols) && IsStraightCopy(rows)) {
+        CopyPremultiplied(texture, cols.front().index, rows.front().index, out);
+        return out;
+    }
     int first = cols.front().index;
     int last = cols.front().index;
     for (const Tap& t : cols) {
@@ -78,7 +108,8 @@ PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect w
     const size_t stride = static_cast<size_t>(tw) * bpp;
     // Vertical pass result: premultiplied channels in 8.8 fixed point.
     std::vector<uint16_t> column(static_cast<size_t>(last - first + 1) * 4);
-    bool opaque = true;
+    uint32_t alphaAnd = 255;
+    bool columnOpaque = true;
     int cachedRow = -1;
     int cachedWeight = -1;
     for (int y = 0; y < out.height; ++y) {
@@ -91,6 +122,7 @@ PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect w
             const uint32_t wb = r.weight;
             const uint32_t wa = 256 - wb;
             uint16_t* c = column.data();
+            columnOpaque = true;
             for (int x = first; x <= last; ++x, c += 4) {
                 const uint8_t* pa = a + x * bpp;
                 const uint8_t* pb = b + x * bpp;
@@ -101,6 +133,7 @@ PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect w
                     c[1] = static_cast<uint16_t>(Premultiply(pa[1], aa) * wa + Premultiply(pb[1], ab) * wb);
                     c[2] = static_cast<uint16_t>(Premultiply(pa[2], aa) * wa + Premultiply(pb[2], ab) * wb);
                     c[3] = static_cast<uint16_t>(aa * wa + ab * wb);
+                    columnOpaque = false;
                 } else {
                     c[0] = static_cast<uint16_t>(pa[0] * wa + pb[0] * wb);
                     c[1] = static_cast<uint16_t>(pa[1] * wa + pb[1] * wb);
@@ -116,11 +149,14 @@ PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect w
             const uint16_t* q = t.weight ? p + 4 : p;
             const uint32_t wq = t.weight;
             const uint32_t wp = 256 - wq;
-            for (int k = 0; k < 4; ++k) o[k] = static_cast<uint8_t>((p[k] * wp + q[k] * wq + 32768) >> 16);
-            opaque = opaque && o[3] == 255;
+            o[0] = static_cast<uint8_t>((p[0] * wp + q[0] * wq + 32768) >> 16);
+            o[1] = static_cast<uint8_t>((p[1] * wp + q[1] * wq + 32768) >> 16);
+            o[2] = static_cast<uint8_t>((p[2] * wp + q[2] * wq + 32768) >> 16);
+            o[3] = columnOpaque ? 255 : static_cast<uint8_t>((p[3] * wp + q[3] * wq + 32768) >> 16);
+            alphaAnd &= o[3];
         }
     }
-    out.opaque = opaque;
+    out.opaque = alphaAnd == 255;
     return out;
 }
 

@@ -111,10 +111,17 @@ float Lum(Vec3 c) {
     return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z;
 }
 
+float Min3(Vec3 c) {
+    return std::min(c.x, std::min(c.y, c.z));
+}
+float Max3(Vec3 c) {
+    return std::max(c.x, std::max(c.y, c.z));
+}
+
 Vec3 ClipColor(Vec3 c) {
     const float l = Lum(c);
-    const float n = std::min({c.x, c.y, c.z});
-    const float x = std::max({c.x, c.y, c.z});
+    const float n = Min3(c);
+    const float x = Max3(c);
     if (n < 0 && l - n > 1e-6f)
         c = {l + (c.x - l) * l / (l - n), l + (c.y - l) * l / (l - n), l + (c.z - l) * l / (l - n)};
     if (x > 1 && x - l > 1e-6f)
@@ -129,7 +136,7 @@ Vec3 SetLum(Vec3 c, float l) {
 }
 
 float Sat(Vec3 c) {
-    return std::max({c.x, c.y, c.z}) - std::min({c.x, c.y, c.z});
+    return Max3(c) - Min3(c);
 }
 
 // Keeps the hue: the largest channel becomes s, the smallest 0 and the middle one scales between.

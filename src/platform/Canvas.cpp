@@ -13,34 +13,38 @@ namespace tinta {
 namespace {
 
 inline uint32_t Div255(uint32_t v) {
-    v += 128;
-    return (v + (v >> 8)) >> 8;
+    return ((v + 128) * 257) >> 16;
 }
 
 inline uint32_t ToFixed(float v) {
-    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
-// Lays premultiplied (r, g, b, a) over a straight-alpha destination pixel.
-inline void Over(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    if (a == 0) return;
-    const uint32_t da = d[3];
-    if (da == 255 || a == 255) {
-        const uint32_t k = 255 - a;
-        d[0] = static_cast<uint8_t>(std::min<uint32_t>(255, r + Div255(d[0] * k)));
-        d[1] = static_cast<uint8_t>(std::min<uint32_t>(255, g + Div255(d[1] * k)));
-        d[2] = static_cast<uint8_t>(std::min<uint32_t>(255, b + Div255(d[2] * k)));
-        d[3] = static_cast<uint8_t>(a + Div255(da * k));
-        return;
-    }
-    // Translucent over translucent: premultiply the destination, add, divide by the new alpha.
-    const uint32_t wd = Div255(da * (255 - a));
+// Translucent over translucent: premultiply the destination, add, divide by the new alpha.
+[[gnu::noinline]] void OverTranslucent(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    const uint32_t wd = Div255(d[3] * (255 - a));
     const uint32_t oa = a + wd;
     if (oa == 0) return;
     d[0] = static_cast<uint8_t>(std::min<uint32_t>(255, (r * 255 + d[0] * wd + oa / 2) / oa));
     d[1] = static_cast<uint8_t>(std::min<uint32_t>(255, (g * 255 + d[1] * wd + oa / 2) / oa));
     d[2] = static_cast<uint8_t>(std::min<uint32_t>(255, (b * 255 + d[2] * wd + oa / 2) / oa));
     d[3] = static_cast<uint8_t>(oa);
+}
+
+// Lays premultiplied (r, g, b, a) over a straight-alpha destination pixel. Premultiplied channels
+// never exceed their alpha, so over an opaque pixel the sums stay within 255.
+inline void Over(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a == 0) return;
+    if (a == 255) {
+        d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b),
+        d[3] = 255;
+        return;
+    }
+    if (d[3] != 255) return OverTranslucent(d, r, g, b, a);
+    const uint32_t k = 255 - a;
+    d[0] = static_cast<uint8_t>(r + Div255(d[0] * k));
+    d[1] = static_cast<uint8_t>(g + Div255(d[1] * k));
+    d[2] = static_cast<uint8_t>(b + Div255(d[2] * k));
 }
 
 bool IsSeparable(BlendMode mode) {
@@ -192,15 +196,13 @@ void Canvas::DrawImage(const PixelImage& image, int x, int y, PixelRect clip, co
             std::memcpy(d, s, static_cast<size_t>(count) * 4);
             continue;
         }
-        for (int i = 0; i < count; ++i, s += 4, d += 4) {
-            if (plainTint) {
-                Over(d, s[0], s[1], s[2], s[3]);
-            } else {
-                const uint32_t a = (s[3] * ta) >> 8;
-                Over(d, (((s[0] * tr) >> 8) * ta) >> 8, (((s[1] * tg) >> 8) * ta) >> 8,
-                     (((s[2] * tb) >> 8) * ta) >> 8, a);
-            }
+        if (plainTint) {
+            for (int i = 0; i < count; ++i, s += 4, d += 4) Over(d, s[0], s[1], s[2], s[3]);
+            continue;
         }
+        for (int i = 0; i < count; ++i, s += 4, d += 4)
+            Over(d, (((s[0] * tr) >> 8) * ta) >> 8, (((s[1] * tg) >> 8) * ta) >> 8,
+                 (((s[2] * tb) >> 8) * ta) >> 8, (s[3] * ta) >> 8);
     }
 }
 
