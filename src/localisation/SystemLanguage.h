@@ -1,0 +1,18 @@
+// Turns the system's language into one of the app's language names, for the first start.
+#pragma once
+
+#include <string_view>
+
+namespace tinta {
+
+class HostPlatform;
+
+// The language name of a locale string as hosts report it ("de_DE.UTF-8", "pt-BR", "fr"): its first
+// two letters looked up exactly; anything shorter, empty or unknown gives "Engleski".
+std::string_view LanguageNameForLocale(std::string_view locale);
+
+// The language name of the host's system locale; "Engleski" when there is no host. Writes the
+// diagnostic lines of the first start.
+std::string_view SystemLanguageName(const HostPlatform* host);
+
+}  // namespace tinta
