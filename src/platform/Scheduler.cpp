@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/GameTime.h"
 
@@ -143,6 +144,17 @@ bool Scheduler::IsInvoking(const Component* owner, const std::string& name) cons
     return std::any_of(delayed.begin(), delayed.end(), [&](const std::unique_ptr<Delayed>& d) {
         return d->owner == owner && d->name == name && !d->cancelled;
     });
+}
+
+double Scheduler::NextDueTime() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries) {
+        if (e->stopped || e->state.finished) continue;
+        due = std::min(due, e->state.wait == WaitKind::Seconds ? e->state.resumeAt : Now());
+    }
+    for (const auto& d : delayed)
+        if (!d->cancelled) due = std::min(due, d->at);
+    return due;
 }
 
 void Scheduler::ResumeFixedUpdate() {

@@ -40,6 +40,10 @@ public:
     void ResumeFrame();  // next-frame and seconds waits, delayed calls
     void ResumeEndOfFrame();
 
+    // The earliest game time at which a waiting routine or delayed call is due: Now() when one waits
+    // for the next frame, fixed step or end of frame; infinity when nothing waits.
+    double NextDueTime() const;
+
     double Now() const;
     uint64_t Frame() const;
     bool InEndOfFramePhase() const { return inEndOfFrame; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,15 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesButNotDelayedCalls) {
     Frames(12);
     EXPECT_TRUE(waiter.marks.empty());
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RoutineTest, NextDueTimeIsTheEarliestWait) {
+    EXPECT_EQ(engine->Routines().NextDueTime(), std::numeric_limits<double>::infinity());
+    waiter.StartRoutine("s", waiter.WaitSeconds(0.5));
+    waiter.Invoke("later", 0.25, [] {});
+    EXPECT_DOUBLE_EQ(engine->Routines().NextDueTime(), 0.25);
+    waiter.StartRoutine("n", waiter.WaitNext());
+    EXPECT_DOUBLE_EQ(engine->Routines().NextDueTime(), 0.0);
 }
 
 TEST_F(RoutineTest, DelayedCallCanBeCancelled) {
