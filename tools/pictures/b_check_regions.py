@@ -3,10 +3,10 @@
 
 For each SVG it renders 1024 and 512 px PNGs with rsvg-convert and reports, per size, the
 number of 4-connected areas of pixels whose mean grey is above the fill boundary (0.3) and the
-smallest of them. At 512 px it also labels the page after the stronger hardening used on small
-screens (every pixel with mean grey at most 0.85 becomes a line): acute corners then leave tiny
-islands no finger can hit, and their near-white pixels must not keep a fully coloured page from
-counting as complete. Exit status 1 when a picture misses the bar.
+smallest of them. It also labels the page after the hardening the painting engine applies (every
+pixel with mean grey at most 0.4, or 0.85 on small screens, becomes a line): acute corners then
+leave islands smaller than a fingertip, and their near-white pixels must not keep a fully
+coloured page from counting as complete. Exit status 1 when a picture misses the bar.
 
 Usage: b_check_regions.py [--keep DIR] FILE.svg ...
 """
@@ -23,8 +23,7 @@ MIN_REGION_PIXELS = 150
 # A picture is complete with at most this many pixels of r+g+b >= NEAR_WHITE_SUM left.
 MAX_WHITE_LEFT = 20
 NEAR_WHITE_SUM = 753
-# Smaller islands (corner slivers after hardening) are too small for a finger to hit.
-MIN_TAP_PIXELS_512 = 16
+LARGE_SCREEN_HARDENING = 0.4
 FILL_BOUNDARY = 0.3
 SMALL_SCREEN_HARDENING = 0.85
 
@@ -157,14 +156,14 @@ def Measure(svg, outDir):
             if abs(count - counts[1024]) > 0.1 * counts[1024]:
                 ok = False
                 report.append("512 px count differs by more than 10 %")
-            hardened = LabelRegions(rows, SMALL_SCREEN_HARDENING)
-            tappable = [r for r in hardened if r[0] >= MIN_TAP_PIXELS_512]
-            left = sum(r[1] for r in hardened if r[0] < MIN_TAP_PIXELS_512)
-            report.append(f"512 hardened: {len(tappable) - 1} tappable regions, "
-                          f"{left} near-white pixels out of reach")
-            if left > MAX_WHITE_LEFT:
-                ok = False
-                report.append("too many near-white pixels no tap can reach")
+        # islands below a fingertip (corner slivers left by hardening) are never filled
+        hardened = LabelRegions(rows, LARGE_SCREEN_HARDENING if size == 1024 else SMALL_SCREEN_HARDENING)
+        tap = MIN_REGION_PIXELS * size * size // (1024 * 1024)
+        left = sum(r[1] for r in hardened if r[0] < tap)
+        report.append(f"{left} near-white px out of reach")
+        if left > MAX_WHITE_LEFT:
+            ok = False
+            report.append("too many near-white pixels no tap can reach")
     return ok, "; ".join(report)
 
 

@@ -21,8 +21,17 @@ def Tube(a, b, w):
     nx, ny = -dy / n * w / 2, dx / n * w / 2
     r = w / 2
     return (f'  <path d="M{P((a[0] + nx, a[1] + ny))} L{P((b[0] + nx, b[1] + ny))} '
-            f'A{r},{r} 0 0 1 {P((b[0] - nx, b[1] - ny))} L{P((a[0] - nx, a[1] - ny))} '
-            f'A{r},{r} 0 0 1 {P((a[0] + nx, a[1] + ny))} Z"/>\n')
+            f'A{r},{r} 0 0 0 {P((b[0] - nx, b[1] - ny))} L{P((a[0] - nx, a[1] - ny))} '
+            f'A{r},{r} 0 0 0 {P((a[0] + nx, a[1] + ny))} Z"/>\n')
+
+
+def FlatTube(a, b, w):
+    """A tube with square ends, for one whose ends hide under other parts."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    n = math.hypot(dx, dy)
+    nx, ny = -dy / n * w / 2, dx / n * w / 2
+    return (f'  <path d="M{P((a[0] + nx, a[1] + ny))} L{P((b[0] + nx, b[1] + ny))} '
+            f'L{P((b[0] - nx, b[1] - ny))} L{P((a[0] - nx, a[1] - ny))} Z"/>\n')
 
 
 def Wheel(c, spokeTurn):
@@ -55,13 +64,13 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 1024" width=
 {Wheel(REAR, math.atan2(SEAT_JOINT[1] - REAR[1], SEAT_JOINT[0] - REAR[0]))}{Wheel(FRONT, math.pi / 8)}  <!-- chain and frame -->
   <path d="M{P((BB[0], BB[1] - 56))} L{P((REAR[0], REAR[1] - SPROCKET))} A{SPROCKET},{SPROCKET} 0 0 0 {P((REAR[0], REAR[1] + SPROCKET))} L{P((BB[0], BB[1] + 56))} A56,56 0 0 0 {P((BB[0], BB[1] - 56))} Z"/>
   <circle cx="{REAR[0]}" cy="{REAR[1]}" r="{SPROCKET}"/>
-{Tube(REAR, SEAT_JOINT, 22)}{Tube(REAR, BB, 24)}{Tube(BB, (418, 330), 26)}{Tube(SEAT_JOINT, HEAD_TOP, 28)}{Tube(BB, HEAD_LOW, 30)}{Tube(HEAD_TOP, FRONT, 24)}{Tube((688, 346), (712, 462), 34)}{Hub(REAR)}{Hub(FRONT)}  <circle cx="{SEAT_JOINT[0]}" cy="{SEAT_JOINT[1]}" r="19"/>
+{Tube(REAR, SEAT_JOINT, 22)}{Tube(REAR, BB, 24)}{Tube(BB, (418, 330), 26)}{Tube(SEAT_JOINT, HEAD_TOP, 28)}{Tube(BB, HEAD_LOW, 30)}{Tube(HEAD_TOP, FRONT, 24)}{FlatTube((694, 344), (708, 452), 34)}{Hub(REAR)}{Hub(FRONT)}  <circle cx="{SEAT_JOINT[0]}" cy="{SEAT_JOINT[1]}" r="19"/>
   <circle cx="{HEAD_LOW[0]}" cy="{HEAD_LOW[1]}" r="20"/>
   <circle cx="{BB[0]}" cy="{BB[1]}" r="56"/>
   <circle cx="{BB[0]}" cy="{BB[1]}" r="22"/>
 {Tube(BB, (540, 740), 20)}  <rect x="505" y="728" width="70" height="24" rx="6"/>
   <!-- saddle and handlebar -->
-  <path d="M680,350 C690,292 740,280 782,284 L782,310 C750,306 724,312 716,356 Z"/>
+  <path d="M668,356 C684,292 740,280 782,284 L782,310 C750,306 728,316 724,362 Z"/>
   <path d="M350,318 C380,300 450,296 490,310 C498,318 494,332 480,334 C440,340 400,346 364,344 C344,342 338,326 350,318 Z"/>
   <path d="M780,282 L840,286 C856,288 856,318 840,318 L780,316 Z"/>
 </g>

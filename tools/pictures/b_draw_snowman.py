@@ -61,7 +61,7 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 1024" width=
 </defs>
 <g fill="#ffffff" stroke="#1e1e1e" stroke-width="7" stroke-linejoin="round" stroke-linecap="round">
 {flakes}  <!-- garden -->
-{Pine(140, 820, 420, 230)}{Pine(880, 800, 380, 210)}  <path d="M-10,800 C200,770 400,810 600,790 C800,770 900,800 1034,785 L1034,1034 L-10,1034 Z"/>
+{Pine(140, 820, 420, 230)}{Pine(880, 770, 380, 210)}  <path d="M-10,800 C200,770 400,810 600,790 C800,770 900,800 1034,785 L1034,1034 L-10,1034 Z"/>
   <path d="M-10,930 C200,905 420,940 640,915 C820,895 920,925 1034,910" fill="none"/>
   <!-- arms -->
 {arms}  <!-- body -->
