@@ -18,6 +18,7 @@ class GameObject;
 class PaintScreenHooks;
 class PaintSession;
 class Texture;
+struct Touch;
 
 class PaintControlLogic : public Component {
 public:
@@ -133,6 +134,8 @@ private:
 
     // Touch handling by frame
     void TouchRules();
+    void OneFingerRules(const Touch& first, Vec3 pointer);
+    void TwoFingerRules(const Touch& first, const Touch& second, Vec3 pointer);
     void PointerRules();
     void FrameMotion();
     void WheelZoom();

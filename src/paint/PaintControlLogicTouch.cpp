@@ -74,6 +74,14 @@ void PaintControlLogic::TouchRules() {
     const Touch& first = input.GetTouch(0);
     const Vec3 pointer = At(input.MousePosition());
 
+    // The one-finger rules: with a second finger down, moving the first one is part of a pinch.
+    if (input.TouchCount() == 1) OneFingerRules(first, pointer);
+    if (input.TouchCount() < 2 || blokirajSveAkcije) return;
+    TwoFingerRules(first, input.GetTouch(1), pointer);
+}
+
+void PaintControlLogic::OneFingerRules(const Touch& first, Vec3 pointer) {
+    Input& input = GetInput();
     if (first.phase == TouchPhase::Began || input.GetMouseButtonDown(0)) {
         blokirajSveAkcije =
             HUDCamera && HUDCamera->ScreenToWorldPoint(At(first.position)).y < TouchToolAreaTop;
@@ -99,9 +107,9 @@ void PaintControlLogic::TouchRules() {
         ReleaseOnPlane(At(first.position), TouchTapTime);
         SetUpCameraBlockColiders();
     }
+}
 
-    if (input.TouchCount() < 2 || blokirajSveAkcije) return;
-    const Touch& second = input.GetTouch(1);
+void PaintControlLogic::TwoFingerRules(const Touch& first, const Touch& second, Vec3 pointer) {
     if (second.phase == TouchPhase::Began) {
         rez2dKamera = RaycastFunctCamera(pointer);
         if (rez2dKamera == PlaneColliderName && BucketMode) {
