@@ -7,6 +7,7 @@
 #include "localisation/LanguageList.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 
 namespace tinta {
 
@@ -48,6 +49,13 @@ std::string_view SystemLanguageName(const HostPlatform* host) {
     const std::string_view name = LanguageNameForLocale(locale);
     LogLine("Default localization fullLangName : " + std::string(name));
     return name;
+}
+
+bool StoreSystemLanguageIfUnset(Preferences& preferences, const HostPlatform* host) {
+    const std::string key(LanguageKey);
+    if (preferences.HasKey(key) && LanguageIndex(preferences.GetString(key)) >= 0) return false;
+    preferences.SetString(key, std::string(SystemLanguageName(host)));
+    return true;
 }
 
 }  // namespace tinta

@@ -4,6 +4,7 @@
 
 #include "localisation/SystemLanguage.h"
 #include "platform/HostPlatform.h"
+#include "platform/Preferences.h"
 
 namespace tinta {
 namespace {
@@ -28,6 +29,23 @@ TEST(SystemLanguage, AsksTheHostAndFallsBackToEnglishWithoutOne) {
     host.locale = "hu_HU.UTF-8";
     EXPECT_EQ(SystemLanguageName(&host), "Madjarski");
     EXPECT_EQ(SystemLanguageName(nullptr), "Engleski");
+}
+
+TEST(SystemLanguage, FirstStartStoresItLaterStartsKeepTheChoice) {
+    const auto prefs = MakeMemoryPreferences();
+    RecordingHostPlatform host;
+    host.locale = "de_AT.UTF-8";
+    EXPECT_TRUE(StoreSystemLanguageIfUnset(*prefs, &host));
+    EXPECT_EQ(prefs->GetString("jezik"), "Nemacki");
+
+    host.locale = "fr_FR.UTF-8";
+    prefs->SetString("jezik", "Spanski");
+    EXPECT_FALSE(StoreSystemLanguageIfUnset(*prefs, &host));
+    EXPECT_EQ(prefs->GetString("jezik"), "Spanski");
+
+    prefs->SetString("jezik", "Spanski\n");  // damaged
+    EXPECT_TRUE(StoreSystemLanguageIfUnset(*prefs, &host));
+    EXPECT_EQ(prefs->GetString("jezik"), "Francuski");
 }
 
 }  // namespace
