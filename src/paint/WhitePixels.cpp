@@ -1,27 +1,46 @@
 #include "paint/WhitePixels.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace tinta {
 
+namespace {
+
+constexpr int BlockPixels = 4096;
+
+int NearWhite(uint32_t rgba) {
+    return ((rgba & 0xff) + ((rgba >> 8) & 0xff) + ((rgba >> 16) & 0xff)) >= NearWhiteSum;
+}
+
+// A block of a fixed size, so the compiler vectorises it without a remainder loop.
+int CountFullBlock(const uint8_t* p) {
+    int found = 0;
+    for (int i = 0; i < BlockPixels; ++i) {
+        uint32_t word;
+        std::memcpy(&word, p + i * 4, 4);
+        found += NearWhite(word);
+    }
+    return found;
+}
+
+}  // namespace
+
 int CountNearWhitePixels(std::span<const uint8_t> pixels, int bytesPerPixel, int stopAbove) {
-    // Counted in blocks without a branch per pixel so the loop vectorises; the early stop is
-    // checked per block, which keeps the scan short while white regions remain.
-    constexpr size_t BlockPixels = 4096;
+    // Counted per block without a branch per pixel; the early stop is checked per block, which keeps
+    // the scan short while white regions remain.
     const size_t count = pixels.size() / bytesPerPixel;
     const uint8_t* p = pixels.data();
     int found = 0;
-    for (size_t start = 0; start < count; start += BlockPixels) {
-        const size_t end = std::min(count, start + BlockPixels);
-        int inBlock = 0;
-        if (bytesPerPixel == 4) {
-            for (size_t i = start; i < end; ++i)
-                inBlock += (p[i * 4] + p[i * 4 + 1] + p[i * 4 + 2]) >= NearWhiteSum;
-        } else {
-            for (size_t i = start; i < end; ++i)
-                inBlock += (p[i * 3] + p[i * 3 + 1] + p[i * 3 + 2]) >= NearWhiteSum;
+    size_t i = 0;
+    if (bytesPerPixel == 4) {
+        for (; i + BlockPixels <= count; i += BlockPixels) {
+            found += CountFullBlock(p + i * 4);
+            if (found > stopAbove) return stopAbove + 1;
         }
-        found += inBlock;
+    }
+    for (; i < count; ++i) {
+        const uint8_t* q = p + i * bytesPerPixel;
+        found += (q[0] + q[1] + q[2]) >= NearWhiteSum;
         if (found > stopAbove) return stopAbove + 1;
     }
     return found;

@@ -1,4 +1,4 @@
-#include "paint/ReferenceQueueFill.h"
+#include "ReferenceQueueFill.h"
 
 #include <cstdint>
 #include <queue>

@@ -1,0 +1,214 @@
+// The painting engine's hot paths on a 1024² page: the region fill (ours, the literal per-pixel
+// queue it replaces, and OpenCV's floodFill as a peer when the build links OpenCV), a whole fill step,
+// the completion check, the line-art preparation and the openings of a picture.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "../tests/paint/ReferenceQueueFill.cpp"
+#include "paint/LineArt.h"
+#include "paint/PaintControlLogic.h"
+#include "paint/PaintPlaneBuilder.h"
+#include "paint/PaintStore.h"
+#include "paint/RegionFill.h"
+#include "paint/UndoHistory.h"
+#include "paint/WhitePixels.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Texture.h"
+
+#ifdef TINTA_BENCH_OPENCV
+#include <opencv2/imgproc.hpp>
+#endif
+
+namespace tinta {
+namespace {
+
+constexpr int Edge = 1024;
+constexpr int SeedX = 100;
+constexpr int SeedY = 500;
+
+// A page split by a soft-edged line at x = 512, with rings and an open wavy stroke in the left half,
+// so the seed's region covers about half the page with holes and ragged borders.
+std::vector<uint8_t> MakePage() {
+    std::vector<uint8_t> rgba(size_t(Edge) * Edge * 4, 255);
+    auto ink = [&](int x, int y, uint8_t v) {
+        if (x < 0 || y < 0 || x >= Edge || y >= Edge) return;
+        uint8_t* p = rgba.data() + (size_t(y) * Edge + x) * 4;
+        p[0] = p[1] = p[2] = std::min(p[0], v);
+    };
+    for (int y = 0; y < Edge; ++y) {
+        for (int x = 509; x <= 515; ++x) ink(x, y, x == 509 || x == 515 ? 160 : 0);
+        if (y < 200 || y > 800) continue;  // an open stroke: a ragged border inside the region
+        const int wave = 200 + int(60 * std::sin(y / 40.0));
+        ink(wave, y, 0), ink(wave + 1, y, 0), ink(wave + 2, y, 120);
+    }
+    for (int ring = 0; ring < 12; ++ring) {
+        const float cx = 300 + 40 * (ring % 4), cy = 120 + 70 * ring, r = 18;
+        for (int a = 0; a < 720; ++a) {
+            const float t = a * 3.14159265f / 360;
+            ink(int(cx + r * std::cos(t)), int(cy + r * std::sin(t)), 0);
+            ink(int(cx + (r + 1) * std::cos(t)), int(cy + (r + 1) * std::sin(t)), 90);
+        }
+    }
+    return rgba;
+}
+
+const std::vector<uint8_t>& Page() {
+    static const std::vector<uint8_t> page = MakePage();
+    return page;
+}
+
+const LineArt& PageArt() {
+    static const LineArt art(Edge, Edge, Page());
+    return art;
+}
+
+void BM_RegionFill(benchmark::State& state) {
+    const LineArt& art = PageArt();
+    std::vector<uint8_t> canvas = Page();
+    int written = 0;
+    for (auto _ : state) {
+        written = FillRegion(art, canvas, SeedX, SeedY, {0.8f, 0.3f, 0.2f, 1}, FillShading::Multiply);
+        benchmark::DoNotOptimize(canvas.data());
+    }
+    state.counters["share"] = double(written) / (Edge * Edge);
+}
+
+void BM_ReferenceQueueFill(benchmark::State& state) {
+    std::vector<Color> art(size_t(Edge) * Edge);
+    const std::vector<uint8_t>& page = Page();
+    for (size_t i = 0; i < art.size(); ++i)
+        art[i] = ToColor({page[i * 4], page[i * 4 + 1], page[i * 4 + 2], page[i * 4 + 3]});
+    for (auto _ : state) {
+        // The literal fill reads the whole texture as floats and writes it back, as it was written.
+        Texture texture(Edge, Edge);
+        std::copy(page.begin(), page.end(), texture.Bytes().begin());
+        std::vector<Color> pixels = texture.GetPixels();
+        testing::ReferenceQueueFill(pixels, art, Edge, Edge, SeedX, SeedY, {0.8f, 0.3f, 0.2f, 1});
+        texture.SetPixels(pixels);
+        benchmark::DoNotOptimize(texture.Bytes().data());
+    }
+}
+
+#ifdef TINTA_BENCH_OPENCV
+void BM_OpenCvFloodFill(benchmark::State& state) {
+    cv::Mat grey(Edge, Edge, CV_8UC1);
+    const std::vector<uint8_t>& page = Page();
+    for (int i = 0; i < Edge * Edge; ++i) grey.data[i] = page[size_t(i) * 4];
+    cv::Mat lines = grey <= 76;  // the same line pixels: mean grey ≤ 0.3
+    cv::Mat mask(Edge + 2, Edge + 2, CV_8UC1, cv::Scalar(0));
+    cv::Mat image;
+    for (auto _ : state) {
+        // Only the fill is timed: OpenCV gets its mask and image fresh for every run.
+        state.PauseTiming();
+        lines.copyTo(mask(cv::Rect(1, 1, Edge, Edge)));
+        image = grey.clone();
+        state.ResumeTiming();
+        cv::floodFill(image, mask, cv::Point(SeedX, SeedY), cv::Scalar(90), nullptr, cv::Scalar(255),
+                      cv::Scalar(255), 4 | cv::FLOODFILL_FIXED_RANGE | (2 << 8));
+        benchmark::DoNotOptimize(image.data);
+    }
+}
+BENCHMARK(BM_OpenCvFloodFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+#endif
+
+std::filesystem::path TempFolder() {
+    std::random_device rd;
+    auto path = std::filesystem::temp_directory_path() / ("tinta-fillbench-" + std::to_string(rd()));
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+void BM_FillStep(benchmark::State& state) {
+    const auto folder = TempFolder();
+    DataFolder data(folder);
+    UndoHistory history(data);
+    const LineArt& art = PageArt();
+    Texture texture(Edge, Edge);
+    std::copy(Page().begin(), Page().end(), texture.Bytes().begin());
+    int step = 0;
+    bool red = true;
+    for (auto _ : state) {
+        FillRegion(art, texture.Bytes(), SeedX, SeedY, red ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1},
+                   FillShading::Multiply);
+        texture.Apply();
+        history.Store(++step, texture);
+        red = !red;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+void BM_CompletionCheck(benchmark::State& state) {
+    std::vector<uint8_t> page(size_t(Edge) * Edge * 4, 200);
+    for (int i = 0; i < 20; ++i) std::fill_n(page.begin() + size_t(i) * 50000 * 4, 4, 255);
+    for (auto _ : state) benchmark::DoNotOptimize(CountNearWhitePixels(page, 4, MaxWhitePixelsLeft));
+}
+
+void BM_LineArtPreparation(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<uint8_t> pixels = Page();
+        LineArt::Harden(pixels, 4, 0.4f);
+        LineArt art(Edge, Edge, std::move(pixels));
+        benchmark::DoNotOptimize(art.RegionCount());
+    }
+}
+
+// Opens picture 0 of the built assets on the paint plane and runs frames until undo step 0 is stored.
+void OpenPicture(benchmark::State& state, bool first) {
+    SetLogEnabled(false);
+    const auto folder = TempFolder();
+    EngineServices services;
+    services.dataFolder = std::make_unique<DataFolder>(folder);
+    Engine engine(std::move(services));
+    PaintControlLogic* logic = nullptr;
+    {
+        SceneManager::BuildScope scope(engine.Scenes());
+        logic = &BuildPaintPlane(engine, nullptr, {});
+    }
+    engine.RunFrame(1.0 / 60);
+    const std::string stepZero = UndoPath(engine.Data(), 0);
+    auto open = [&] {
+        logic->SetUpPaintPlane("library");
+        while (!engine.Data().FileExists(stepZero)) engine.RunFrame(1.0 / 60);
+    };
+    if (!first) open();
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            engine.Prefs().DeleteKey(PictureKey(paintkeys::SavedOriginal, 0));
+            state.ResumeTiming();
+        }
+        open();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMiB"] = double(usage.ru_maxrss) / 1024;
+    std::filesystem::remove_all(folder);
+}
+
+void BM_FirstOpening(benchmark::State& state) {
+    OpenPicture(state, true);
+}
+void BM_SecondOpening(benchmark::State& state) {
+    OpenPicture(state, false);
+}
+
+BENCHMARK(BM_RegionFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReferenceQueueFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FillStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompletionCheck)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LineArtPreparation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SecondOpening)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace tinta
+
+BENCHMARK_MAIN();
