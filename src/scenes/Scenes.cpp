@@ -1,13 +1,20 @@
 #include "scenes/Scenes.h"
 
 #include "platform/Engine.h"
+#include "scenes/FirstScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MainScene.h"
+#include "shell/ProcessValues.h"
 
 namespace tinta {
 
-// FIXME: the scene builders of the shell replace these empty scenes.
 void RegisterScenes(Engine& engine) {
-    for (int index : {FirstSceneIndex, MainSceneIndex, LoadingSceneIndex})
-        engine.Scenes().RegisterScene(index, [](Engine&) {});
+    // A new engine is a new run of the app: its process-wide values start afresh.
+    ResetProcessValues();
+    AddShellStateReporter(engine);
+    engine.Scenes().RegisterScene(FirstSceneIndex, BuildFirstScene);
+    engine.Scenes().RegisterScene(MainSceneIndex, BuildMainScene);
+    engine.Scenes().RegisterScene(LoadingSceneIndex, BuildLoadingScene);
 }
 
 }  // namespace tinta

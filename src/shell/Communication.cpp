@@ -71,8 +71,8 @@ void Communication::CopyOldFinishedImages() {
     Preferences& prefs = GetEngine().Prefs();
     if (prefs.HasKey(keys::KopirajStareSlike)) return;
     prefs.SetInt(keys::KopirajStareSlike, 1);
-    if (!data.FolderExists(ProgressFolder(data))) return;
-    for (const std::string& file : data.ListFiles(ProgressFolder(data))) {
+    if (!data.FolderExists(stored::ProgressFolder(data))) return;
+    for (const std::string& file : data.ListFiles(stored::ProgressFolder(data))) {
         // "…/Photo12.png" or "…/Photo5.png": one or two digits before ".png".
         if (file.size() < 6 || !std::isdigit(static_cast<unsigned char>(file[file.size() - 5]))) {
             LogLine("Skipped progress file without a picture number: " + file);
@@ -81,8 +81,8 @@ void Communication::CopyOldFinishedImages() {
         const bool twoDigits = std::isdigit(static_cast<unsigned char>(file[file.size() - 6]));
         const int picture =
             std::stoi(twoDigits ? file.substr(file.size() - 6, 2) : file.substr(file.size() - 5, 1));
-        const std::string target = FinishedPath(data, picture, 0);
-        data.CreateFolder(FinishedFolder(data, picture));
+        const std::string target = stored::FinishedPath(data, picture, 0);
+        data.CreateFolder(stored::FinishedFolder(data, picture));
         if (!data.FileExists(target)) data.Copy(file, target);
     }
 }

@@ -1,6 +1,7 @@
 #include "shell/ScreensControl.h"
 
 #include "paint/PaintControlLogic.h"
+#include "paint/PaintSession.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ScrollView.h"
@@ -23,6 +24,9 @@ bool IsWithin(const GameObject* object, const GameObject* root) {
 }
 
 }  // namespace
+
+ScreensControl::ScreensControl() = default;
+ScreensControl::~ScreensControl() = default;
 
 void ScreensControl::ResetProcessValues() {
     textureNum = 0;
@@ -115,7 +119,7 @@ void ScreensControl::Start() {
     const int next = NextPicture(textureNum);
     if (next < Communication::numOfImages) {
         textureNum = next;
-        if (prefs.HasKey(ProgressKey(next))) {
+        if (prefs.HasKey(stored::ProgressKey(next))) {
             if (dialogCon) dialogCon->EnableDialog(dialogs::ContinueProgress);
         } else {
             OpenNextImage();

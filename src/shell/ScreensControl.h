@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/Component.h"
 
@@ -11,6 +12,7 @@ namespace tinta {
 class DialogsControl;
 class GameObject;
 class PaintControlLogic;
+class PaintSession;
 class PaintScreenLayout;
 class SoundControl;
 
@@ -37,6 +39,7 @@ public:
     PaintScreenLayout* paintScreen = nullptr;
     std::array<GameObject*, screens::Count> screens{};  // by screen index; nullptr = empty or destroyed
     SoundControl* soundCtrl = nullptr;
+    std::unique_ptr<PaintSession> paintSession;  // what the painting engine reads of the shell
 
     int lastOpened = 0;  // last screen shown with an index below 4 or above 10
 
@@ -65,6 +68,8 @@ public:
     // The picture after `picture` in the library order (0 after the last).
     static int NextPicture(int picture);
 
+    ScreensControl();
+    ~ScreensControl() override;
     void Awake() override;
     void Start() override;
 

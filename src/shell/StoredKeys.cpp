@@ -2,7 +2,7 @@
 
 #include "platform/DataFolder.h"
 
-namespace tinta {
+namespace tinta::stored {
 
 namespace {
 
@@ -110,4 +110,4 @@ std::string LokalizacijaVisitResource(const std::string& language) {
     return "LokalizacijaVisit/" + language;
 }
 
-}  // namespace tinta
+}  // namespace tinta::stored

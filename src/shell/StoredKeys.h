@@ -29,6 +29,9 @@ inline constexpr const char* PomerioKameru = "pomerioKameru";
 inline constexpr const char* PomerioKameruValue = "asdasd";
 }  // namespace keys
 
+// Kept in their own namespace: the painting engine has its own helpers of the same names.
+namespace stored {
+
 // Tutorial step 1 … 6 done.
 std::string KorakKey(int step);
 std::string RecentColorKey(int slot);  // slot 0 … 9
@@ -66,5 +69,7 @@ std::string LibraryImagesResource(int picture);
 std::string PhotoEffectsResource(int filter);
 std::string LokalizacijaResource(const std::string& language);
 std::string LokalizacijaVisitResource(const std::string& language);
+
+}  // namespace stored
 
 }  // namespace tinta

@@ -1,0 +1,78 @@
+#include "scenes/FirstScene.h"
+
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextMesh.h"
+#include "scenes/HudCamera.h"
+#include "scenes/ScenePrefabs.h"
+#include "shell/Communication.h"
+#include "shell/Loader.h"
+#include "shell/SoundControl.h"
+
+namespace tinta {
+
+namespace {
+
+constexpr Color Cream{1.0f, 0.97f, 0.9f, 1};
+constexpr Color Plum{0.24f, 0.17f, 0.37f, 1};
+constexpr Vec2 BarSize{4.4f, 0.44f};  // the bar art's 10:1 shape
+
+// The sound player lives here, not in the main scene, so that reloads of the main scene never make
+// a second one (with a second, restarted music loop).
+void BuildSounds(Engine& engine) {
+    GameObject& sounds = engine.Scenes().CreateObject(SoundControl::ObjectName);
+    auto& control = sounds.AddComponent<SoundControl>();
+    struct Clip {
+        int number;
+        const char* name;
+        const char* file;
+        bool loop;
+    };
+    const Clip table[] = {{clips::Click, "Click", "Sounds/click.wav", false},
+                          {clips::Fill, "Fill", "Sounds/fill.wav", false},
+                          {clips::Music, "Music", "Sounds/music.wav", true},
+                          {clips::PictureOpening, "PictureOpening", "Sounds/picture_open.wav", false},
+                          {clips::PenChosen, "PenChosen", "Sounds/pen_chosen.wav", false}};
+    control.Sounds.assign(clips::PenChosen + 1, nullptr);
+    for (const Clip& clip : table)
+        control.Sounds[clip.number] =
+            &sounds.CreateChild(clip.name).AddComponent<AudioSource>(clip.file, clip.loop);
+}
+
+GameObject& BuildLoader(Engine& engine, Communication& com) {
+    GameObject& loaderObject = engine.Scenes().CreateObject("Loader");
+    loaderObject.SetActive(false);  // StartGame shows it
+    MakeSprite(engine, &loaderObject, "Logo", "UI/logo", Hud(0, 1.2f), {2.6f, 2.6f}, layers::Content);
+    GameObject& fill = MakeSprite(engine, &loaderObject, "loaderPreko", "UI/loading_fill", Hud(0, -1.4f),
+                                  BarSize, layers::Content);
+    auto* bar = fill.GetComponent<SpriteRenderer>();
+    bar->fillAmount = 0;
+    MakeSprite(engine, &loaderObject, "LoaderFrame", "UI/loading_frame", Hud(0, -1.4f), BarSize,
+               layers::Content, 1);
+    GameObject& text =
+        MakeTextSlot(engine, &loaderObject, "percentageText", Hud(0, -2.2f), 0.4f, Plum, layers::Content);
+    text.GetComponent<TextMesh>()->text = "0 %";
+
+    auto& loader = loaderObject.AddComponent<Loader>();
+    loader.com = &com;
+    loader.loaderPreko = bar;
+    loader.percentageText = text.GetComponent<TextMesh>();
+    return loaderObject;
+}
+
+}  // namespace
+
+void BuildFirstScene(Engine& engine) {
+    Camera& camera = MakeHudCamera(engine, "HudCamera");
+    camera.clearColorBuffer = true;
+    camera.clearColor = Cream;
+    GameObject& bridge = engine.Scenes().CreateObject(Communication::ObjectName);
+    auto& com = bridge.AddComponent<Communication>();
+    BuildSounds(engine);
+    com.loader = &BuildLoader(engine, com);
+}
+
+}  // namespace tinta

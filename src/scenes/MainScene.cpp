@@ -1,0 +1,98 @@
+#include "scenes/MainScene.h"
+
+#include "finishing/PhotoFiltersScreenBuilder.h"
+#include "finishing/ShareScreenBuilder.h"
+#include "gallery/AboutAppScreenBuilder.h"
+#include "gallery/ContinueProgressDialogBuilder.h"
+#include "gallery/LibraryScreenBuilder.h"
+#include "gallery/MyWorksScreenBuilder.h"
+#include "localisation/LanguageScreenBuilder.h"
+#include "paintscreen/AreYouSureDialogBuilder.h"
+#include "paintscreen/AreYouSureDialogResetColorsBuilder.h"
+#include "paintscreen/PaintScreenBuilder.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "scenes/HudCamera.h"
+#include "scenes/ScenePrefabs.h"
+#include "settings/BannerDialogBuilder.h"
+#include "settings/ColorPickerDialogBuilder.h"
+#include "settings/InterstitialDialogBuilder.h"
+#include "settings/LowMemoDialogBuilder.h"
+#include "settings/QuitDialogBuilder.h"
+#include "settings/RateDialog1Builder.h"
+#include "settings/RateDialog2Builder.h"
+#include "settings/SettingsDialogBuilder.h"
+#include "shell/DialogsControl.h"
+#include "shell/ReturnScreen.h"
+#include "shell/ScreensControl.h"
+
+namespace tinta {
+
+namespace {
+
+// Inspiration and tutorial have no component of their own; they only lead back.
+GameObject& BuildPassingScreen(SceneContext& context, const char* name, Color tint, int returnScreen,
+                               bool reopenSettings) {
+    GameObject& screen = MakeScreenRoot(context.engine, name);
+    MakeScreenBackground(context.engine, screen, tint);
+    MakeCorners(context.engine, screen);
+    MakeRoundButton(context.engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f), 0.95f,
+                    layers::Buttons);
+    auto& back = screen.AddComponent<ReturnScreen>();
+    back.HudCamera = context.hudCamera;
+    back.screenControl = context.screensControl;
+    back.dialogCon = context.dialogsControl;
+    back.returnScreen = returnScreen;
+    back.reopenSettings = reopenSettings;
+    return screen;
+}
+
+}  // namespace
+
+void BuildMainScene(Engine& engine) {
+    SceneManager& scenes = engine.Scenes();
+    GameObject& backgroundObject = scenes.CreateObject("BackgroundCamera");
+    backgroundObject.SetLocalPosition({HudCentreX, 0, -10});
+    auto& background = backgroundObject.AddComponent<Camera>();
+    background.depth = -1;  // clears the screen under the paint plane and the HUD
+    background.clearColor = {1.0f, 0.97f, 0.9f, 1};
+    background.cullingMask = 0;
+    Camera& hud = MakeHudCamera(engine, "HudCamera");
+
+    // The switchers come first, and screens before dialogs: components update in creation order, so a
+    // screen sees a dialog's flag before that dialog closes in the same frame.
+    auto& screensControl = scenes.CreateObject(ScreensControl::ObjectName).AddComponent<ScreensControl>();
+    auto& dialogsControl = scenes.CreateObject(DialogsControl::ObjectName).AddComponent<DialogsControl>();
+    screensControl.dialogCon = &dialogsControl;
+    dialogsControl.screenControl = &screensControl;
+    dialogsControl.HudCamera = &hud;
+    SceneContext context{engine, &hud, &screensControl, &dialogsControl};
+
+    auto& s = screensControl.screens;
+    s[screens::Library] = &BuildLibraryScreen(context);
+    s[screens::MyWorks] = &BuildMyWorksScreen(context);
+    s[screens::Inspiration] =
+        &BuildPassingScreen(context, "InspirationScreen", {0.96f, 0.94f, 1.0f, 1}, screens::MyWorks, false);
+    s[screens::Paint] = &BuildPaintScreen(context);
+    s[screens::Share] = &BuildShareScreen(context);
+    s[screens::Language] = &BuildLanguageScreen(context);
+    s[screens::About] = &BuildAboutAppScreen(context);
+    s[screens::Tutorial] = &BuildPassingScreen(context, "TutorialScreen", {0.9f, 0.97f, 1.0f, 1}, -1, true);
+    s[screens::Filters] = &BuildPhotoFiltersScreen(context);
+
+    auto& d = dialogsControl.dialogs;
+    d[dialogs::Interstitial] = &BuildInterstitialDialog(context);
+    d[dialogs::Settings] = &BuildSettingsDialog(context);
+    d[dialogs::ResetPicture] = &BuildAreYouSureDialog(context);
+    d[dialogs::Rate1] = &BuildRateDialog1(context);
+    d[dialogs::Rate2] = &BuildRateDialog2(context);
+    d[dialogs::LowMemory] = &BuildLowMemoDialog(context);
+    d[dialogs::ColorPicker] = &BuildColorPickerDialog(context);
+    d[dialogs::Quit] = &BuildQuitDialog(context);
+    d[dialogs::ClearOwnPalette] = &BuildAreYouSureDialogResetColors(context);
+    d[dialogs::ContinueProgress] = &BuildContinueProgressDialog(context);
+    d[dialogs::Banner] = &BuildBannerDialog(context);
+}
+
+}  // namespace tinta

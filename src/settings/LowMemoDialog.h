@@ -1,0 +1,16 @@
+// The low-memory notice: its close and OK buttons and the back key close every dialog.
+#pragma once
+
+#include "shell/TouchButtonComponent.h"
+
+namespace tinta {
+
+class LowMemoDialog : public TouchButtonComponent {
+public:
+    LowMemoDialog();
+
+protected:
+    void BackAction() override;
+};
+
+}  // namespace tinta
