@@ -1,5 +1,6 @@
 #include "scenes/FirstScene.h"
 
+#include "localisation/xmlParserFirstScene.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -55,6 +56,9 @@ GameObject& BuildLoader(Engine& engine, Communication& com) {
     GameObject& text =
         MakeTextSlot(engine, &loaderObject, "percentageText", Hud(0, -2.2f), 0.4f, Plum, layers::Content);
     text.GetComponent<TextMesh>()->text = "0 %";
+    GameObject& subtitle =
+        MakeTextSlot(engine, &loaderObject, "Subtitle", Hud(0, -0.4f), 0.42f, Plum, layers::Content);
+    loaderObject.AddComponent<xmlParserFirstScene>().Tekstovi = subtitle.GetComponent<TextMesh>();
 
     auto& loader = loaderObject.AddComponent<Loader>();
     loader.com = &com;

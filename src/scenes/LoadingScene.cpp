@@ -1,8 +1,10 @@
 #include "scenes/LoadingScene.h"
 
+#include "localisation/xmlParserLoadingScene.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/TextMesh.h"
 #include "scenes/HudCamera.h"
 #include "scenes/ScenePrefabs.h"
 #include "shell/LoaderScena.h"
@@ -16,6 +18,9 @@ void BuildLoadingScene(Engine& engine) {
     GameObject& root = engine.Scenes().CreateObject("LoaderScena");
     MakeSprite(engine, &root, "Logo", "UI/logo", Hud(0, 0.6f), {2.6f, 2.6f}, layers::Content);
     MakeSprite(engine, &root, "Hint", "UI/hint_tap", Hud(0, -2.2f), {1.4f, 1.4f}, layers::Content);
+    GameObject& caption = MakeTextSlot(engine, &root, "Caption", Hud(0, -1.0f), 0.42f,
+                                       {0.24f, 0.17f, 0.37f, 1}, layers::Content);
+    root.AddComponent<xmlParserLoadingScene>().Tekstovi = caption.GetComponent<TextMesh>();
     root.AddComponent<LoaderScena>();
 }
 

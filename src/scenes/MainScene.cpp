@@ -7,6 +7,7 @@
 #include "gallery/LibraryScreenBuilder.h"
 #include "gallery/MyWorksScreenBuilder.h"
 #include "localisation/LanguageScreenBuilder.h"
+#include "localisation/xmlParser.h"
 #include "paintscreen/AreYouSureDialogBuilder.h"
 #include "paintscreen/AreYouSureDialogResetColorsBuilder.h"
 #include "paintscreen/PaintScreenBuilder.h"
@@ -67,6 +68,8 @@ void BuildMainScene(Engine& engine) {
     screensControl.dialogCon = &dialogsControl;
     dialogsControl.screenControl = &screensControl;
     dialogsControl.HudCamera = &hud;
+    // The builders bind their text objects to its slots.
+    scenes.CreateObject("xmlParser").AddComponent<xmlParser>();
     SceneContext context{engine, &hud, &screensControl, &dialogsControl};
 
     auto& s = screensControl.screens;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "localisation/SystemLanguage.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -87,40 +88,8 @@ void Communication::CopyOldFinishedImages() {
     }
 }
 
-std::string Communication::LanguageCode(const std::string& locale) {
-    std::string code;
-    for (char c : locale) {
-        if (!std::isalpha(static_cast<unsigned char>(c))) break;
-        code += c;
-    }
-    return code.size() >= 2 ? code.substr(0, 2) : "en";
-}
-
-std::string Communication::LanguageName(const std::string& code) {
-    static const std::map<std::string, std::string, std::less<>> names = {
-        {"en", "Engleski"},     {"fr", "Francuski"},   {"es", "Spanski"},     {"ru", "Ruski"},
-        {"pt", "Portugalski"},  {"de", "Nemacki"},     {"ar", "Arapski"},     {"nl", "Holandski"},
-        {"tr", "Turski"},       {"da", "Danski"},      {"sv", "Svedski"},     {"cs", "Ceski"},
-        {"hu", "Madjarski"},    {"it", "Italijanski"}, {"vi", "Vijetnamski"}, {"ms", "Malezijski"},
-        {"id", "Indonezanski"}, {"th", "Tajlandski"},  {"pl", "Poljski"},     {"sr", "Srpski"},
-        {"hr", "Hrvatski"},     {"zh", "Kineski"},     {"nb", "Norveski"},    {"ja", "Japanski"},
-        {"ko", "Koreanski"},    {"ro", "Rumunski"}};
-    auto it = names.find(code);
-    return it == names.end() ? keys::DefaultLanguage : it->second;
-}
-
 std::string Communication::GetSystemLanguage() {
-    std::string code = "en";
-    if (auto* host = GetEngine().Service<HostPlatform>()) {
-        const std::string locale = host->SystemLocale();
-        code = LanguageCode(locale);
-        LogLine("Default localization ---> Android lang: " + locale);
-    } else {
-        LogLine("Default localization ---> locale null");
-    }
-    const std::string name = LanguageName(code);
-    LogLine("Default localization fullLangName : " + name);
-    return name;
+    return std::string(SystemLanguageName(GetEngine().Service<HostPlatform>()));
 }
 
 void Communication::Toastuj(const std::string& message) {

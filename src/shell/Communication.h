@@ -46,6 +46,7 @@ public:
     void LoadNextScene(const std::string& adLocation);
     // Copies every progress image into the works folders as work 0, once per installation.
     void CopyOldFinishedImages();
+    // The app's language name for the system's language.
     std::string GetSystemLanguage();
 
     // Operations with an effect
@@ -94,11 +95,6 @@ public:
     void Start() override;
     void OnDestroy() override;
     bool OnMessage(std::string_view method, std::string_view argument) override;
-
-    // The two-letter code of a locale string ("fr_FR.UTF-8" -> "fr"); "en" when it has none.
-    static std::string LanguageCode(const std::string& locale);
-    // The language name of the text tables for a two-letter code; "Engleski" for unknown codes.
-    static std::string LanguageName(const std::string& code);
 
 private:
     Routine LoadSceneWithDelay();
