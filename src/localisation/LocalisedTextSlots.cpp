@@ -1,5 +1,7 @@
 #include "localisation/LocalisedTextSlots.h"
 
+#include "platform/Input.h"
+
 #include <string>
 
 #include "localisation/LanguageList.h"
@@ -47,7 +49,10 @@ void LocalisedTextSlots::OnEnable() {
 }
 
 void LocalisedTextSlots::Update() {
-    if (!GetInput().GetKeyUp("z")) return;
+    const Input& input = GetInput();
+    if (!input.GetKeyUp("z")) return;
+    // Ctrl+Z is undo on a desktop keyboard; it must not switch the language as well.
+    if (input.GetKey("left ctrl") || input.GetKey("right ctrl")) return;
     // Any value outside the list, not only the last position, starts again at English.
     brojPom = brojPom >= 0 && brojPom < LanguageCount - 1 ? brojPom + 1 : 0;
     GetEngine().Prefs().SetString(std::string(LanguageKey), std::string(ImenaLok[brojPom]));

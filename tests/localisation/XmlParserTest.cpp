@@ -126,6 +126,12 @@ TEST_F(XmlParserTest, KeyZStepsThroughAllLanguagesAndBackToEnglish) {
     for (int press = 2; press <= 26; ++press) ReleaseKey("z");
     EXPECT_EQ(engine->Prefs().GetString("jezik"), "Engleski");
     EXPECT_EQ(text.text, "Settings");
+
+    // Ctrl+Z is the desktop's undo and leaves the language alone.
+    engine->GetInput().QueueKey("left ctrl", true);
+    ReleaseKey("z");
+    engine->GetInput().QueueKey("left ctrl", false);
+    EXPECT_EQ(engine->Prefs().GetString("jezik"), "Engleski");
 }
 
 // Tells whether the bridge heard that the language was applied.
