@@ -173,11 +173,9 @@ void ComposeRenderTarget(benchmark::State& state) {
     }
     state.SetLabel(std::string(BlendModeName(mode)) + (freshTextures ? ", textures just loaded" : ""));
 }
+// Every mode, with the scaled textures cached and right after all three were loaded.
 BENCHMARK(ComposeRenderTarget)
-    ->Args({static_cast<int>(BlendMode::Multiply), 0})
-    ->Args({static_cast<int>(BlendMode::Overlay), 0})
-    ->Args({static_cast<int>(BlendMode::Hue), 0})
-    ->Args({static_cast<int>(BlendMode::Multiply), 1})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, BlendModeCount - 1, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/BilinearScaler.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/Texture.h"
 
@@ -49,20 +50,32 @@ bool IsStraightCopy(const std::vector<Tap>& taps) {
     return true;
 }
 
+// Freshly loaded pictures are mostly opaque: such rows are copied as they are.
 void CopyPremultiplied(const Texture& texture, int x0, int y0, PixelImage& out) {
     const int bpp = texture.BytesPerPixel();
     const size_t stride = static_cast<size_t>(texture.Width()) * bpp;
-    uint32_t alphaAnd = 255;
+    uint8_t alphaAnd = 255;
     for (int y = 0; y < out.height; ++y) {
         const uint8_t* s = texture.Bytes().data() + (y0 + y) * stride + static_cast<size_t>(x0) * bpp;
         uint8_t* o = out.rgba.data() + static_cast<size_t>(y) * out.width * 4;
-        for (int x = 0; x < out.width; ++x, s += bpp, o += 4) {
-            const uint32_t a = bpp == 4 ? s[3] : 255;
-            o[0] = static_cast<uint8_t>(a == 255 ? s[0] : Premultiply(s[0], a));
-            o[1] = static_cast<uint8_t>(a == 255 ? s[1] : Premultiply(s[1], a));
-            o[2] = static_cast<uint8_t>(a == 255 ? s[2] : Premultiply(s[2], a));
+        if (bpp == 3) {
+            for (int x = 0; x < out.width; ++x, s += 3, o += 4)
+                o[0] = s[0], o[1] = s[1], o[2] = s[2], o[3] = 255;
+            continue;
+        }
+        uint8_t rowAlpha = 255;
+        for (int x = 0; x < out.width; ++x) rowAlpha &= s[x * 4 + 3];
+        alphaAnd &= rowAlpha;
+        if (rowAlpha == 255) {
+            std::memcpy(o, s, static_cast<size_t>(out.width) * 4);
+            continue;
+        }
+        for (int x = 0; x < out.width; ++x, s += 4, o += 4) {
+            const uint32_t a = s[3];
+            o[0] = static_cast<uint8_t>(Premultiply(s[0], a));
+            o[1] = static_cast<uint8_t>(Premultiply(s[1], a));
+            o[2] = static_cast<uint8_t>(Premultiply(s[2], a));
             o[3] = static_cast<uint8_t>(a);
-            alphaAnd &= a;
         }
     }
     out.opaque = alphaAnd == 255;

@@ -1,10 +1,10 @@
 #include "platform/Canvas.h"
 
-#include <array>
 #include <cstring>
 #include <memory>
-#include <mutex>
+#include <vector>
 
+#include "platform/SpanBlender.h"
 #include "platform/TextRasterizer.h"
 #include "platform/Texture.h"
 
@@ -14,10 +14,6 @@ namespace {
 
 inline uint32_t Div255(uint32_t v) {
     return ((v + 128) * 257) >> 16;
-}
-
-inline uint32_t ToFixed(float v) {
-    return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
 // Translucent over translucent: premultiply the destination, add, divide by the new alpha.
@@ -47,75 +43,6 @@ inline void Over(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     d[2] = static_cast<uint8_t>(b + Div255(d[2] * k));
 }
 
-bool IsSeparable(BlendMode mode) {
-    switch (mode) {
-        case BlendMode::DarkerColor:
-        case BlendMode::LighterColor:
-        case BlendMode::Hue:
-        case BlendMode::Saturation:
-        case BlendMode::Color:
-        case BlendMode::Luminosity:
-            return false;
-        default:
-            return true;
-    }
-}
-
-// B(backdrop, source) of a separable mode for every pair of 8-bit channels, built on first use.
-const uint8_t* SeparableTable(BlendMode mode) {
-    static std::array<std::unique_ptr<uint8_t[]>, BlendModeCount> tables;
-    static std::mutex lock;
-    std::lock_guard guard(lock);
-    auto& table = tables[static_cast<int>(mode)];
-    if (!table) {
-        table = std::make_unique<uint8_t[]>(256 * 256);
-        for (int b = 0; b < 256; ++b)
-            for (int s = 0; s < 256; ++s) {
-                const Vec3 c = BlendColors(mode, {b / 255.0f, 0, 0}, {s / 255.0f, 0, 0});
-                table[b * 256 + s] = static_cast<uint8_t>(ToFixed(c.x));
-            }
-    }
-    return table.get();
-}
-
-// Composites a straight source colour (sr, sg, sb) with coverage a onto d by the mode.
-class Blender {
-public:
-    explicit Blender(BlendMode mode)
-        : mode(mode), table(IsSeparable(mode) ? SeparableTable(mode) : nullptr) {}
-
-    void Blend(uint8_t* d, uint32_t sr, uint32_t sg, uint32_t sb, uint32_t a) const {
-        if (a == 0) return;
-        if (d[3] != 255) {
-            const Color out = Composite(mode, ToColor(Color32{d[0], d[1], d[2], d[3]}),
-                                        ToColor(Color32{static_cast<uint8_t>(sr), static_cast<uint8_t>(sg),
-                                                        static_cast<uint8_t>(sb), static_cast<uint8_t>(a)}));
-            const Color32 c = ToColor32(out);
-            d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
-            return;
-        }
-        uint32_t mr, mg, mb;
-        if (table) {
-            mr = table[d[0] * 256 + sr];
-            mg = table[d[1] * 256 + sg];
-            mb = table[d[2] * 256 + sb];
-        } else {
-            const Vec3 m = BlendColors(mode, {d[0] / 255.0f, d[1] / 255.0f, d[2] / 255.0f},
-                                       {sr / 255.0f, sg / 255.0f, sb / 255.0f});
-            mr = ToFixed(m.x), mg = ToFixed(m.y), mb = ToFixed(m.z);
-        }
-        // Over an opaque backdrop the mixed colour is laid on with the source alpha.
-        const uint32_t k = 255 - a;
-        d[0] = static_cast<uint8_t>(Div255(mr * a + d[0] * k));
-        d[1] = static_cast<uint8_t>(Div255(mg * a + d[1] * k));
-        d[2] = static_cast<uint8_t>(Div255(mb * a + d[2] * k));
-    }
-
-private:
-    BlendMode mode;
-    const uint8_t* table;
-};
-
 }  // namespace
 
 Canvas::Canvas(Texture& target)
@@ -135,11 +62,10 @@ void Canvas::FillRect(PixelRect rect, const Color& color, std::optional<BlendMod
     if (rect.Empty()) return;
     const Color32 c = ToColor32(color);
     if (mode && *mode != BlendMode::Normal) {
-        const Blender blender(*mode);
-        for (int y = rect.y0; y < rect.y1; ++y) {
-            uint8_t* d = Pixel(rect.x0, y);
-            for (int x = rect.x0; x < rect.x1; ++x, d += 4) blender.Blend(d, c.r, c.g, c.b, c.a);
-        }
+        const SpanBlender blender(*mode);
+        std::vector<Color32> row(static_cast<size_t>(rect.Width()), c);
+        for (int y = rect.y0; y < rect.y1; ++y)
+            blender.Blend(Pixel(rect.x0, y), reinterpret_cast<const uint8_t*>(row.data()), rect.Width());
         return;
     }
     if (c.a == 255) {
@@ -170,21 +96,17 @@ void Canvas::DrawImage(const PixelImage& image, int x, int y, PixelRect clip, co
     const int count = area.Width();
 
     if (mode && *mode != BlendMode::Normal) {
-        const Blender blender(*mode);
+        const SpanBlender blender(*mode);
+        const uint16_t factors[4] = {static_cast<uint16_t>(tr), static_cast<uint16_t>(tg),
+                                     static_cast<uint16_t>(tb), static_cast<uint16_t>(ta)};
+        std::vector<uint8_t> straight(static_cast<size_t>(count) * 4);
         for (int row = area.y0; row < area.y1; ++row) {
             const uint8_t* s = image.Row(row - y) + (area.x0 - x) * 4;
-            uint8_t* d = Pixel(area.x0, row);
-            for (int i = 0; i < count; ++i, s += 4, d += 4) {
-                const uint32_t a = s[3];
-                if (a == 0) continue;
-                // Back to straight colour: the mode mixes colours, not coverage.
-                uint32_t r = s[0], g = s[1], b = s[2];
-                if (a != 255)
-                    r = std::min<uint32_t>(255, (r * 255 + a / 2) / a),
-                    g = std::min<uint32_t>(255, (g * 255 + a / 2) / a),
-                    b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
-                blender.Blend(d, (r * tr) >> 8, (g * tg) >> 8, (b * tb) >> 8, (a * ta) >> 8);
-            }
+            if (plainTint && image.opaque)
+                std::memcpy(straight.data(), s, straight.size());
+            else
+                SpanBlender::Straighten(s, straight.data(), count, image.opaque, factors);
+            blender.Blend(Pixel(area.x0, row), straight.data(), count);
         }
         return;
     }

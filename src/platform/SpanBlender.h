@@ -1,0 +1,36 @@
+// Blend-mode compositing of whole runs of pixels. The mode is chosen once per run and the colours are
+// mixed in fixed-size blocks of plain loops, so the compiler can vectorise the maths of every mode.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/BlendMode.h"
+
+namespace tinta {
+
+class SpanBlender {
+public:
+    explicit SpanBlender(BlendMode mode);
+
+    // Composites count source pixels (straight RGBA8, alpha = coverage) onto as many straight-alpha
+    // RGBA8 destination pixels, in place. Over opaque pixels the mixed colour is laid on with the
+    // source alpha; translucent ones take the exact compositing formula.
+    void Blend(uint8_t* destination, const uint8_t* source, int count) const;
+
+    // The source form Blend takes from premultiplied pixels multiplied by tint factors (r, g, b, a
+    // in 1/256); opaque when every alpha is 255.
+    static void Straighten(const uint8_t* premultiplied, uint8_t* straight, int count, bool opaque,
+                           const uint16_t tint[4]);
+
+    static constexpr int BlockPixels = 64;
+
+private:
+    using MixBlock = void (*)(const uint8_t* backdrop, const uint8_t* source, uint8_t* mixed,
+                              const uint8_t* table);
+
+    BlendMode mode;
+    const uint8_t* table = nullptr;  // separable modes: B(b, s) for every pair of 8-bit channels
+    MixBlock mix = nullptr;          // one block of BlockPixels pixels: B(backdrop, source)
+};
+
+}  // namespace tinta
