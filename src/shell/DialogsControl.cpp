@@ -56,7 +56,9 @@ void DialogsControl::Start() {
 
 Routine DialogsControl::DialogsSetUp() {
     co_await Seconds(0.2);
-    dialogActive = false;
+    // A dialog shown at the scene's start (the continue-progress question of the next picture) keeps
+    // its flag; only a flag left over from the previous scene is cleared.
+    if (ActiveDialog() < 0) dialogActive = false;
 }
 
 bool DialogsControl::OnMessage(std::string_view method, std::string_view argument) {
