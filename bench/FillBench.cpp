@@ -9,7 +9,7 @@
 #include <memory>
 #include <random>
 
-#include "../tests/paint/ReferenceQueueFill.cpp"
+#include "paint/ReferenceQueueFill.h"
 #include "paint/LineArt.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintPlaneBuilder.h"
