@@ -141,6 +141,19 @@ void FullFrameAfterFill(benchmark::State& state) {
 }
 BENCHMARK(FullFrameAfterFill)->Unit(benchmark::kMillisecond);
 
+void FullFrameAfterRegionFill(benchmark::State& state) {
+    PaintScreen scene;
+    int step = 0;
+    for (auto _ : state) {
+        // A fill that names its region's bounds: a 160 × 160 patch, somewhere else each time.
+        const int x = (step * 211) % 860, y = (step * 137) % 860;
+        ++step;
+        scene.picture->Apply(PixelRect{x, y, x + 160, y + 160});
+        scene.renderer->RenderFrame(*scene.engine);
+    }
+}
+BENCHMARK(FullFrameAfterRegionFill)->Unit(benchmark::kMillisecond);
+
 void IdleFrame(benchmark::State& state) {
     PaintScreen scene;
     for (auto _ : state) scene.renderer->RenderFrame(*scene.engine);

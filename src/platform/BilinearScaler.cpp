@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/Texture.h"
 
@@ -81,7 +82,51 @@ void CopyPremultiplied(const Texture& texture, int x0, int y0, PixelImage& out) 
     out.opaque = alphaAnd == 255;
 }
 
+// The taps of every column and row of the window, within the region's pixel bounds so sampling
+// never bleeds past it.
+struct Sampling {
+    std::vector<Tap> cols;
+    std::vector<Tap> rows;
+};
+
+Sampling Sample(const Texture& texture, Rect uv, Rect dest, PixelRect window) {
+    const int tw = texture.Width();
+    const int th = texture.Height();
+    const float sx = uv.x * tw;
+    const float sy = uv.y * th;
+    const float sw = uv.width * tw;
+    const float sh = uv.height * th;
+    const int colMin = std::clamp(static_cast<int>(std::floor(std::min(sx, sx + sw))), 0, tw - 1);
+    const int colMax = std::clamp(static_cast<int>(std::ceil(std::max(sx, sx + sw))) - 1, colMin, tw - 1);
+    const int rowMin = std::clamp(static_cast<int>(std::floor(std::min(sy, sy + sh))), 0, th - 1);
+    const int rowMax = std::clamp(static_cast<int>(std::ceil(std::max(sy, sy + sh))) - 1, rowMin, th - 1);
+    return {Taps(window.x0, window.Width(), dest.x, dest.width, sx, sw, colMin, colMax),
+            Taps(window.y0, window.Height(), dest.y, dest.height, sy, sh, rowMin, rowMax)};
+}
+
+// First and one-past-last index of the taps that read any of the texels [lo, hi).
+std::pair<int, int> Reading(const std::vector<Tap>& taps, int lo, int hi) {
+    int first = static_cast<int>(taps.size());
+    int last = 0;
+    for (int i = 0; i < static_cast<int>(taps.size()); ++i) {
+        const int upper = taps[i].index + (taps[i].weight ? 1 : 0);
+        if (upper < lo || taps[i].index >= hi) continue;
+        first = std::min(first, i);
+        last = i + 1;
+    }
+    return {first, last};
+}
+
 }  // namespace
+
+PixelRect AffectedWindow(const Texture& texture, Rect uv, Rect dest, PixelRect window, PixelRect texels) {
+    if (window.Empty() || texels.Empty() || texture.Width() <= 0 || texture.Height() <= 0) return {};
+    const Sampling sampling = Sample(texture, uv, dest, window);
+    const auto [x0, x1] = Reading(sampling.cols, texels.x0, texels.x1);
+    const auto [y0, y1] = Reading(sampling.rows, texels.y0, texels.y1);
+    if (x0 >= x1 || y0 >= y1) return {};
+    return {window.x0 + x0, window.y0 + y0, window.x0 + x1, window.y0 + y1};
+}
 
 PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window) {
     PixelImage out;
@@ -93,18 +138,7 @@ PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect w
     const int tw = texture.Width();
     const int th = texture.Height();
     const int bpp = texture.BytesPerPixel();
-    // The region's pixel bounds, so sampling never bleeds past it.
-    const float sx = uv.x * tw;
-    const float sy = uv.y * th;
-    const float sw = uv.width * tw;
-    const float sh = uv.height * th;
-    const int colMin = std::clamp(static_cast<int>(std::floor(std::min(sx, sx + sw))), 0, tw - 1);
-    const int colMax = std::clamp(static_cast<int>(std::ceil(std::max(sx, sx + sw))) - 1, colMin, tw - 1);
-    const int rowMin = std::clamp(static_cast<int>(std::floor(std::min(sy, sy + sh))), 0, th - 1);
-    const int rowMax = std::clamp(static_cast<int>(std::ceil(std::max(sy, sy + sh))) - 1, rowMin, th - 1);
-
-    const std::vector<Tap> cols = Taps(window.x0, out.width, dest.x, dest.width, sx, sw, colMin, colMax);
-    const std::vector<Tap> rows = Taps(window.y0, out.height, dest.y, dest.height, sy, sh, rowMin, rowMax);
+    const auto [cols, rows] = Sample(texture, uv, dest, window);
     if (IsStraightCopy(cols) && IsStraightCopy(rows)) {
         CopyPremultiplied(texture, cols.front().index, rows.front().index, out);
         return out;

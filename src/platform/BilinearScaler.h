@@ -14,4 +14,7 @@ class Texture;
 // window-sized and premultiplied; pixel centres map linearly into the region, clamped at its edges.
 PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window);
 
+// The part of the window whose pixels sample any of the texels; the others do not change with them.
+PixelRect AffectedWindow(const Texture& texture, Rect uv, Rect dest, PixelRect window, PixelRect texels);
+
 }  // namespace tinta

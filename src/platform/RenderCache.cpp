@@ -1,6 +1,7 @@
 #include "platform/RenderCache.h"
 
 #include <bit>
+#include <cstring>
 #include <functional>
 
 #include "platform/BilinearScaler.h"
@@ -27,7 +28,6 @@ RenderCache::~RenderCache() = default;
 
 size_t RenderCache::KeyHash::operator()(const ScaleKey& key) const {
     size_t h = std::hash<const void*>{}(key.texture);
-    Mix(h, key.version);
     Mix(h, key.uv);
     Mix(h, key.dest);
     Mix(h, static_cast<uint64_t>(key.window.x0) << 32 | static_cast<uint32_t>(key.window.y0));
@@ -46,17 +46,53 @@ size_t RenderCache::KeyHash::operator()(const TextKey& key) const {
 
 const PixelImage& RenderCache::Scaled(const std::shared_ptr<const Texture>& texture, Rect uv, Rect dest,
                                       PixelRect window) {
-    ScaleKey key{texture.get(), texture->Version(), uv, dest, window};
+    ScaleKey key{texture.get(), uv, dest, window};
     auto it = scaled.find(key);
     if (it != scaled.end() && it->second.owner.lock() != texture) {
         scaled.erase(it);
         it = scaled.end();
     }
-    if (it == scaled.end())
-        it = scaled.emplace(key, Entry<PixelImage>{ScaleBilinear(*texture, uv, dest, window), 0, texture})
-                 .first;
+    if (it == scaled.end()) {
+        it =
+            scaled
+                .emplace(key, Entry<PixelImage>{ScaleBilinear(*texture, uv, dest, window), texture->Version(),
+                                                texture->Width(), texture->Height(), 0, texture})
+                .first;
+    } else if (Entry<PixelImage>& e = it->second; e.version != texture->Version()) {
+        const std::optional<PixelRect> changed =
+            e.textureWidth == texture->Width() && e.textureHeight == texture->Height()
+                ? texture->ChangedSince(e.version)
+                : std::nullopt;
+        if (changed)
+            Rescale(e.value, *texture, uv, dest, window, *changed);
+        else
+            e.value = ScaleBilinear(*texture, uv, dest, window);
+        e.version = texture->Version();
+        e.textureWidth = texture->Width(), e.textureHeight = texture->Height();
+    }
     it->second.lastUsed = frame;
     return it->second.value;
+}
+
+// A fill changes a small part of a page: only the pixels that sample it are scaled again.
+void RenderCache::Rescale(PixelImage& image, const Texture& texture, Rect uv, Rect dest, PixelRect window,
+                          PixelRect texels) {
+    const PixelRect part = AffectedWindow(texture, uv, dest, window, texels);
+    if (part.Empty()) return;
+    const PixelImage fresh = ScaleBilinear(texture, uv, dest, part);
+    const size_t rowBytes = static_cast<size_t>(fresh.width) * 4;
+    for (int y = 0; y < fresh.height; ++y)
+        std::memcpy(
+            image.rgba.data() +
+                (static_cast<size_t>(part.y0 - window.y0 + y) * image.width + (part.x0 - window.x0)) * 4,
+            fresh.Row(y), rowBytes);
+    if (!fresh.opaque) {
+        image.opaque = false;
+    } else if (!image.opaque) {
+        uint8_t alpha = 255;
+        for (size_t i = 3; i < image.rgba.size(); i += 4) alpha &= image.rgba[i];
+        image.opaque = alpha == 255;
+    }
 }
 
 const TextImage& RenderCache::Text(const std::string& utf8, const TextStyle& style) {
@@ -67,7 +103,8 @@ const TextImage& RenderCache::Text(const std::string& utf8, const TextStyle& sty
             fonts = std::make_unique<FontLibrary>();
             rasterizer = std::make_unique<TextRasterizer>(*fonts);
         }
-        it = texts.emplace(std::move(key), Entry<TextImage>{rasterizer->Render(utf8, style), 0, {}}).first;
+        it = texts.emplace(std::move(key), Entry<TextImage>{rasterizer->Render(utf8, style), 0, 0, 0, 0, {}})
+                 .first;
     }
     it->second.lastUsed = frame;
     return it->second.value;

@@ -34,7 +34,6 @@ public:
 private:
     struct ScaleKey {
         const Texture* texture = nullptr;
-        uint64_t version = 0;
         Rect uv{};
         Rect dest{};
         PixelRect window{};
@@ -56,10 +55,16 @@ private:
     template <class T>
     struct Entry {
         T value;
+        uint64_t version = 0;  // of the texture the value shows
+        int textureWidth = 0;
+        int textureHeight = 0;
         uint64_t lastUsed = 0;
         // A texture freed and another made at its address must not hit the old entry.
         std::weak_ptr<const Texture> owner;
     };
+    static void Rescale(PixelImage& image, const Texture& texture, Rect uv, Rect dest, PixelRect window,
+                        PixelRect texels);
+
     static constexpr uint64_t KeepFrames = 30;              // drawn frames an unused entry survives
     static constexpr size_t LargeImageBytes = 1024 * 1024;  // larger ones survive only while drawn
 

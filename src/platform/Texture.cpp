@@ -131,6 +131,24 @@ bool Texture::LoadImage(std::span<const uint8_t> png) {
     return true;
 }
 
+void Texture::Apply(const PixelRect& changedPixels) {
+    ++version;
+    changedRects[version % changedRects.size()] = changedPixels.Intersect({0, 0, width, height});
+}
+
+std::optional<PixelRect> Texture::ChangedSince(uint64_t since) const {
+    if (since < wholeVersion || since > version || version - since > changedRects.size()) return std::nullopt;
+    PixelRect all{};
+    for (uint64_t v = since + 1; v <= version; ++v) {
+        const PixelRect& r = changedRects[v % changedRects.size()];
+        if (r.Empty()) continue;
+        all = all.Empty() ? r
+                          : PixelRect{std::min(all.x0, r.x0), std::min(all.y0, r.y0), std::max(all.x1, r.x1),
+                                      std::max(all.y1, r.y1)};
+    }
+    return all;
+}
+
 std::vector<uint8_t> Texture::EncodeToPNG() const {
     return EncodePng(width, height, BytesPerPixel(), bytes);
 }

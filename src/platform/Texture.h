@@ -2,11 +2,14 @@
 // counts uploads so the renderer knows when to refresh what it caches.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/PixelImage.h"
 
 namespace tinta {
 
@@ -46,8 +49,13 @@ public:
     void Reinitialize(int newWidth, int newHeight, TextureFormat newFormat = TextureFormat::Rgba32);
 
     // Hands the pixels to the renderer: anything drawn from this texture is redrawn.
-    void Apply() { ++version; }
+    void Apply() { wholeVersion = ++version; }
+    // Hands over a change limited to the rectangle of pixels, so a renderer may refresh only that.
+    void Apply(const PixelRect& changedPixels);
     uint64_t Version() const { return version; }
+    // The pixels changed after version `since`, when every change since then named its rectangle
+    // and is still remembered; nullopt when anything may have changed.
+    std::optional<PixelRect> ChangedSince(uint64_t since) const;
 
     // PNG: LoadImage replaces size and contents with the decoded file and returns true; on a file that
     // fails to parse or is larger than 4096 × 4096 it returns false and the texture is unchanged.
@@ -60,6 +68,8 @@ private:
     TextureFormat format = TextureFormat::Rgba32;
     bool mipmaps = false;
     uint64_t version = 1;
+    uint64_t wholeVersion = 1;                // the last version that changed everything
+    std::array<PixelRect, 8> changedRects{};  // of the latest versions, by version % 8
     std::vector<uint8_t> bytes;
 };
 

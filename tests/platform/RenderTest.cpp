@@ -242,6 +242,28 @@ TEST_F(RenderTest, MeshPlaneFollowsZoomAndTextureUpdates) {
     EXPECT_EQ(At(0, 0), Green);
 }
 
+TEST_F(RenderTest, ChangeOfATextureRectangleRedrawsAsAWholeChangeWould) {
+    GameObject& plane = engine->Scenes().CreateObject("Plane");
+    auto texture = Solid(16, 16, {0, 0, 255, 255});
+    plane.AddComponent<MeshRenderer>(texture).size = {6, 6};  // 16 texels over 24 pixels
+    Render();
+    const auto paint = [&](int x0, int y0, Color c) {
+        for (int y = y0; y < y0 + 3; ++y)
+            for (int x = x0; x < x0 + 3; ++x) texture->SetPixel(x, y, c);
+        texture->Apply(PixelRect{x0, y0, x0 + 3, y0 + 3});
+    };
+    paint(4, 4, Red);
+    Render();
+    paint(10, 2, Green);  // two changes between frames
+    paint(1, 12, Red);
+    Render();
+    const std::vector<Color32> partial = renderer.Frame().GetPixels32();
+    texture->Apply();
+    Render();
+    EXPECT_EQ(partial, renderer.Frame().GetPixels32());
+    EXPECT_EQ(At(-0.9f, -0.9f), Red) << "inside the first painted block";
+}
+
 TEST_F(RenderTest, TextInkLandsBesideItsAnchorInItsColour) {
     GameObject& o = engine->Scenes().CreateObject("Label");
     engine->SetScreenSize(200, 200);  // 20 pixels per unit
