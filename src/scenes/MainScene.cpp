@@ -69,8 +69,8 @@ void BuildMainScene(Engine& engine) {
     dialogsControl.screenControl = &screensControl;
     dialogsControl.HudCamera = &hud;
     // The builders bind their text objects to its slots.
-    scenes.CreateObject("xmlParser").AddComponent<xmlParser>();
-    SceneContext context{engine, &hud, &screensControl, &dialogsControl};
+    auto& xml = scenes.CreateObject("xmlParser").AddComponent<xmlParser>();
+    SceneContext context{engine, &hud, &screensControl, &dialogsControl, &xml};
 
     auto& s = screensControl.screens;
     s[screens::Library] = &BuildLibraryScreen(context);

@@ -13,6 +13,7 @@ class DialogsControl;
 class Engine;
 class GameObject;
 class ScreensControl;
+class xmlParser;
 
 // The HUD world: centred at x = 100, 10 units high on every screen.
 inline constexpr float HudCentreX = 100;
@@ -35,6 +36,7 @@ struct SceneContext {
     Camera* hudCamera = nullptr;
     ScreensControl* screensControl = nullptr;
     DialogsControl* dialogsControl = nullptr;
+    xmlParser* xml = nullptr;  // binds the screens' text objects to their text slots
 };
 
 // A point of the HUD world given relative to its centre.
