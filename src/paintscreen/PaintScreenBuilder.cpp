@@ -2,34 +2,112 @@
 
 #include <memory>
 
+#include "localisation/xmlParser.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintPlaneBuilder.h"
+#include "paintscreen/PaintScreen.h"
+#include "paintscreen/PaintScreenParts.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "scenes/PaletteColors.h"
 #include "scenes/ScenePrefabs.h"
+#include "shell/DialogsControl.h"
 #include "shell/ScreensControl.h"
 #include "shell/ShellPaintSession.h"
 
 namespace tinta {
 
+namespace {
+
+using namespace paintlayout;
+
+constexpr float CornerSize = 0.7f;
+
+void BuildHeader(Engine& engine, GameObject& holder, PaintScreen& screen) {
+    MakeRect(engine, &holder, "HeaderBar", Cream, Hud(0, 3.95f), {HudHalfHeight * 4, 2.3f},
+             layers::Background);
+    MakeRect(engine, &holder, "HeaderEdge", {0.91f, 0.86f, 0.96f, 1}, Hud(0, 2.83f),
+             {HudHalfHeight * 4, 0.05f}, layers::Background, 1);
+    // Back and share keep to the screen's edges; the others stay round the centre.
+    struct Spec {
+        const char* name;
+        const char* icon;
+        float x;
+    };
+    const Spec specs[] = {
+        {"BackButton", "UI/icon_back", -2.19f},        {"UndoButton", "UI/icon_undo", -1.31f},
+        {"ResetButton", "UI/icon_reset", -0.44f},      {"MusicButton", "UI/icon_music_on", 0.44f},
+        {"SettingsButton", "UI/icon_settings", 1.31f}, {"ShareButton", "UI/icon_share", 2.19f}};
+    for (const Spec& spec : specs) {
+        GameObject& button = MakeRoundButton(engine, &holder, spec.name, spec.icon, Hud(spec.x, HeaderY),
+                                             HeaderButton, layers::Buttons);
+        if (std::string(spec.name) == "BackButton") screen.headerButtons[0] = &button;
+        if (std::string(spec.name) == "ShareButton") screen.headerButtons[1] = &button;
+        if (std::string(spec.name) != "MusicButton") continue;
+        screen.musicOnOff[0] = button.FindDescendant("Icon");
+        screen.musicOnOff[1] =
+            &MakeSprite(engine, &button, "IconOff", "UI/icon_music_off", Hud(spec.x, HeaderY),
+                        {HeaderButton * 0.8f, HeaderButton * 0.8f}, layers::Buttons, 1);
+    }
+    const float x = HudReferenceHalfWidth - CornerSize / 2;
+    const float y = HudHalfHeight - CornerSize / 2;
+    const Vec2 size{CornerSize, CornerSize};
+    screen.coska_goreLevo = &MakeSprite(engine, &holder, "coska_goreLevo", "UI/corner_top_left", Hud(-x, y),
+                                        size, layers::Background, 2);
+    screen.coska_goreDesno = &MakeSprite(engine, &holder, "coska_goreDesno", "UI/corner_top_right", Hud(x, y),
+                                         size, layers::Background, 2);
+}
+
+}  // namespace
+
 GameObject& BuildPaintScreen(SceneContext& context) {
     Engine& engine = context.engine;
-    GameObject& screen = MakeScreenRoot(engine, "PaintScreen");
-    // The bars sit above and below the plane's square; no background, the plane's camera draws there.
-    constexpr Color Bar{1.0f, 0.97f, 0.9f, 1};
-    MakeRect(engine, &screen, "TopBar", Bar, Hud(0, 3.95f), {HudHalfHeight * 4, 2.3f}, layers::Background);
-    MakeRect(engine, &screen, "PaletteHolder", Bar, Hud(0, -3.95f), {HudHalfHeight * 4, 2.3f},
-             layers::Background);
-    MakeRoundButton(engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f), 0.95f, layers::Buttons);
+    GameObject& root = MakeScreenRoot(engine, "PaintScreen");
+    auto& screen = root.AddComponent<PaintScreen>();
+    screen.HudCamera = context.hudCamera;
+    screen.screenControl = context.screensControl;
+    screen.dialogCon = context.dialogsControl;
+    GameObject* parser = engine.Scenes().Find("xmlParser");
+    screen.xml = parser ? parser->GetComponent<xmlParser>() : nullptr;
+    const auto standard = StandardColors();
+    const auto shades = ShadeColors();
+    screen.penColors.assign(standard.begin(), standard.end());
+    screen.shadesColors.assign(shades.begin(), shades.end());
+
+    GameObject& headerHolder = root.CreateChild("HeaderHolder");
+    screen.pozicijaHoldera = &headerHolder;
+    BuildHeader(engine, headerHolder, screen);
+
+    GameObject& paletteHolder = root.CreateChild("PaletteHolder");
+    screen.pozicijaHoldera2 = &paletteHolder;
+    GameObject& palette = BuildPalette(engine, paletteHolder, screen);
+    BuildModeChooser(engine, palette, screen, screen.xml);
+    const float x = HudReferenceHalfWidth - CornerSize / 2;
+    const float y = HudHalfHeight - CornerSize / 2;
+    screen.coska_doleLevo = &MakeSprite(engine, &root, "coska_doleLevo", "UI/corner_bottom_left", Hud(-x, -y),
+                                        {CornerSize, CornerSize}, layers::Buttons, 5);
+    screen.coska_doleDesno = &MakeSprite(engine, &root, "coska_doleDesno", "UI/corner_bottom_right",
+                                         Hud(x, -y), {CornerSize, CornerSize}, layers::Buttons, 5);
+    BuildTutorialOverlay(engine, root, screen);
 
     PaintPlaneSlots slots;
     slots.hudCamera = context.hudCamera;
+    slots.pipetaButton = screen.pipetaGO;
+    slots.pipeta = root.FindDescendant("Pipeta");
+    slots.pipetaKrug = root.FindDescendant("PipetaKrug");
+    slots.tutorialSwipeGoreDole = screen.TutorialSwipeGoreDole;
+    slots.paintScreen = &screen;
     if (ScreensControl* control = context.screensControl) {
         control->paintSession = std::make_unique<ShellPaintSession>(*control);
         slots.session = control->paintSession.get();
+        control->paintScreen = &screen;
     }
-    PaintControlLogic& logic = BuildPaintPlane(engine, &screen, slots);
+    if (context.dialogsControl) context.dialogsControl->paintScreen = &screen;
+    PaintControlLogic& logic = BuildPaintPlane(engine, &root, slots);
+    screen.paintControl = &logic;
     if (context.screensControl) context.screensControl->paintControl = &logic;
-    return screen;
+    return root;
 }
 
 }  // namespace tinta

@@ -1,0 +1,266 @@
+// The palette strip of the paint screen: three holders of pages of pens, the navigation, the pipette,
+// the footer and the shade panel that the strip uncovers when it slides up.
+#include <string>
+
+#include "paintscreen/PaintScreen.h"
+#include "paintscreen/PaintScreenParts.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextMesh.h"
+#include "scenes/ScenePrefabs.h"
+
+namespace tinta {
+
+namespace {
+
+using namespace paintlayout;
+
+constexpr float PenSpacing = 0.44f;  // world units between pens of a page
+constexpr Vec2 PenSize{0.38f, 1.08f};
+constexpr float SlotSpacing = 0.8f;  // own-palette slots: two rows of five
+constexpr float SlotSize = 0.54f;
+constexpr float SlotRowY = 0.29f;
+constexpr float ArrowX = 2.5f;
+constexpr float ArrowSize = 0.52f;
+constexpr Color UnusedSlot{0.9f, 0.9f, 0.92f, 1};  // recent and picked slots never filled
+constexpr int PenOrder = 3;                        // sorting order of the looks, over the palette card
+
+// Where page i of a mode lies on its strip at rest: already wrapped into the carousel's window, so
+// the last pages sit left of page 0 and the first turn either way shows a neighbour at once.
+float PageX(int page, int pageCount) {
+    const float wrap = pageCount * palette::PageWidth;
+    float x = page * palette::PageWidth;
+    const float high = wrap / 2 + palette::PageWidth / 2;
+    if (x > high) x -= wrap;
+    return x;
+}
+
+GameObject& MakeLook(Engine& engine, GameObject& body, const char* name, const char* texture, Vec3 at,
+                     Vec2 size, Color tint, bool shown) {
+    GameObject& look = MakeSprite(engine, &body, name, texture, at, size, layers::Content, PenOrder);
+    look.GetComponent<SpriteRenderer>()->tint = tint;
+    look.SetActive(shown);
+    return look;
+}
+
+// A crayon pen "Pen" + index with its normal and selected looks.
+GameObject& MakePen(Engine& engine, GameObject& page, int index, Vec3 at, Color tint) {
+    GameObject& pen = engine.Scenes().CreateObject("Pen" + std::to_string(index), &page);
+    pen.SetWorldPosition(at);
+    pen.AddComponent<BoxCollider>(Vec3{}, Vec3{PenSpacing, PenSize.y + 0.1f, 0.01f});
+    GameObject& body = pen.CreateChild("Body");
+    MakeLook(engine, body, "Normal", "UI/pen_normal", at, PenSize, tint, true);
+    MakeLook(engine, body, "Selected", "UI/pen_selected", at, PenSize, tint, false);
+    return pen;
+}
+
+// An own-palette slot with its empty, selected and filled looks.
+GameObject& MakeSlot(Engine& engine, GameObject& page, int index, Vec3 at) {
+    GameObject& slot = engine.Scenes().CreateObject("Pen" + std::to_string(index), &page);
+    slot.SetWorldPosition(at);
+    slot.AddComponent<BoxCollider>(Vec3{}, Vec3{SlotSpacing * 0.9f, SlotRowY * 2 - 0.02f, 0.01f});
+    GameObject& body = slot.CreateChild("Body");
+    const Vec2 size{SlotSize, SlotSize};
+    const Color grey = ToColor(palette::EmptySlot);
+    MakeLook(engine, body, "Empty", "UI/slot_empty", at, size, grey, true);
+    MakeLook(engine, body, "Selected", "UI/slot_selected", at, size, grey, false);
+    MakeLook(engine, body, "Filled", "UI/slot_filled", at, size, grey, false);
+    return slot;
+}
+
+GameObject& MakePage(GameObject& strip, int page, int pageCount, float rowY) {
+    GameObject& object = strip.CreateChild("Pallet" + std::to_string(page));
+    object.SetLocalPosition({PageX(page, pageCount), rowY, 0});
+    return object;
+}
+
+// A holder of a mode: the holder, its strip and its pages of ten pens each.
+GameObject& MakeHolder(GameObject& group, const char* name, GameObject*& strip) {
+    GameObject& holder = group.CreateChild(name);
+    strip = &holder.CreateChild(std::string(name) + "Slider");
+    return holder;
+}
+
+void BuildPens(Engine& engine, GameObject& group, PaintScreen& screen) {
+    GameObject& holder = MakeHolder(group, "HolderCetke", screen.CetkaSlider);
+    screen.HolderCetke = &holder;
+    for (int page = 0; page < palette::PensPages; ++page) {
+        GameObject& pageObject = MakePage(*screen.CetkaSlider, page, palette::PensPages, 0);
+        screen.palletCetke.push_back(&pageObject);
+        if (page == palette::RecentPage) screen.recentPallete = &pageObject;
+        if (page == palette::PickedPage) screen.pickedPallete = &pageObject;
+        const Vec3 origin = pageObject.WorldPosition();
+        for (int k = 0; k < palette::SlotsPerPage; ++k) {
+            const int index = page * palette::SlotsPerPage + k;
+            const Vec3 at = origin + Vec3{(k - 4.5f) * PenSpacing, 0, 0};
+            const Color tint = index < static_cast<int>(screen.penColors.size())
+                                   ? ToColor(screen.penColors[index])
+                                   : UnusedSlot;
+            screen.cetke.push_back(&MakePen(engine, pageObject, index, at, tint));
+        }
+    }
+}
+
+void BuildShades(Engine& engine, GameObject& group, PaintScreen& screen) {
+    GameObject& holder = MakeHolder(group, "HolderShades", screen.ShadesSlider);
+    screen.HolderShades = &holder;
+    for (int page = 0; page < palette::ShadesPages; ++page) {
+        GameObject& pageObject = MakePage(*screen.ShadesSlider, page, palette::ShadesPages, 0);
+        screen.palletShades.push_back(&pageObject);
+        const Vec3 origin = pageObject.WorldPosition();
+        for (int k = 0; k < palette::SlotsPerPage; ++k) {
+            const int index = page * palette::SlotsPerPage + k;
+            const Vec3 at = origin + Vec3{(k - 4.5f) * PenSpacing, 0, 0};
+            screen.cetkeShades.push_back(
+                &MakePen(engine, pageObject, index, at, ToColor(screen.shadesColors[index])));
+        }
+    }
+    holder.SetActive(false);
+}
+
+void BuildMyColors(Engine& engine, GameObject& group, PaintScreen& screen) {
+    GameObject& holder = MakeHolder(group, "HolderMyColors", screen.MyPalleteSlider);
+    screen.HolderMyColors = &holder;
+    for (int page = 0; page < palette::MyPalletePages; ++page) {
+        GameObject& pageObject = MakePage(*screen.MyPalleteSlider, page, palette::MyPalletePages, 0);
+        screen.palletMyPallete.push_back(&pageObject);
+        const Vec3 origin = pageObject.WorldPosition();
+        for (int k = 0; k < palette::SlotsPerPage; ++k) {
+            const int index = page * palette::SlotsPerPage + k;
+            const Vec3 at = origin + Vec3{(k % 5 - 2.0f) * SlotSpacing, k < 5 ? SlotRowY : -SlotRowY, 0};
+            screen.myColors.push_back(&MakeSlot(engine, pageObject, index, at));
+        }
+    }
+    holder.SetActive(false);
+}
+
+void BuildNavigation(Engine& engine, GameObject& group, PaintScreen& screen) {
+    GameObject& navigation = group.CreateChild("Navigation");
+    screen.Navigation = &navigation;
+    const Vec3 origin = group.WorldPosition();
+    MakeRoundButton(engine, &navigation, "LeftArrowButton", "UI/icon_arrow_left",
+                    origin + Vec3{-ArrowX, 0, 0}, ArrowSize, layers::Buttons);
+    MakeRoundButton(engine, &navigation, "RightArrowButton", "UI/icon_arrow_right",
+                    origin + Vec3{ArrowX, 0, 0}, ArrowSize, layers::Buttons);
+    GameObject& dots = navigation.CreateChild("Dots");
+    dots.SetLocalPosition({-(palette::PensPages - 1) * palette::DotSpacing / 2, DotsY, 0});
+    for (int i = 0; i < palette::PensPages; ++i) {
+        GameObject& dot = dots.CreateChild("Dot" + std::to_string(i));
+        dot.SetLocalPosition({i * palette::DotSpacing, 0, 0});
+        const Vec3 at = dot.WorldPosition();
+        MakeSprite(engine, &dot, "Off", "UI/dot_off", at, {0.12f, 0.12f}, layers::Content, PenOrder);
+        MakeSprite(engine, &dot, "On", "UI/dot_on", at, {0.15f, 0.15f}, layers::Content, PenOrder)
+            .SetActive(false);
+        screen.nav.push_back(&dot);
+    }
+}
+
+void BuildPipette(Engine& engine, GameObject& group, GameObject& root, PaintScreen& screen) {
+    const Vec3 origin = group.WorldPosition();
+    const Vec3 at = origin + Vec3{-2.3f, TopRowY, 0};
+    screen.pipetaGO =
+        &MakeRoundButton(engine, &group, "PipetaGO", "UI/icon_pipette", at, SmallButton, layers::Buttons);
+    GameObject& tool = group.CreateChild("Pipeta");
+    MakeRoundButton(engine, &tool, "CancelButton", "UI/icon_cancel", at, SmallButton, layers::Buttons);
+    MakeRoundButton(engine, &tool, "DoneButton", "UI/icon_done", at + Vec3{0.7f, 0, 0}, SmallButton,
+                    layers::Buttons);
+    tool.SetActive(false);
+    // The circle follows the finger over the picture; children 2 and 3 carry the sampled colour.
+    GameObject& circle = root.CreateChild("PipetaKrug");
+    const Vec3 c = Hud(0, 0);
+    MakeRect(engine, &circle, "Shadow", {0, 0, 0, 0}, c, {0.01f, 0.01f}, layers::Buttons, 20);
+    MakeSprite(engine, &circle, "Rim", "UI/slot_filled", c, {1.0f, 1.0f}, layers::Buttons, 21);
+    MakeSprite(engine, &circle, "Sample", "UI/slot_filled", c, {0.8f, 0.8f}, layers::Buttons, 22);
+    MakeSprite(engine, &circle, "Centre", "UI/dot_on", c, {0.14f, 0.14f}, layers::Buttons, 23);
+    circle.SetActive(false);
+}
+
+void BuildShadePanel(Engine& engine, GameObject& group, PaintScreen& screen) {
+    GameObject& panel = group.CreateChild("footerObject");
+    panel.SetLocalPosition({0, palette::FooterDownY, 0});
+    screen.footerObject = &panel;
+    const Vec3 o = panel.WorldPosition();
+    // Drawn under the palette card, so the strip hides it while it is down.
+    MakeRect(engine, &panel, "ShadePanelCard", {0.97f, 0.95f, 1.0f, 1}, o, {HudHalfHeight * 4, 1.0f},
+             layers::Background, 3);
+    const Vec3 preview = o + Vec3{-2.25f, 0, 0};
+    GameObject& halo = MakeSprite(engine, &panel, "color_bg_active", "UI/slot_filled", preview,
+                                  {0.66f, 0.66f}, layers::Background, 4);
+    GameObject& top = MakeSprite(engine, &panel, "shade_half_circle_top", "UI/slot_filled",
+                                 preview + Vec3{0, 0.11f, 0}, {0.44f, 0.22f}, layers::Background, 5);
+    top.GetComponent<SpriteRenderer>()->uv = {0, 0.5f, 1, 0.5f};
+    GameObject& bottom = MakeSprite(engine, &panel, "shade_half_circle_bottom", "UI/slot_filled",
+                                    preview + Vec3{0, -0.11f, 0}, {0.44f, 0.22f}, layers::Background, 5);
+    bottom.GetComponent<SpriteRenderer>()->uv = {0, 0, 1, 0.5f};
+    const Vec3 strip = o + Vec3{0.05f, 0, 0};
+    constexpr float StripWidth = 3.5f, StripHeight = 0.3f;
+    GameObject& gradient = MakeSprite(engine, &panel, "color_shade_gradient", "UI/shade_strip_base", strip,
+                                      {StripWidth, StripHeight}, layers::Background, 4);
+    MakeSprite(engine, &panel, "ShadeLight", "UI/shade_strip_light", strip + Vec3{-StripWidth / 4, 0, 0},
+               {StripWidth / 2, StripHeight}, layers::Background, 5);
+    MakeSprite(engine, &panel, "ShadeDark", "UI/shade_strip_dark", strip + Vec3{StripWidth / 4, 0, 0},
+               {StripWidth / 2, StripHeight}, layers::Background, 5);
+    screen.color_bg_active = halo.GetComponent<SpriteRenderer>();
+    screen.shade_half_circle_top = top.GetComponent<SpriteRenderer>();
+    screen.shade_half_circle_bottom = bottom.GetComponent<SpriteRenderer>();
+    screen.color_shade_gradient = gradient.GetComponent<SpriteRenderer>();
+
+    // The slider's handle lives in the scroller, shown only while the panel is up.
+    GameObject& scroller = panel.CreateChild("scroller");
+    screen.scroller = &scroller;
+    GameObject& slider = scroller.CreateChild("ShadeSlider");
+    slider.SetWorldPosition(strip);
+    screen.moveSlider2 = &slider;
+    GameObject& handle = MakeSprite(engine, &slider, "color-shade-thumb-drag", "UI/slot_selected", strip,
+                                    {0.46f, 0.46f}, layers::Background, 6);
+    handle.AddComponent<BoxCollider>(Vec3{}, Vec3{0.5f, 0.5f, 0.01f});
+    screen.krug = &handle;
+    scroller.SetActive(false);
+
+    GameObject& arrow = MakeRect(engine, &panel, "color_shade_arrow_down", {0, 0, 0, 0},
+                                 o + Vec3{2.35f, 0, 0}, {0.5f, 0.5f}, layers::Background, 4);
+    arrow.AddComponent<BoxCollider>(Vec3{}, Vec3{0.6f, 0.6f, 0.01f});
+    MakeSprite(engine, &arrow, "Disc", "UI/button_round", o + Vec3{2.35f, 0, 0}, {0.5f, 0.5f},
+               layers::Background, 5);
+    GameObject& glyph = MakeTextSlot(engine, &arrow, "Glyph", o + Vec3{2.35f, -0.01f, 0}, 0.26f, {1, 1, 1, 1},
+                                     layers::Background);
+    glyph.GetComponent<TextMesh>()->text = "▼";
+    glyph.GetComponent<TextMesh>()->sortingOrder = 6;
+}
+
+}  // namespace
+
+GameObject& BuildPalette(Engine& engine, GameObject& parent, PaintScreen& screen) {
+    GameObject& anchor = parent.CreateChild("PaletteAnchor");
+    anchor.SetWorldPosition(Hud(0, PaletteAnchorY));
+    GameObject& group = anchor.CreateChild("testZaAnim");
+    group.SetLocalPosition({0, palette::PanelDownY, 0});
+    screen.testZaAnim = &group;
+    const Vec3 o = group.WorldPosition();
+
+    MakeRect(engine, &group, "PaletteCard", {1, 1, 1, 1}, o + Vec3{0, 0.08f, 0}, {HudHalfHeight * 4, 2.46f},
+             layers::Background, 6);
+    MakeRect(engine, &group, "PaletteEdge", {0.91f, 0.86f, 0.96f, 1}, o + Vec3{0, 1.3f, 0},
+             {HudHalfHeight * 4, 0.05f}, layers::Background, 7);
+    // The swipe area lies behind the pens and buttons, so they still get the ray first.
+    GameObject& swipe = group.CreateChild("SwipeArea");
+    swipe.SetLocalPosition({0, 0.08f, 1});
+    screen.myColider = &swipe.AddComponent<BoxCollider>(Vec3{}, Vec3{HudHalfHeight * 4, 2.46f, 0.01f});
+
+    GameObject& footer =
+        MakeTextSlot(engine, &group, "footerText", o + Vec3{0, TopRowY, 0}, 0.24f, Plum, layers::Content);
+    screen.footerText = footer.GetComponent<TextMesh>();
+    screen.footerText->sortingOrder = PenOrder;
+
+    BuildPens(engine, group, screen);
+    BuildShades(engine, group, screen);
+    BuildMyColors(engine, group, screen);
+    BuildNavigation(engine, group, screen);
+    BuildPipette(engine, group, *parent.Parent(), screen);
+    BuildShadePanel(engine, group, screen);
+    return group;
+}
+
+}  // namespace tinta

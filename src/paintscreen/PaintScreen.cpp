@@ -1,0 +1,252 @@
+// Life cycle, per-frame input and the screen-edge layout of the paint screen.
+#include "paintscreen/PaintScreen.h"
+
+#include <cmath>
+
+#include "paint/PaintControlLogic.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "shell/Communication.h"
+#include "shell/DialogsControl.h"
+#include "shell/ScreensControl.h"
+#include "shell/SoundControl.h"
+#include "shell/StoredKeys.h"
+
+namespace tinta {
+
+namespace {
+
+constexpr double LongPressSeconds = 1.5;
+constexpr float SwipeAreaReach = 50;  // world units
+constexpr double BannerDelay = 0.1;   // seconds after the screen becomes active
+constexpr const char* BannerInvoke = "UpaliIPodesiBaner";
+
+}  // namespace
+
+PaintScreen::PaintScreen()
+    : TouchButtonComponent({.clickSound = ClickSound::Own,
+                            .backKey = BackKeyRule::None,
+                            .pressAnimation = PressAnimation::ButtonsOnly}) {}
+
+// Life cycle
+
+void PaintScreen::Awake() {
+    ReadMyColors();
+    SetUpPenColor();
+}
+
+void PaintScreen::OnEnable() {
+    TouchButtonComponent::OnEnable();  // looks up the sound player
+    BucketMode();
+    SetActivePen(PenLastOpen);
+    if (PenLastOpen >= 0 && PenLastOpen < static_cast<int>(penColors.size()))
+        TintPreviews(penColors[PenLastOpen]);
+    SetFill(lastActiveColor);
+    if (screenControl) screenControl->DestroyInActiveScreens();
+    if (Communication::instanca) {
+        Communication::instanca->LogFlurryEvent("Ekran: Paint");
+        Communication::instanca->TurnOffBanner();
+    }
+    Invoke(BannerInvoke, BannerDelay, [this] { UpaliIPodesiBaner(); });
+    music = GetEngine().Prefs().HasKey(keys::MusicOn);
+    ToogleMusic();
+    PinScreenEdges();
+}
+
+void PaintScreen::Start() {
+    ReadTutorialKeys();
+    defaultBoja = ToColor(palette::EmptySlot);
+    IdlePosition = IdlePositionMyPallete = IdlePositionShades = 0;
+    arrowCount = arrowCountMyPallete = arrowCountShades = 0;
+    ScreenWidth = static_cast<float>(GetEngine().ScreenWidth());
+    ScreenHeight = static_cast<float>(GetEngine().ScreenHeight());
+    if (HolderCetke) HolderCetke->SetActive(true);
+    if (pipetaGO) pipetaGO->SetActive(true);
+    if (HolderShades) HolderShades->SetActive(false);
+    if (HolderMyColors) HolderMyColors->SetActive(false);
+    if (static_cast<int>(penColors.size()) > palette::FirstPenIndex) {
+        lastActiveColor = penColors[palette::FirstPenIndex];
+        SetFill(lastActiveColor);
+    }
+    SetUpRecentColors();
+    SetUpPickedColors();
+}
+
+void PaintScreen::OnDisable() {
+    TouchButtonComponent::OnDisable();
+    CancelInvoke(BannerInvoke);
+    if (korak[1] && korak[2] && korak[3] && korak[4] && korak[5]) {
+        HideTutorialText();
+        if (tutInfo) tutInfo->SetActive(true);
+        if (tutCompleted) tutCompleted->SetActive(false);
+        StopRoutine("TutorialCompleted");
+    }
+}
+
+void PaintScreen::Update() {
+    HandleKeys();
+    if (!IsActiveAndEnabled()) return;  // the back key may have left the screen
+    if (setPalet) CheckPalletPosition();
+    HandlePointer();
+    if (animirajNaDole) MovePanelDown();
+    if (animirajNaGore) MovePanelUp();
+}
+
+// Per-frame input
+
+void PaintScreen::HandleKeys() {
+    Input& input = GetInput();
+    if (input.BackKeyUp()) {
+        if (Communication::Chartboost) {
+            if (Communication::instanca) Communication::instanca->TurnOffChartboost();
+        } else if (!DialogsControl::dialogActive && paintControl) {
+            paintControl->SaveCurrentProgress();
+        }
+        return;
+    }
+    if (input.GetKeyUp("d") && dialogCon) dialogCon->EnableDialog(dialogs::ColorPicker);
+    if (input.GetKeyUp("f") && dialogCon) dialogCon->TurnOffAllDialogs();
+    // Desktop: Ctrl+Z is the undo button, the arrow keys are the page arrows. They obey the same
+    // tutorial and dialog rules as the buttons.
+    const bool buttonsLive = watchedTutorial && !DialogsControl::dialogActive;
+    if (!buttonsLive) return;
+    const bool ctrl = input.GetKey("left ctrl") || input.GetKey("right ctrl");
+    if (ctrl && input.GetKeyUp("z")) ClickOn("UndoButton");
+    if (input.GetKeyUp("left")) ClickOn("LeftArrowButton");
+    if (input.GetKeyUp("right")) ClickOn("RightArrowButton");
+}
+
+void PaintScreen::HandlePointer() {
+    Input& input = GetInput();
+    const Vec2 pointer = input.MousePosition();
+    if (input.GetMouseButtonDown(0)) {
+        rez2dKamera = RaycastFunct2DCamera(pointer);
+        if (rez2dKamera.find("Button") != std::string::npos) ButtonAnim(rez2dKamera, false);
+        if (rez2dKamera == "UndoButton") {
+            temps = Time().time;
+            click = true;
+        }
+        StartMousePos = ToVec3(pointer);
+        if (HudCamera) pos = HudCamera->ScreenPointToRay(pointer);
+    }
+    const auto inSwipeArea = [this] { return myColider && myColider->Intersect(pos, SwipeAreaReach); };
+    if (temps != 0 && click && Time().time - temps > LongPressSeconds && watchedTutorial) {
+        TutorialLongPress();
+        ClickOn("ResetButton");
+        temps = 0;
+    } else if (input.GetMouseButtonUp(0)) {
+        click = false;
+        temps = 0;
+        const std::string name = RaycastFunct2DCamera(pointer);
+        if (name == rez2dKamera) {
+            if (watchedTutorial) ClickOn(name);
+            const bool onPalette =
+                name.find("Pen") != std::string::npos || name.find("Pallet") != std::string::npos;
+            if (onPalette ||
+                (inSwipeArea() && rez2dKamera != "Block" && rez2dKamera != "color-shade-thumb-drag"))
+                CheckSwipe();
+        } else if (inSwipeArea() && rez2dKamera != "color-shade-thumb-drag") {
+            CheckSwipe();
+        }
+        ButtonAnim(name, true);
+    } else if (setPalet) {
+        SlidePage();
+    }
+}
+
+// Screen edges and banner
+
+void PaintScreen::SetUpLeftAndRightPoints() {
+    if (!HudCamera) return;
+    pointLeft = HudCamera->ScreenToWorldPoint({0, 0, 0}).x + 0.15f;
+    pointRight = HudCamera->ScreenToWorldPoint({static_cast<float>(GetEngine().ScreenWidth()), 0, 0}).x;
+}
+
+void PaintScreen::PinScreenEdges() {
+    if (!HudCamera) return;
+    const float leftEdge = HudCamera->ScreenToWorldPoint({0, 0, 0}).x;
+    const auto moveX = [](GameObject* object, float x) {
+        if (!object) return;
+        Vec3 p = object->WorldPosition();
+        p.x = x;
+        object->SetWorldPosition(p);
+    };
+    if (ColorPaletteChooserWrap) {
+        Vec3 p = ColorPaletteChooserWrap->WorldPosition();
+        ColorPaletteChooserWrap->SetWorldPosition({pointRight, p.y, 0});
+    }
+    moveX(Tutorial, pointRight);
+    moveX(TutorialLongTap, leftEdge);
+    if (TutorialLongTap) {
+        // The hint art was made for three screen shapes; others keep the scene's scale.
+        const float aspect = HudCamera->Aspect();
+        Vec3 p = TutorialLongTap->LocalPosition();
+        if (aspect == 0.5625f) {
+            TutorialLongTap->SetLocalScale({-0.7f, 0.7f, 0.7f});
+        } else if (aspect == 0.625f) {
+            TutorialLongTap->SetLocalScale({-0.8f, 0.8f, 0.8f});
+            TutorialLongTap->SetLocalPosition({p.x, 1.26f, p.z});
+        } else if (aspect == 0.75f) {
+            TutorialLongTap->SetLocalScale({-1.05f, 1.05f, 1.05f});
+            TutorialLongTap->SetLocalPosition({p.x, 1.17f, p.z});
+        }
+    }
+    moveX(coska_goreLevo, leftEdge);
+    moveX(coska_doleLevo, leftEdge);
+    moveX(coska_doleDesno, pointRight);
+    moveX(coska_goreDesno, pointRight);
+    pomeraj = (pointRight - pointLeft) / 10;
+    moveX(headerButtons[0], pointLeft + pomeraj);
+    moveX(headerButtons[1], pointRight - pomeraj);
+}
+
+void PaintScreen::UpaliIPodesiBaner() {
+    if (DialogsControl::dialogActive || Communication::Chartboost) return;
+    const auto placeHolders = [this](float y) {
+        for (GameObject* holder : {pozicijaHoldera, pozicijaHoldera2}) {
+            if (!holder) continue;
+            Vec3 p = holder->LocalPosition();
+            holder->SetLocalPosition({p.x, y, p.z});
+        }
+    };
+    if (!Communication::ucitanBaner || !HudCamera) {
+        placeHolders(0);
+        return;
+    }
+    const float pixelHeight = HudCamera->PixelRect().height;
+    const Vec3 world = HudCamera->ScreenToWorldPoint(
+        {static_cast<float>(GetEngine().ScreenWidth()), pixelHeight - Communication::visinabanera, 0});
+    placeHolders(5 - std::fabs(world.y));
+    if (Communication::instanca) Communication::instanca->BannerPosition(0);
+}
+
+// Leaving the screen
+
+void PaintScreen::ContinueToLibraryScren() {
+    Preferences& prefs = GetEngine().Prefs();
+    const int picture = ScreensControl::textureNum;
+    prefs.SetString(stored::ProgressKey(picture), keys::Marker);
+    prefs.SetString(stored::FinishedTexKey(picture), keys::Marker);
+    GetEngine().Scenes().LoadScene(2);
+}
+
+void PaintScreen::ContinueToShareScren() {
+    if (screenControl) screenControl->EnableScreen(screens::Filters);
+}
+
+void PaintScreen::ResetImageFromDialog() {
+    if (paintControl) paintControl->resetFunction();
+}
+
+void PaintScreen::LogEvent(const std::string& text) {
+    if (Communication::instanca) Communication::instanca->LogFlurryEvent(text);
+}
+
+void PaintScreen::PlayClick() {
+    if (soundCtrl) soundCtrl->PustiZvuk(clips::Click);
+}
+
+}  // namespace tinta

@@ -1,0 +1,259 @@
+// The paint screen (screen 3) around the painting engine: header buttons, the palette strip with its
+// three modes and pages, the shade panel, the mode chooser, the recent, picked and own colours, and
+// the tutorial's state. The behaviour is split over PaintScreen*.cpp by concern.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "paint/PaintScreenHooks.h"
+#include "platform/Camera.h"
+#include "platform/Math.h"
+#include "shell/PaintScreenLayout.h"
+#include "shell/TouchButtonComponent.h"
+
+namespace tinta {
+
+class Animator;
+class BoxCollider;
+class Collider;
+class PaintControlLogic;
+class SpriteRenderer;
+class TextMesh;
+class xmlParser;
+enum class TextId : int;
+
+// Geometry of the palette strip; the builder lays the scene out with the same numbers.
+namespace palette {
+inline constexpr float PageWidth = 7;  // world units between neighbouring pages
+inline constexpr int PensPages = 24;   // 22 standard pages, the recent and the picked page
+inline constexpr int ShadesPages = 12;
+inline constexpr int MyPalletePages = 5;
+inline constexpr int RecentPage = 22;
+inline constexpr int PickedPage = 23;
+inline constexpr int FirstRecentPen = 220;
+inline constexpr int FirstPickedPen = 230;
+inline constexpr int SlotsPerPage = 10;
+inline constexpr int MyColorCount = 50;
+inline constexpr int FirstPenIndex = 6;       // PenLastOpen of a fresh screen
+inline constexpr int FirstPatternPen = 5;     // PenPatternLastOpen of a fresh screen
+inline constexpr float PanelDownY = -5.5f;    // testZaAnim, local y
+inline constexpr float PanelUpY = -4.55f;     //
+inline constexpr float FooterDownY = -0.68f;  // footerObject, local y inside testZaAnim
+inline constexpr float FooterUpY = -1.63f;    //
+inline constexpr float DotSpacing = 0.19f;    // world units between page dots
+inline constexpr float DotRowY = -0.85f;      // dots' parent, local y inside the palette
+inline constexpr Color32 EmptySlot{242, 242, 242, 255};
+}  // namespace palette
+
+class PaintScreen : public TouchButtonComponent, public PaintScreenHooks, public PaintScreenLayout {
+public:
+    // Scene slots
+    GameObject* ShadesButton = nullptr;
+    GameObject* MyPalleteButton = nullptr;
+    GameObject* StandardButton = nullptr;
+    GameObject* ShadesSlider = nullptr;  // the page strips of the three modes
+    GameObject* MyPalleteSlider = nullptr;
+    GameObject* CetkaSlider = nullptr;
+    PaintControlLogic* paintControl = nullptr;
+    GameObject* HolderShades = nullptr;
+    GameObject* HolderCetke = nullptr;
+    GameObject* HolderMyColors = nullptr;
+    GameObject* ColorPaletteChooserWrap = nullptr;
+    TextMesh* footerText = nullptr;
+    GameObject* coska_goreLevo = nullptr;
+    GameObject* coska_goreDesno = nullptr;
+    GameObject* coska_doleLevo = nullptr;
+    GameObject* coska_doleDesno = nullptr;
+    GameObject* pozicijaHoldera = nullptr;  // move up when a banner is shown
+    GameObject* pozicijaHoldera2 = nullptr;
+    std::array<GameObject*, 2> headerButtons{};  // pinned near the left and the right edge
+    GameObject* Tutorial = nullptr;
+    GameObject* TutorialTap = nullptr;
+    GameObject* TutorialPinch = nullptr;
+    GameObject* TutorialLongTap = nullptr;
+    GameObject* TutorialSwipeGoreDole = nullptr;
+    GameObject* TutorialSwipeDoleGore = nullptr;
+    GameObject* TutorialSwipeLevoDesno = nullptr;
+    GameObject* moveSlider2 = nullptr;  // the shade slider's object
+    Collider* myColider = nullptr;      // the swipe area
+    GameObject* testZaAnim = nullptr;   // the moving parts of the shade panel
+    GameObject* footerObject = nullptr;
+    GameObject* scroller = nullptr;
+    SpriteRenderer* color_bg_active = nullptr;  // colour previews of the shade panel
+    SpriteRenderer* shade_half_circle_bottom = nullptr;
+    SpriteRenderer* shade_half_circle_top = nullptr;
+    SpriteRenderer* color_shade_gradient = nullptr;
+    xmlParser* xml = nullptr;
+    SpriteRenderer* spriteForColor = nullptr;  // the colour-picker dialog's preview
+    std::array<Animator*, 6> animators{};      // Animator1 … Animator6 of the mode chooser
+    GameObject* shadesText = nullptr;
+    GameObject* myPaletteText = nullptr;
+    GameObject* standardText = nullptr;
+    GameObject* Navigation = nullptr;
+    std::array<GameObject*, 2> musicOnOff{};  // shown while music is on / off
+    GameObject* krug = nullptr;               // the shade slider's handle
+    std::vector<GameObject*> cetke, cetkeShades, myColors;
+    std::vector<GameObject*> palletCetke, palletMyPallete, palletShades;
+    GameObject* pipetaGO = nullptr;
+    std::vector<GameObject*> buttons;  // tool buttons: child 0 inactive look, child 1 active look
+    std::vector<Color32> penColors, shadesColors;
+    std::array<Color32, palette::MyColorCount> myPaletteColor{};
+    std::vector<GameObject*> nav;  // page dots: child 0 normal, child 1 current
+    GameObject* recentPallete = nullptr;
+    GameObject* pickedPallete = nullptr;
+    GameObject* TutorialText = nullptr;
+    TextMesh* TutorialTextMesh = nullptr;
+    GameObject* tutInfo = nullptr;
+    GameObject* tutCompleted = nullptr;
+
+    // Palette state
+    bool setPalet = false;  // a page strip slides towards its target
+    float IdlePosition = 0, IdlePositionMyPallete = 0, IdlePositionShades = 0;
+    bool BucketModeBool = false, MyPalleteModeBool = false, ShadesModeBool = false;
+    bool music = false;
+    float pomeraj = 0;
+    Color defaultBoja{};
+    float pointLeft = 0, pointRight = 0;
+    int arrowCount = 0, arrowCountMyPallete = 0, arrowCountShades = 0;
+    Color32 lastActiveColor{};
+    static inline Color customColorPicked{};  // process-wide
+    int PenLastOpen = palette::FirstPenIndex;
+    int PenPatternLastOpen = palette::FirstPatternPen;
+    int myColorLastClickedIndex = 0;
+    int lastRecentColorIndex = 0, lastPickedColorIndex = 0;
+
+    // Touch and panel state
+    double temps = 0;    // time the undo button went down; 0 when no long press is pending
+    bool click = false;  // the undo button is held
+    Ray pos{};
+    bool animirajNaDole = false, animirajNaGore = false;
+    Vec3 StartMousePos{}, EndMousePos{};
+    float ScreenWidth = 0, ScreenHeight = 0;
+    bool allowSwipeTopBottom = true, allowSwipeLeftRight = true;
+    bool sliderVisible = false;
+    bool animated = false;  // the mode chooser is open
+
+    // Tutorial state
+    bool watchedTutorial = false;
+    std::array<bool, 7> korak{};  // korak[N]: step N done, N = 1 … 6
+    bool cetvrtaAnimacija = false;
+
+    PaintScreen();
+
+    // Lifecycle
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // Layout (PaintScreenLayout)
+    void SetUpLeftAndRightPoints() override;
+    void UpaliIPodesiBaner() override;
+
+    // Buttons
+    void ClickOn(const std::string& boxName);
+    void ToogleMusic();
+    void Share();
+    void ResetImageFromDialog();
+    void ContinueToLibraryScren() override;
+    void ContinueToShareScren() override;
+
+    // Pens and palette modes
+    void BucketMode();
+    void ShadesMode();
+    void MyPalleteMode();
+    void SetActivePen(int index);
+    void ClickOnPen(const std::string& name);
+    void SetAllPensToInActive();
+    void SetUpPenColor();
+    void SetActiveButton(int index);
+
+    // Pages, swipes and the shade panel
+    void RightClickORSwipe();
+    void LeftClickORSwipe();
+    void SetUpNavigation(int page);
+    void SetUpNavButtons(bool fullSlider);
+    void CheckPalletPosition();
+    void CheckSwipe();
+    void ZameniMesta();
+
+    // Mode chooser
+    void FjaKojapokrecePrvuAnim();
+    void pokreniSklanjanje();
+
+    // Recent, picked and own colours
+    void AddColorToRecent(Color32 boja, int fromColorPicker) override;
+    void AddColorToPicked(Color32 boja) override;
+    void SetUpRecentColors();
+    void SetUpPickedColors();
+    void ReadMyColors();
+    void SetUpMyColors();
+    void ClickOnMyColor(int slot);
+    void SetMyColor();
+    static bool SameColor(Color a, Color b);
+
+    // Tutorial hooks (PaintScreenHooks)
+    bool TutorialStepDone(int step) const override;
+    void SetTutorialStepDone(int step) override;
+    bool WatchedTutorial() const override { return watchedTutorial; }
+    void HideTutorialText() override;
+    void StartTutorialRoutine(const std::string& name) override;
+    void StopTutorialRoutine(const std::string& name) override;
+
+private:
+    // Per-frame parts
+    void HandleKeys();
+    void HandlePointer();
+    void SlidePage();
+    void MovePanelDown();
+    void MovePanelUp();
+    void PinScreenEdges();
+
+    // Helpers
+    struct ModePages {
+        GameObject* strip;
+        std::vector<GameObject*>* pages;
+        float* target;
+        int* page;
+        int count;
+    };
+    ModePages CurrentMode();
+    void TurnPage(int step);
+    void TintPreviews(Color32 color);
+    void SetFill(Color32 color);
+    void SetFooter(TextId id);
+    void CloseChooser();
+    void ToggleChooser();
+    void SetModeButtonColliders(bool enabled);
+    void LogEvent(const std::string& text);
+    void PlayClick();
+    GameObject* PenLook(GameObject* pen, int look) const;
+    void ShowLook(GameObject* pen, int look) const;
+    int ShownLook(GameObject* pen) const;
+    void TintLooks(GameObject* pen, Color32 color) const;
+    Color32 SlotColor(GameObject* page, int slot) const;
+    int RestoreRing(const char* counterKey, GameObject* page, std::string (*slotKey)(int));
+    void ReadTutorialKeys();
+
+    // Tutorial transitions raised by swipes and buttons; false when the gesture is to be ignored.
+    bool TutorialHorizontalSwipe();
+    void TutorialUpwardSwipe();
+    void TutorialDownward();
+    void TutorialPenTap();
+    void TutorialLongPress();
+
+    // Mode chooser routines
+    Routine KorutinaZaDruguAnim();
+    Routine KorutinaZaTreciAnim();
+    Routine KorutinaZaCetvrtiAnim();
+    Routine KorutinaZaPetiAnim();
+    Routine korSest();
+    Routine korPet();
+    Routine korCetiri();
+    Routine kor5();
+};
+
+}  // namespace tinta
