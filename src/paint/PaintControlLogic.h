@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "paint/LineArt.h"
 #include "paint/UndoHistory.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/PixelImage.h"
 
 namespace tinta {
 
@@ -146,6 +148,9 @@ private:
 
     UndoHistory& History();
     std::unique_ptr<UndoHistory> history;
+    // Pixels changed by fills since the last upload, so the renderer re-scales only those.
+    std::optional<PixelRect> filledSinceUpload;
+    void UploadFilled();
     bool pictureOpen = false;         // SetUpPaintPlane has run
     bool planeShowsResource = false;  // the plane shows the picture's unprepared resource
 };

@@ -1,4 +1,5 @@
 // The region fill of a tap and the completion check that follows it.
+#include <algorithm>
 #include <cmath>
 
 #include "paint/PaintControlLogic.h"
@@ -55,7 +56,7 @@ void PaintControlLogic::ClickOnPlaneFloodFill(Vec3 screenPosition) {
     if (BucketMode)
         EndSeedFill();
     else
-        hitTex->Apply();
+        UploadFilled();
     CheckIfImageIsColored();
 }
 
@@ -70,12 +71,32 @@ void PaintControlLogic::AddPixelsAreaToList(Texture& texture, int x, int y, Colo
     canUndo = true;
     if (BucketMode && session) session->PlaySound(1);
     if (!originalColors) return;  // no line art yet: nothing bounds a region
-    FillRegion(*originalColors, texture.Bytes(), x, y, fill,
-               BucketMode || eraseMode ? FillShading::Multiply : FillShading::ShadingOnly);
+    if (FillRegion(*originalColors, texture.Bytes(), x, y, fill,
+                   BucketMode || eraseMode ? FillShading::Multiply : FillShading::ShadingOnly) == 0)
+        return;
+    if (const auto bounds = TappedRegionBounds(*originalColors, x, y)) {
+        PixelRect all = *bounds;
+        if (filledSinceUpload) {
+            all.x0 = std::min(all.x0, filledSinceUpload->x0);
+            all.y0 = std::min(all.y0, filledSinceUpload->y0);
+            all.x1 = std::max(all.x1, filledSinceUpload->x1);
+            all.y1 = std::max(all.y1, filledSinceUpload->y1);
+        }
+        filledSinceUpload = all;
+    }
+}
+
+void PaintControlLogic::UploadFilled() {
+    if (!hitTex) return;
+    if (filledSinceUpload)
+        hitTex->Apply(*filledSinceUpload);
+    else
+        hitTex->Apply();
+    filledSinceUpload.reset();
 }
 
 void PaintControlLogic::EndSeedFill() {
-    if (hitTex) hitTex->Apply();
+    UploadFilled();
     StartRoutine("EndSeedFillCor", EndSeedFillCor());
 }
 

@@ -1,5 +1,7 @@
 #include "paint/RegionFill.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstring>
 
@@ -21,6 +23,19 @@ Color32 NewColor(const uint8_t* art, const Color& fill, FillShading shading) {
 int TappedRegion(const LineArt& art, int x, int y) {
     if (x < 0 || y < 0 || x >= art.Width() || y >= art.Height()) return -1;
     return art.IsLine(x, y) ? art.RegionAt(x - 1, y) : art.RegionAt(x, y);
+}
+
+std::optional<PixelRect> TappedRegionBounds(const LineArt& art, int x, int y) {
+    const int region = TappedRegion(art, x, y);
+    if (region < 0) return std::nullopt;
+    PixelRect bounds{art.Width(), art.Height(), 0, 0};
+    for (const LineArt::Span& s : art.RegionSpans(region)) {
+        bounds.x0 = std::min(bounds.x0, s.x0);
+        bounds.x1 = std::max(bounds.x1, s.x1);
+        bounds.y0 = std::min(bounds.y0, s.y);
+        bounds.y1 = std::max(bounds.y1, s.y + 1);
+    }
+    return bounds;
 }
 
 int FillRegion(const LineArt& art, std::span<uint8_t> rgba, int x, int y, Color fill, FillShading shading) {

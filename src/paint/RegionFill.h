@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "paint/LineArt.h"
 #include "platform/Math.h"
+#include "platform/PixelImage.h"
 
 namespace tinta {
 
@@ -17,6 +19,9 @@ enum class FillShading {
 // The region a tap at (x, y) fills: the pixel's own region, or for a tap on a line the region of the
 // pixel to its left; -1 when there is none.
 int TappedRegion(const LineArt& art, int x, int y);
+
+// The pixels a tap at (x, y) would fill lie inside this rectangle; nothing when no region is tapped.
+std::optional<PixelRect> TappedRegionBounds(const LineArt& art, int x, int y);
 
 // Writes the new colour into every pixel of the tapped region of rgba (the line art's size, four
 // bytes per pixel) and returns the number of pixels written; 0 when the sizes differ.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "paint/LineArt.h"
@@ -78,6 +80,29 @@ const std::vector<FillCase> Cases = {
     {"CombBelowAnOpenRow", {"...........", ".#.#.#.#.#.", ".#.#.#.#.#.", ".#.#.#.#.#."}, {{0, 0}, {2, 0}}},
 };
 
+// The renderer re-scales only the rectangle a fill reports: it must hold every written pixel and no
+// more rows or columns than needed.
+void ExpectBoundsAreTight(const LineArt& art, const std::vector<uint8_t>& before,
+                          const std::vector<uint8_t>& after, int x, int y) {
+    const auto bounds = TappedRegionBounds(art, x, y);
+    PixelRect changed{art.Width(), art.Height(), 0, 0};
+    for (int py = 0; py < art.Height(); ++py)
+        for (int px = 0; px < art.Width(); ++px)
+            if (art.RegionAt(px, py) >= 0 && art.RegionAt(px, py) == TappedRegion(art, x, y)) {
+                changed.x0 = std::min(changed.x0, px), changed.x1 = std::max(changed.x1, px + 1);
+                changed.y0 = std::min(changed.y0, py), changed.y1 = std::max(changed.y1, py + 1);
+            }
+    if (changed.Empty()) {
+        EXPECT_FALSE(bounds) << "tap " << x << "," << y;
+        EXPECT_EQ(before, after);
+        return;
+    }
+    ASSERT_TRUE(bounds) << "tap " << x << "," << y;
+    EXPECT_EQ(std::tie(bounds->x0, bounds->y0, bounds->x1, bounds->y1),
+              std::tie(changed.x0, changed.y0, changed.x1, changed.y1))
+        << "tap " << x << "," << y;
+}
+
 class FillAgreesWithQueue : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(FillAgreesWithQueue, SamePixelsForEveryTapAndColour) {
@@ -91,6 +116,7 @@ TEST_P(FillAgreesWithQueue, SamePixelsForEveryTapAndColour) {
             std::vector<uint8_t> shaded = d.rgba;
             FillRegion(art, shaded, x, y, fill, FillShading::ShadingOnly);
             EXPECT_EQ(shaded, Reference(d, d.rgba, x, y, fill, true)) << "shading-only tap " << x << "," << y;
+            ExpectBoundsAreTight(art, d.rgba, ours, x, y);
         }
     }
 }
