@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "localisation/xmlParser.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintPlaneBuilder.h"
 #include "paintscreen/PaintScreen.h"
@@ -68,8 +67,7 @@ GameObject& BuildPaintScreen(SceneContext& context) {
     screen.HudCamera = context.hudCamera;
     screen.screenControl = context.screensControl;
     screen.dialogCon = context.dialogsControl;
-    GameObject* parser = engine.Scenes().Find("xmlParser");
-    screen.xml = parser ? parser->GetComponent<xmlParser>() : nullptr;
+    screen.xml = context.xml;
     const auto standard = StandardColors();
     const auto shades = ShadeColors();
     screen.penColors.assign(standard.begin(), standard.end());
