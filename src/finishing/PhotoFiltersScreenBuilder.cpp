@@ -1,16 +1,225 @@
 #include "finishing/PhotoFiltersScreenBuilder.h"
 
+#include <array>
+#include <memory>
+
+#include "finishing/FilterStripDrag.h"
+#include "finishing/FinishingPrefabs.h"
+#include "finishing/PhotoFiltersScreen.h"
+#include "localisation/FilterLocalization.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextMesh.h"
+#include "platform/Texture.h"
+#include "platform/TextureCache.h"
 #include "scenes/ScenePrefabs.h"
+#include "shell/ScreensControl.h"
+#include "shell/StoredKeys.h"
 
 namespace tinta {
 
+namespace {
+
+// The composition sits far to the side of the HUD world, on a layer of its own that only its camera
+// draws into the render target.
+constexpr int CompositionLayer = 9;
+constexpr Vec3 CompositionCentre{600, 0, 0};
+constexpr float CompositionSize = 10;  // world units, seen whole by an orthographic size of 5
+
+// Text slots of the screen's captions.
+constexpr int TitleSlot = 140;
+constexpr int ShareCaptionSlot = 142;
+constexpr int LicenceSlot = 145;
+constexpr int MusicAuthorSlot = 149;
+
+// Strip layout: five places across the reference screen, the third one at the centre.
+constexpr float FilterSpacing = 1.1f;  // world units between filter buttons
+constexpr float StripY = -2.3f;
+constexpr float ThumbEdge = 88;   // strip local units
+constexpr float FrameEdge = 100;  // strip local units
+
+struct Filter {
+    BlendMode mode;  // the mode its overlay was drawn for (assets/effects/README.md)
+    const char* en;
+    const char* fr;
+};
+
+// Filter 0 is the plain picture; filter i lays overlay i − 1 over it.
+constexpr std::array<Filter, 15> Filters{{
+    {BlendMode::Normal, "Original", "Original"},
+    {BlendMode::Multiply, "Paper", "Papier"},
+    {BlendMode::SoftLight, "Canvas", "Toile"},
+    {BlendMode::Multiply, "Watercolour", "Aquarelle"},
+    {BlendMode::Multiply, "Vignette", "Vignette"},
+    {BlendMode::Screen, "Light leak", "Lumière"},
+    {BlendMode::Multiply, "Halftone", "Trame"},
+    {BlendMode::Screen, "Crayon", "Craie"},
+    {BlendMode::Screen, "Sparkle", "Paillettes"},
+    {BlendMode::SoftLight, "Rainbow", "Arc-en-ciel"},
+    {BlendMode::Multiply, "Wood", "Bois"},
+    {BlendMode::Overlay, "Fabric", "Tissu"},
+    {BlendMode::Color, "Old photo", "Photo ancienne"},
+    {BlendMode::Normal, "Frame", "Cadre"},
+    {BlendMode::Screen, "Glow", "Lueur"},
+}};
+
+SpriteRenderer& AddLayerSprite(GameObject& object, int order) {
+    auto& sprite = object.AddComponent<SpriteRenderer>(nullptr, Vec2{CompositionSize, CompositionSize});
+    sprite.sortingOrder = order;
+    object.SetLayer(CompositionLayer);
+    return sprite;
+}
+
+GameObject& MakeLayer(Engine& engine, GameObject& parent, std::string name) {
+    GameObject& object = engine.Scenes().CreateObject(std::move(name), &parent);
+    object.SetWorldPosition(CompositionCentre);
+    return object;
+}
+
+void BuildComposition(Engine& engine, GameObject& screen, PhotoFiltersScreen& component) {
+    auto target =
+        std::make_shared<Texture>(PhotoFiltersScreen::CompositionEdge, PhotoFiltersScreen::CompositionEdge);
+    std::fill(target->Bytes().begin(), target->Bytes().end(), uint8_t{255});
+    target->Apply();
+    component.myRenderTexture = target;
+
+    GameObject& cameraObject = engine.Scenes().CreateObject("CompositionCamera", &screen);
+    cameraObject.SetWorldPosition({CompositionCentre.x, CompositionCentre.y, -10});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = CompositionSize / 2;
+    camera.targetTexture = target.get();
+    camera.cullingMask = 1u << CompositionLayer;
+    camera.clearColor = {1, 1, 1, 1};
+    camera.depth = -2;
+    camera.SetEnabled(false);  // the screen turns it on for the frames that change the composition
+    component.compositionCamera = &camera;
+
+    GameObject& colored = MakeLayer(engine, screen, "spriteColored");
+    AddLayerSprite(colored, 0);
+    GameObject& mask = MakeLayer(engine, screen, "spriteMask");
+    SpriteRenderer& overlay = AddLayerSprite(mask, 1);
+    overlay.blendMode = BlendMode::Normal;
+    overlay.SetEnabled(false);  // filter 0 lays nothing over the picture
+    GameObject& outline = MakeLayer(engine, screen, "spriteOutline");
+    // The line art is white around its lines: multiplied, only the lines show.
+    AddLayerSprite(outline, 2).blendMode = BlendMode::Multiply;
+    outline.SetActive(false);
+    component.spriteColored = &colored;
+    component.spriteMask = &mask;
+    component.spriteOutline = &outline;
+
+    constexpr float PreviewEdge = 4.9f;
+    constexpr Vec3 PreviewCentre{HudCentreX, 1.1f, 0};
+    MakePictureMat(engine, &screen, PreviewCentre, PreviewEdge);
+    GameObject& preview = engine.Scenes().CreateObject("Preview", &screen);
+    preview.SetWorldPosition(PreviewCentre);
+    auto& shown = preview.AddComponent<SpriteRenderer>(target, Vec2{PreviewEdge, PreviewEdge});
+    shown.sortingLayer = layers::Content;
+    shown.sortingOrder = 5;
+}
+
+GameObject& MakeLocalSprite(Engine& engine, GameObject& parent, std::string name, float edge, int order) {
+    GameObject& object = engine.Scenes().CreateObject(std::move(name), &parent);
+    auto& sprite = object.AddComponent<SpriteRenderer>(nullptr, Vec2{edge, edge});
+    sprite.sortingLayer = layers::Content;
+    sprite.sortingOrder = order;
+    return object;
+}
+
+void BuildFilterButton(Engine& engine, GameObject& holder, int index) {
+    const Filter& filter = Filters[index];
+    GameObject& button = engine.Scenes().CreateObject("Filter" + std::to_string(index), &holder);
+    button.SetLocalPosition({index * PhotoFiltersScreen::FilterWidth, 0, 0});
+    button.AddComponent<BoxCollider>(Vec3{0, -12, 0}, Vec3{FrameEdge, FrameEdge + 24, 0.01f});
+    button.AddComponent<Animator>();
+
+    GameObject& looks = engine.Scenes().CreateObject("Looks", &button);
+    GameObject& frame = MakeLocalSprite(engine, looks, "Frame", FrameEdge, 5);
+    frame.GetComponent<SpriteRenderer>()->tint =
+        index == 0 ? PhotoFiltersScreen::SelectedFrame : Color{1, 1, 1, 1};
+    GameObject& overlay = MakeLocalSprite(engine, looks, "PreviewOverlay", ThumbEdge, 7);
+    auto& overlaySprite = *overlay.GetComponent<SpriteRenderer>();
+    overlaySprite.blendMode = filter.mode;
+    if (index >= 1) overlaySprite.texture = Textures(engine).Get(stored::PhotoEffectsResource(index - 1));
+    overlaySprite.SetEnabled(overlaySprite.texture != nullptr);
+    MakeLocalSprite(engine, looks, "PreviewPicture", ThumbEdge, 6);
+
+    GameObject& caption = engine.Scenes().CreateObject("FilterName", &button);
+    caption.SetLocalPosition({0, -FrameEdge / 2 - 14, 0});
+    auto& text = caption.AddComponent<TextMesh>();
+    text.characterSize = 15;
+    text.color = InkColor;
+    text.sortingLayer = layers::Buttons;
+    auto& name = caption.AddComponent<FilterLocalization>();
+    name.en_FilterName = filter.en;
+    name.fr_FilterName = filter.fr;
+}
+
+void BuildStrip(Engine& engine, GameObject& screen, PhotoFiltersScreen& component, Camera* hud) {
+    // Strip local units are filter widths of 105, so the scroll targets read as whole filters.
+    GameObject& strip = engine.Scenes().CreateObject("FilterStrip", &screen);
+    strip.SetWorldPosition({HudCentreX - 2 * FilterSpacing, StripY, 0});
+    const float scale = FilterSpacing / PhotoFiltersScreen::FilterWidth;
+    strip.SetLocalScale({scale, scale, 1});
+    GameObject& container = engine.Scenes().CreateObject("Container", &strip);
+    GameObject& holder = engine.Scenes().CreateObject("FilterHolder", &container);
+    for (int i = 0; i < static_cast<int>(Filters.size()); ++i) BuildFilterButton(engine, holder, i);
+    component.Container = &container;
+    component.filterHolder = &holder;
+
+    auto& drag = screen.AddComponent<FilterStripDrag>();
+    drag.screen = &component;
+    drag.HudCamera = hud;
+    drag.dragArea = {0, StripY - 0.85f, 2 * HudCentreX, 1.5f};
+    // The last filter may come as far in as the fourth place.
+    drag.minX = (3 - static_cast<float>(Filters.size() - 1)) * PhotoFiltersScreen::FilterWidth;
+    drag.maxX = 0;
+}
+
+}  // namespace
+
 GameObject& BuildPhotoFiltersScreen(SceneContext& context) {
-    GameObject& screen = MakeScreenRoot(context.engine, "PhotoFiltersScreen");
-    MakeScreenBackground(context.engine, screen, {1.0f, 0.97f, 0.9f, 1});
-    MakeCorners(context.engine, screen);
-    MakeRoundButton(context.engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f), 0.95f,
-                    layers::Buttons);
+    Engine& engine = context.engine;
+    GameObject& screen = MakeScreenRoot(engine, "PhotoFiltersScreen");
+    MakeScreenBackground(engine, screen, {1.0f, 0.97f, 0.9f, 1});
+    MakeCorners(engine, screen);
+    PinCorners(screen);
+    MakeRoundButton(engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f), 0.95f, layers::Buttons);
+    MakeCaption(engine, &screen, "FiltersTitle", Hud(0.25f, 4.15f), 0.36f, context.xml, TitleSlot);
+
+    auto& component = screen.AddComponent<PhotoFiltersScreen>();
+    component.HudCamera = context.hudCamera;
+    component.screenControl = context.screensControl;
+    component.dialogCon = context.dialogsControl;
+    component.paintControl = context.screensControl ? context.screensControl->paintControl : nullptr;
+    component.coska_goreLevo = screen.FindDescendant("coska_goreLevo");
+    component.coska_goreDesno = screen.FindDescendant("coska_goreDesno");
+    component.coska_doleLevo = screen.FindDescendant("coska_doleLevo");
+    component.coska_doleDesno = screen.FindDescendant("coska_doleDesno");
+
+    BuildComposition(engine, screen, component);
+    BuildStrip(engine, screen, component, context.hudCamera);
+
+    MakePillButton(engine, &screen, "ShareButton", "UI/icon_share", Hud(0, -3.85f), {3.2f, 0.95f},
+                   context.xml, ShareCaptionSlot);
+    constexpr float CreditY = -4.7f;
+    for (const auto& [name, x, slot] :
+         {std::tuple{PhotoFiltersScreen::MusicAuthorButtonName, -1.25f, MusicAuthorSlot},
+          std::tuple{"CCAtribution", 1.35f, LicenceSlot}}) {
+        TextMesh& credit = MakeCaption(engine, &screen, name, Hud(x, CreditY), 0.15f, context.xml, slot);
+        credit.color = {InkColor.r, InkColor.g, InkColor.b, 0.75f};
+        credit.Object().AddComponent<BoxCollider>(Vec3{}, Vec3{2.5f, 0.4f, 0.01f});
+    }
+
+    // Above every screen, so it can cover the switch to the share screen, which hides it again.
+    GameObject& cover = MakeRect(engine, nullptr, "BlackScreen", {0, 0, 0, 1}, Hud(0, 0),
+                                 {HudHalfHeight * 4, HudHalfHeight * 2}, layers::DialogButtons + 10);
+    cover.SetActive(false);
+    component.BlackScreen = &cover;
     return screen;
 }
 

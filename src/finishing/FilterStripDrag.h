@@ -1,0 +1,35 @@
+// Sideways dragging of the filter strip: a press in the strip's area that travels past a threshold
+// marks the screen as dragged and moves the strip with the finger; the release hands the end of the
+// drag to the screen, which lets the strip's own movement resume shortly after.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace tinta {
+
+class Camera;
+class PhotoFiltersScreen;
+
+class FilterStripDrag : public Component {
+public:
+    PhotoFiltersScreen* screen = nullptr;
+    Camera* HudCamera = nullptr;
+    Rect dragArea{};          // world rectangle where a drag may start
+    float dragThreshold = 8;  // screen pixels before a press becomes a drag
+    float minX = 0;           // strip local x range
+    float maxX = 0;
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    float PointerWorldX(Vec2 screenPoint) const;
+
+    bool pressing = false;
+    bool dragging = false;
+    Vec2 pressPoint{};
+    float lastWorldX = 0;
+};
+
+}  // namespace tinta

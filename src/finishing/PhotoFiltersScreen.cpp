@@ -1,0 +1,230 @@
+#include "finishing/PhotoFiltersScreen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "finishing/ScreenEdges.h"
+#include "finishing/StoredImage.h"
+#include "paint/PaintControlLogic.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/HostPlatform.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Texture.h"
+#include "platform/TextureCache.h"
+#include "shell/KonstanteZaMenjanje.h"
+#include "shell/ScreensControl.h"
+#include "shell/StoredKeys.h"
+
+namespace tinta {
+
+namespace {
+
+// The strip is laid out around this world x; buttons further than ScrollMargin from it scroll in.
+constexpr float StripCentreX = 100;
+constexpr float ScrollMargin = 1.5f;
+constexpr Color UnselectedFrame{1, 1, 1, 1};
+
+// Parts of a filter button, the children of its child 0.
+constexpr int FramePart = 0;
+constexpr int OverlayPart = 1;
+constexpr int PicturePart = 2;
+
+SpriteRenderer* SpriteOf(GameObject* object) {
+    return object ? object->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+// Without a texture a sprite would draw a plain rectangle; an overlay without one draws nothing.
+void ShowOverlay(SpriteRenderer& sprite, std::shared_ptr<const Texture> texture) {
+    sprite.texture = std::move(texture);
+    sprite.SetEnabled(sprite.texture != nullptr);
+}
+
+}  // namespace
+
+PhotoFiltersScreen::PhotoFiltersScreen()
+    : TouchButtonComponent({.clickSound = ClickSound::EveryClick, .backKey = BackKeyRule::IfNoDialog}) {
+    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton(MusicAuthorButtonName, NameTest::Exact,
+              [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoAutora); });
+    AddButton("CCAtribution", NameTest::Exact,
+              [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoLicence); });
+    AddButton("ShareButton", NameTest::Exact, [this](const std::string&) {
+        // A second tap while the work is being written would save it twice.
+        if (!IsRoutineRunning("ContinueToShareScreen"))
+            StartRoutine("ContinueToShareScreen", ContinueToShareScreen());
+    });
+    AddButton("Filter", NameTest::Contains, [this](const std::string& name) {
+        const char* digits = name.data() + std::min<size_t>(6, name.size());
+        int index = -1;
+        const auto [end, error] = std::from_chars(digits, name.data() + name.size(), index);
+        if (error == std::errc() && end == name.data() + name.size() && index >= 0) ClickOnFilter(index);
+    });
+}
+
+// Activation
+
+void PhotoFiltersScreen::OnEnable() {
+    TouchButtonComponent::OnEnable();
+    LoadColored();
+    LoadOutline();
+    if (HudCamera) {
+        const Engine& engine = GetEngine();
+        const ScreenEdges edges =
+            ScreenEdges::FitCorners(*HudCamera, engine.ScreenWidth(), engine.ScreenHeight(), coska_goreLevo,
+                                    coska_goreDesno, coska_doleLevo, coska_doleDesno);
+        pomeraj = edges.step;
+        ScreenEdges::MoveToX(settingsButton, edges.left + pomeraj);
+        ScreenEdges::MoveToX(homeButton, edges.right - pomeraj);
+    }
+    ComposeThisFrame();
+}
+
+void PhotoFiltersScreen::LoadColored() {
+    const DataFolder& data = GetEngine().Data();
+    std::shared_ptr<Texture> colored =
+        ReadStoredImage(data, stored::ProgressPath(data, ScreensControl::textureNum));
+    if (!colored) return;
+    if (SpriteRenderer* sprite = SpriteOf(spriteColored)) sprite->texture = colored;
+    if (!filterHolder) return;
+    for (int i = 0; i < filterHolder->ChildCount(); ++i)
+        if (SpriteRenderer* preview = PreviewPart(i, PicturePart)) preview->texture = colored;
+}
+
+void PhotoFiltersScreen::LoadOutline() {
+    const DataFolder& data = GetEngine().Data();
+    std::shared_ptr<Texture> lineArt =
+        ReadStoredImage(data, stored::OriginalPath(data, ScreensControl::textureNum));
+    if (!lineArt) return;
+    if (SpriteRenderer* sprite = SpriteOf(spriteOutline)) sprite->texture = lineArt;
+}
+
+void PhotoFiltersScreen::LoadMask() {
+    if (SpriteRenderer* sprite = SpriteOf(spriteMask))
+        ShowOverlay(*sprite, Textures(GetEngine()).Get(stored::PhotoEffectsResource(0)));
+    ComposeThisFrame();
+}
+
+// Filters and the strip
+
+SpriteRenderer* PhotoFiltersScreen::PreviewPart(int filter, int part) const {
+    if (!filterHolder || filter < 0 || filter >= filterHolder->ChildCount()) return nullptr;
+    GameObject* looks = filterHolder->GetChild(filter)->GetChild(0);
+    return looks ? SpriteOf(looks->GetChild(part)) : nullptr;
+}
+
+void PhotoFiltersScreen::ClickOnFilter(int index) {
+    const int count = filterHolder ? filterHolder->ChildCount() : 0;
+    for (int i = 0; i < count; ++i)
+        if (SpriteRenderer* frame = PreviewPart(i, FramePart))
+            frame->tint = i == index ? SelectedFrame : UnselectedFrame;
+    if (SpriteRenderer* overlay = SpriteOf(spriteMask)) {
+        std::shared_ptr<const Texture> texture;
+        if (index >= 1) texture = Textures(GetEngine()).Get(stored::PhotoEffectsResource(index - 1));
+        ShowOverlay(*overlay, std::move(texture));
+        if (SpriteRenderer* preview = PreviewPart(index, OverlayPart))
+            overlay->blendMode = preview->blendMode;
+    }
+    if (spriteOutline) spriteOutline->SetActive(index == OutlineFilter);
+    selectedFilter = index;
+    ComposeThisFrame();
+
+    if (index >= count || dragged) return;
+    const float x = filterHolder->GetChild(index)->WorldPosition().x;
+    if (index >= 3 && index <= 13 && x > StripCentreX + ScrollMargin) {
+        newPosition = static_cast<float>(2 - index) * FilterWidth;  // the third place from the left
+        translateLeft = true;
+    } else if (index >= 1 && index <= 11 && x < StripCentreX - ScrollMargin) {
+        newPosition = static_cast<float>(1 - index) * FilterWidth;  // the second place
+        translateLeft = true;
+    }
+}
+
+void PhotoFiltersScreen::Update() {
+    TouchButtonComponent::Update();
+    if (IsActiveAndEnabled()) MoveStrip();
+}
+
+void PhotoFiltersScreen::MoveStrip() {
+    if (!translateLeft || dragged || !Container) return;
+    Vec3 position = Container->LocalPosition();
+    const float step = StripSpeed * static_cast<float>(Time().deltaTime);
+    const float distance = newPosition - position.x;
+    position.x += std::clamp(distance, -step, step);
+    Container->SetLocalPosition(position);
+    if (std::abs(newPosition - position.x) <= StripArrival) translateLeft = false;
+}
+
+void PhotoFiltersScreen::StopAnim() {
+    StartRoutine("SetDraggingEnabled", SetDraggingEnabled());
+}
+
+Routine PhotoFiltersScreen::SetDraggingEnabled() {
+    co_await Seconds(0.2);
+    translateLeft = false;
+    dragged = false;
+}
+
+// Composition
+
+void PhotoFiltersScreen::ComposeThisFrame() {
+    StartRoutine("RefreshComposition", RefreshComposition());
+}
+
+// The composition camera draws only in frames whose composition changed, so a scrolling strip does not
+// compose the 1024 × 1024 image again every frame; between changes the target keeps its pixels.
+Routine PhotoFiltersScreen::RefreshComposition() {
+    if (!compositionCamera) co_return;
+    compositionCamera->SetEnabled(true);
+    co_await EndOfFrame();
+    compositionCamera->SetEnabled(false);
+}
+
+Routine PhotoFiltersScreen::ContinueToShareScreen() {
+    co_await EndOfFrame();
+    std::vector<uint8_t> png;
+    if (myRenderTexture) {
+        Texture image(CompositionEdge, CompositionEdge, TextureFormat::Rgba32, false);
+        const int width = std::min(CompositionEdge, myRenderTexture->Width());
+        const int height = std::min(CompositionEdge, myRenderTexture->Height());
+        const auto source = myRenderTexture->Bytes();
+        const auto target = image.Bytes();
+        for (int y = 0; y < height; ++y)
+            std::copy_n(source.begin() + static_cast<ptrdiff_t>(y) * myRenderTexture->Width() * 4, width * 4,
+                        target.begin() + static_cast<ptrdiff_t>(y) * CompositionEdge * 4);
+        png = image.EncodeToPNG();
+    }
+
+    DataFolder& data = GetEngine().Data();
+    const int picture = ScreensControl::textureNum;
+    int work = 0;
+    while (data.FileExists(stored::FinishedPath(data, picture, work))) ++work;
+    GetEngine().Prefs().SetInt(keys::ImageNumForShare, work);
+    if (ScreensControl::fromMyWorks) work = std::max(0, ScreensControl::textureNumFromMyWorks);
+    // The finishing routine makes the folder; a missing one must not lose the work.
+    const std::string folder = stored::FinishedFolder(data, picture);
+    if (!data.FolderExists(folder)) data.CreateFolder(folder);
+    if (png.empty() || !data.Write(stored::FinishedPath(data, picture, work), png))
+        LogLine("The finished work could not be written: " + stored::FinishedPath(data, picture, work));
+
+    co_await EndOfFrame();
+    co_await Seconds(0.2);
+    if (BlackScreen) BlackScreen->SetActive(true);
+    if (screenControl) screenControl->EnableScreen(screens::Share);
+}
+
+// Leaving
+
+void PhotoFiltersScreen::BackAction() {
+    if (screenControl) screenControl->EnableScreen(screens::Paint);
+    if (paintControl) paintControl->SetUpPaintPlane("library");
+}
+
+void PhotoFiltersScreen::OpenLink(std::string_view url) {
+    if (auto* host = GetEngine().Service<HostPlatform>()) host->OpenUrl(std::string(url));
+}
+
+}  // namespace tinta

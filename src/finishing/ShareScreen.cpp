@@ -1,0 +1,104 @@
+#include "finishing/ShareScreen.h"
+
+#include "finishing/ScreenEdges.h"
+#include "finishing/StoredImage.h"
+#include "localisation/TextIds.h"
+#include "localisation/xmlParser.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Texture.h"
+#include "shell/Communication.h"
+#include "shell/ScreensControl.h"
+#include "shell/StoredKeys.h"
+
+namespace tinta {
+
+ShareScreen::ShareScreen()
+    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton, .backKey = BackKeyRule::IfNoDialog}) {
+    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton("HomeButton", NameTest::Exact, [this](const std::string&) { RestartMainScene(false); });
+    AddButton("FaceShareButton", NameTest::Exact,
+              [this](const std::string&) { Share(&Communication::FaceImageShare); });
+    AddButton("TwitterShareButton", NameTest::Exact,
+              [this](const std::string&) { Share(&Communication::TwitterImageShare); });
+    AddButton("VKShareButton", NameTest::Exact,
+              [this](const std::string&) { Share(&Communication::VKImageShare); });
+    AddButton("InstagramButton", NameTest::Exact,
+              [this](const std::string&) { Share(&Communication::InstagramImageShare); });
+    AddButton("PinterestButton", NameTest::Exact,
+              [this](const std::string&) { Share(&Communication::PinterestImageShare); });
+    AddButton("DefaultShareButton", NameTest::Exact, [this](const std::string&) {
+        if (!Communication::instanca || sharePath.empty()) return;
+        const std::string appName = xmlParser_ ? xmlParser_->VratiMiTekst(ToIndex(TextId::AppName)) : "";
+        Communication::instanca->DefaultImageShare(sharePath, appName);
+    });
+    AddButton("NextButton", NameTest::Exact, [this](const std::string&) { RestartMainScene(true); });
+}
+
+void ShareScreen::OnEnable() {
+    DataFolder& data = GetEngine().Data();
+    const std::string folder = stored::ImagesForSharingFolder(data);
+    if (!data.FolderExists(folder)) data.CreateFolder(folder);
+    TouchButtonComponent::OnEnable();
+    SetUpShareImage();
+    if (GameObject* cover = Find("BlackScreen")) cover->SetActive(false);
+    if (HudCamera) {
+        const Engine& engine = GetEngine();
+        const ScreenEdges edges =
+            ScreenEdges::FitCorners(*HudCamera, engine.ScreenWidth(), engine.ScreenHeight(), coska_goreLevo,
+                                    coska_goreDesno, coska_doleLevo, coska_doleDesno);
+        pomeraj = edges.step;
+        ScreenEdges::MoveToX(settingsButton, edges.left + pomeraj);
+        ScreenEdges::MoveToX(homeButton, edges.right - pomeraj);
+    }
+}
+
+void ShareScreen::SetUpShareImage() {
+    Engine& engine = GetEngine();
+    DataFolder& data = engine.Data();
+    Preferences& prefs = engine.Prefs();
+    const int picture = ScreensControl::textureNum;
+    // The work the filters screen has just written: a work reopened from My works keeps its number.
+    const int work = ScreensControl::fromMyWorks ? ScreensControl::textureNumFromMyWorks
+                                                 : prefs.GetInt(keys::ImageNumForShare, 0);
+    slikaZaPrikazPath = stored::FinishedPath(data, picture, work);
+
+    const int copy = prefs.GetInt(keys::IndexFinalShare, keys::IndexFinalShareDefault) + 1;
+    prefs.SetInt(keys::IndexFinalShare, copy);
+    const std::string copyPath = stored::ImagesForSharingPath(data, copy);
+    const bool workExists = data.FileExists(slikaZaPrikazPath);
+    if (!data.FileExists(copyPath) && workExists) data.Copy(slikaZaPrikazPath, copyPath);
+    // Without a work there is nothing to copy, and the share buttons get no file to hand over.
+    sharePath = data.FileExists(copyPath) ? copyPath : std::string();
+
+    if (!workExists || !sharePlaneMat) return;
+    if (std::shared_ptr<Texture> shown = ReadStoredImage(data, slikaZaPrikazPath)) {
+        sharePlaneMat->mainTexture = std::move(shown);
+        engine.MarkChanged();
+    }
+}
+
+void ShareScreen::Share(void (Communication::*hook)(const std::string&)) {
+    if (Communication::instanca && !sharePath.empty()) (Communication::instanca->*hook)(sharePath);
+}
+
+void ShareScreen::RestartMainScene(bool nextPicture) {
+    if (nextPicture) ScreensControl::nextImage = true;
+    GetEngine().Scenes().ReloadActiveScene();
+}
+
+void ShareScreen::BackAction() {
+    if (screenControl) screenControl->EnableScreen(screens::Filters);
+}
+
+Routine ShareScreen::ShareSlikeStaroInstagram() {
+    DataFolder& data = GetEngine().Data();
+    const std::string copyPath = stored::InstagramCopyPath(data, ScreensControl::textureNum);
+    if (!data.FileExists(copyPath) && data.FileExists(slikaZaPrikazPath))
+        data.Copy(slikaZaPrikazPath, copyPath);
+    co_await Seconds(0.5);
+    if (Communication::instanca) Communication::instanca->InstagramImageShare(slikaZaPrikazPath);
+}
+
+}  // namespace tinta

@@ -1,0 +1,52 @@
+// The share screen (screen 4): shows the work the filters screen has just written, prepares a
+// numbered copy of it for sharing and hands that copy's path to the host's share hooks; home and
+// next restart the main scene.
+#pragma once
+
+#include <string>
+
+#include "platform/Routine.h"
+#include "shell/TouchButtonComponent.h"
+
+namespace tinta {
+
+class Communication;
+class GameObject;
+class xmlParser;
+struct Material;
+
+class ShareScreen : public TouchButtonComponent {
+public:
+    // Scene slots
+    Material* sharePlaneMat = nullptr;  // its main texture shows the finished work
+    xmlParser* xmlParser_ = nullptr;    // text 0 is the app's name
+    GameObject* settingsButton = nullptr;
+    GameObject* homeButton = nullptr;
+    GameObject* coska_goreLevo = nullptr;
+    GameObject* coska_goreDesno = nullptr;
+    GameObject* coska_doleLevo = nullptr;
+    GameObject* coska_doleDesno = nullptr;
+
+    // State
+    std::string sharePath;          // the share copy of this activation; "" when there is none
+    std::string slikaZaPrikazPath;  // the finished work shown and copied
+    float pomeraj = 0;              // a tenth of the usable width, world units
+
+    ShareScreen();
+
+    void SetUpShareImage();
+    // Copies the shown work beside the data folder's root, then hands the work itself to the
+    // Instagram hook; a host may start it, nothing here does.
+    Routine ShareSlikeStaroInstagram();
+
+    void OnEnable() override;
+
+protected:
+    void BackAction() override;
+
+private:
+    void Share(void (Communication::*hook)(const std::string&));
+    void RestartMainScene(bool nextPicture);
+};
+
+}  // namespace tinta
