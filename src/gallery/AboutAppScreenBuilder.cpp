@@ -1,16 +1,82 @@
 #include "gallery/AboutAppScreenBuilder.h"
 
+#include "gallery/AboutAppScreen.h"
+#include "gallery/CardArt.h"
+#include "gallery/GalleryPrefabs.h"
+#include "localisation/TextIds.h"
 #include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextMesh.h"
 #include "scenes/ScenePrefabs.h"
 
 namespace tinta {
 
+namespace {
+
+constexpr float CardTop = 3.25f;
+constexpr float CardBottom = -0.1f;
+constexpr float CardWidth = 5.1f;
+constexpr float PixelsPerUnit = 96;
+
+GameObject& MakeTextCard(Engine& engine, GameObject& screen) {
+    PanelLook look;
+    look.margin = 10;
+    look.width = static_cast<int>(CardWidth * PixelsPerUnit + 2 * look.margin);
+    look.height = static_cast<int>((CardTop - CardBottom) * PixelsPerUnit + 2 * look.margin);
+    look.radius = 30;
+    const Vec2 drawn{look.width / PixelsPerUnit, look.height / PixelsPerUnit};
+    GameObject& card = MakeRect(engine, &screen, "AboutCard", {1, 1, 1, 1},
+                                Hud(0, (CardTop + CardBottom) / 2), drawn, layers::Content);
+    card.GetComponent<SpriteRenderer>()->texture = MakePanelTexture(look);
+    return card;
+}
+
+}  // namespace
+
 GameObject& BuildAboutAppScreen(SceneContext& context) {
-    GameObject& screen = MakeScreenRoot(context.engine, "AboutAppScreen");
-    MakeScreenBackground(context.engine, screen, {0.93f, 0.9f, 1.0f, 1});
-    MakeCorners(context.engine, screen);
-    MakeRoundButton(context.engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f), 0.95f,
-                    layers::Buttons);
+    Engine& engine = context.engine;
+    xmlParser* xml = FindTextTable(engine);
+    GameObject& screen = MakeScreenRoot(engine, "AboutAppScreen");
+    auto& about = screen.AddComponent<AboutAppScreen>();
+    about.HudCamera = context.hudCamera;
+    about.screenControl = context.screensControl;
+    about.dialogCon = context.dialogsControl;
+    about.xmlParser_ = xml;
+
+    MakeScreenBackground(engine, screen, {0.95f, 0.93f, 1.0f, 1});
+    MakeHeaderBand(engine, screen, static_cast<int>(TextId::AboutTitle));
+    about.settingsButton = &MakeRoundButton(engine, &screen, "BackButton", "UI/icon_back", Hud(-2.2f, 4.22f),
+                                            0.95f, layers::Buttons);
+
+    MakeTextCard(engine, screen);
+    TextMesh& text = MakeLabel(engine, &screen, "AboutText", Hud(0, CardTop - 0.25f), 0.185f, Plum,
+                               layers::Content, 1, -1);
+    text.anchor = TextAnchor::UpperCenter;
+    text.wrapWidth = CardWidth - 0.5f;
+    text.lineSpacing = 1.15f;
+    about.aboutText = &text;
+
+    about.musicCreditsText =
+        &MakeLabel(engine, &screen, "MusicCreditsText", Hud(0, -0.5f), 0.3f, Plum, layers::Content, 1, -1);
+    const struct {
+        const char* name;
+        float y;
+        Color32 fill;
+        TextId label;
+    } buttons[] = {{"Author", -1.1f, {181, 156, 240, 255}, TextId::MusicAuthorCredit},
+                   {"MusicLicence", -1.9f, {181, 156, 240, 255}, TextId::MusicLicence},
+                   {"RateThisAppButton", -2.85f, {255, 209, 102, 255}, TextId::RateThisApp},
+                   {"OurWebsiteButton", -3.65f, {110, 193, 245, 255}, TextId::OurWebsite},
+                   {"PrivacyPolicyButton", -4.45f, {110, 211, 168, 255}, TextId::PrivacyPolicy}};
+    for (const auto& button : buttons)
+        MakePillButton(engine, &screen, button.name, Hud(0, button.y), {4.2f, 0.68f}, button.fill,
+                       layers::Buttons, static_cast<int>(button.label));
+
+    const CornerDecorations corners = MakeGalleryCorners(engine, screen);
+    about.coska_goreLevo = corners.goreLevo;
+    about.coska_goreDesno = corners.goreDesno;
+    about.coska_doleLevo = corners.doleLevo;
+    about.coska_doleDesno = corners.doleDesno;
     return screen;
 }
 

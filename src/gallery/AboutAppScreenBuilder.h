@@ -1,4 +1,5 @@
-// The about screen (screen 9) with the credits.
+// The about screen (screen 9): the about text on a card, the music credits with their links, and
+// the rate, website and privacy buttons.
 #pragma once
 
 namespace tinta {

@@ -1,33 +1,57 @@
 #include "gallery/LibraryScreenBuilder.h"
 
+#include "gallery/GalleryPrefabs.h"
+#include "gallery/LibraryScreen.h"
+#include "localisation/TextIds.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ScrollView.h"
 #include "scenes/ScenePrefabs.h"
 #include "shell/DialogsControl.h"
+#include "shell/KonstanteZaMenjanje.h"
 
 namespace tinta {
 
 GameObject& BuildLibraryScreen(SceneContext& context) {
     Engine& engine = context.engine;
+    xmlParser* xml = FindTextTable(engine);
     GameObject& screen = MakeScreenRoot(engine, "LibraryScreen");
-    MakeScreenBackground(engine, screen, {0.87f, 0.95f, 1.0f, 1});
-    MakeCorners(engine, screen);
-    MakeGalleryHeader(engine, screen, true);
+    // First on the screen, so it sees the list's glide before the list reacts to a new press.
+    auto& library = screen.AddComponent<LibraryScreen>();
+    library.HudCamera = context.hudCamera;
+    library.screenControl = context.screensControl;
+    library.dialogCon = context.dialogsControl;
+    library.xml = xml;
+    library.canvasUnit = CanvasUnit;
 
-    // The list between header and tab bar; the picture boxes fill its content.
-    GameObject& list = engine.Scenes().CreateObject("LibraryScroll", &screen);
-    GameObject& content = list.CreateChild("LibraryContent");
-    content.SetLocalPosition(Hud(0, 3.1f));
-    auto& scroll = list.AddComponent<ScrollView>();
-    scroll.content = &content;
-    scroll.viewArea = {HudCentreX - 3, -3.7f, 6, 6.7f};
-    scroll.viewHeight = 6.7f;
-    scroll.contentHeight = 6.7f;
-    scroll.camera = context.hudCamera;
-    if (context.dialogsControl) context.dialogsControl->rectScrol[0] = &scroll;
+    MakeScreenBackground(engine, screen, {0.9f, 0.95f, 1.0f, 1});
+    const GalleryList list = MakeGalleryList(engine, screen, context.hudCamera, "LibraryScroll");
+    library.sliderHolder = list.content;
+    library.rectScroll = list.scroll;
+    // The scene's content height matches the one SliderSize sets, so a restored offset fits at once.
+    list.scroll->contentHeight =
+        LibraryScreen::CanvasUnitsPerPicture * (KonstanteZaMenjanje::brojSlika + 1) * CanvasUnit;
+    if (context.dialogsControl) context.dialogsControl->rectScrol[0] = list.scroll;
 
-    MakeTabBar(engine, screen, true);
+    const GalleryArt art = MakeGalleryArt();
+    for (int n = 0; n < KonstanteZaMenjanje::brojSlika; ++n)
+        library.boxElement.push_back(
+            &MakePictureBox(engine, *list.content, "PaintsBoxes" + std::to_string(n), art));
+    for (int i = 0; i < 3; ++i) {
+        library.nativeAdInstallBox[i] = &list.content->CreateChild("NativeAdInstallBox" + std::to_string(i));
+        library.nativeAdContentBox[i] = &list.content->CreateChild("NativeAdContentBox" + std::to_string(i));
+    }
+
+    MakeHeaderBand(engine, screen, static_cast<int>(TextId::LibraryTab));
+    library.settingsButton = &MakeRoundButton(engine, &screen, "SettingsButton", "UI/icon_settings",
+                                              Hud(-2.2f, 4.22f), 0.95f, layers::Buttons);
+    MakeSprite(engine, &screen, "Logo", "UI/logo", Hud(2.2f, 4.22f), {1.0f, 1.0f}, layers::Buttons);
+    library.buttons = MakeGalleryTabBar(engine, screen);
+    const CornerDecorations corners = MakeGalleryCorners(engine, screen);
+    library.coska_goreLevo = corners.goreLevo;
+    library.coska_goreDesno = corners.goreDesno;
+    library.coska_doleLevo = corners.doleLevo;
+    library.coska_doleDesno = corners.doleDesno;
     return screen;
 }
 

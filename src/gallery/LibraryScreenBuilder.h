@@ -1,4 +1,5 @@
-// The library screen (screen 0): background, header, the scrolling picture list and the tab bar.
+// The library screen (screen 0): header band with the settings button and the title, the scrolling
+// grid of picture boxes, the tab bar and the corner decorations.
 #pragma once
 
 namespace tinta {

@@ -1,33 +1,77 @@
 #include "gallery/MyWorksScreenBuilder.h"
 
+#include "gallery/GalleryPrefabs.h"
+#include "gallery/LibraryScreen.h"
+#include "gallery/MyWorksScreen.h"
+#include "localisation/TextIds.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ScrollView.h"
+#include "platform/TextMesh.h"
 #include "scenes/ScenePrefabs.h"
 #include "shell/DialogsControl.h"
+#include "shell/ScreensControl.h"
 
 namespace tinta {
+
+namespace {
+
+constexpr int Id(TextId id) {
+    return static_cast<int>(id);
+}
+
+// The no-works text with the start-colouring button under it, shown while the gallery is empty.
+GameObject& MakeNoWorks(Engine& engine, GameObject& screen) {
+    GameObject& group = engine.Scenes().CreateObject("NoWorksText", &screen);
+    group.SetWorldPosition(Hud(0, 0));
+    MakeSprite(engine, &group, "Picture", "UI/icon_tab_my_works", Hud(0, 1.65f), {1.7f, 1.7f},
+               layers::Content);
+    MakeLabel(engine, &group, "Title", Hud(0, 0.35f), 0.4f, Plum, layers::Content, 0,
+              Id(TextId::NoWorksTitle));
+    TextMesh& hint = MakeLabel(engine, &group, "Hint", Hud(0, -0.45f), 0.24f, {0.36f, 0.3f, 0.48f, 1},
+                               layers::Content, 0, Id(TextId::NoWorksHint));
+    hint.wrapWidth = 4.4f;
+    MakePillButton(engine, &group, "StartColoringButton", Hud(0, -1.65f), {3.6f, 0.85f}, {255, 138, 122, 255},
+                   layers::Buttons, Id(TextId::StartColouring));
+    return group;
+}
+
+}  // namespace
 
 GameObject& BuildMyWorksScreen(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& screen = MakeScreenRoot(engine, "MyWorksScreen");
-    MakeScreenBackground(engine, screen, {1.0f, 0.93f, 0.96f, 1});
-    MakeCorners(engine, screen);
-    MakeGalleryHeader(engine, screen, false);
+    // First on the screen, so it sees the list's glide before the list reacts to a new press.
+    auto& works = screen.AddComponent<MyWorksScreen>();
+    works.HudCamera = context.hudCamera;
+    works.screenControl = context.screensControl;
+    works.dialogCon = context.dialogsControl;
+    works.boxArt = MakeGalleryArt();
+    if (context.screensControl)
+        if (GameObject* library = context.screensControl->screens[screens::Library])
+            works.libraryScreen = library->GetComponent<LibraryScreen>();
 
-    // The works list; the work boxes fill its content.
-    GameObject& list = engine.Scenes().CreateObject("MyWorksScroll", &screen);
-    GameObject& content = list.CreateChild("MyWorksContent");
-    content.SetLocalPosition(Hud(0, 3.1f));
-    auto& scroll = list.AddComponent<ScrollView>();
-    scroll.content = &content;
-    scroll.viewArea = {HudCentreX - 3, -3.7f, 6, 6.7f};
-    scroll.viewHeight = 6.7f;
-    scroll.contentHeight = 6.7f;
-    scroll.camera = context.hudCamera;
-    if (context.dialogsControl) context.dialogsControl->rectScrol[1] = &scroll;
+    MakeScreenBackground(engine, screen, {1.0f, 0.95f, 0.97f, 1});
+    const GalleryList list = MakeGalleryList(engine, screen, context.hudCamera, "MyWorksScroll");
+    works.sliderHolder = list.content;
+    works.rectScroll = list.scroll;
+    if (context.dialogsControl) context.dialogsControl->rectScrol[1] = list.scroll;
+    works.noWorksText = &MakeNoWorks(engine, screen);
 
-    MakeTabBar(engine, screen, false);
+    MakeHeaderBand(engine, screen, Id(TextId::MyWorksTab));
+    works.settingsButton = &MakeRoundButton(engine, &screen, "SettingsButton", "UI/icon_settings",
+                                            Hud(-2.2f, 4.22f), 0.95f, layers::Buttons);
+    works.deleteButton = &MakeRoundButton(engine, &screen, "DeleteButton", "UI/icon_delete", Hud(2.2f, 4.22f),
+                                          0.95f, layers::Buttons);
+    works.finishDeletingButton = &MakeRoundButton(engine, &screen, "FinishDeletingButton", "UI/icon_done",
+                                                  Hud(2.2f, 4.22f), 0.95f, layers::Buttons);
+    works.finishDeletingButton->SetActive(false);
+    works.buttons = MakeGalleryTabBar(engine, screen);
+    const CornerDecorations corners = MakeGalleryCorners(engine, screen);
+    works.coska_goreLevo = corners.goreLevo;
+    works.coska_goreDesno = corners.goreDesno;
+    works.coska_doleLevo = corners.doleLevo;
+    works.coska_doleDesno = corners.doleDesno;
     return screen;
 }
 

@@ -1,4 +1,5 @@
-// The My works screen (screen 1): background, header, the scrolling list of works and the tab bar.
+// The My works screen (screen 1): header band with the settings and delete buttons, the scrolling
+// list of works, the no-works text with its start-colouring button, the tab bar and the corners.
 #pragma once
 
 namespace tinta {

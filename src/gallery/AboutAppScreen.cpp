@@ -1,0 +1,58 @@
+#include "gallery/AboutAppScreen.h"
+
+#include "gallery/CornerFit.h"
+#include "localisation/xmlParser.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/HostPlatform.h"
+#include "platform/TextMesh.h"
+#include "shell/Communication.h"
+#include "shell/DialogsControl.h"
+#include "shell/KonstanteZaMenjanje.h"
+#include "shell/ScreensControl.h"
+#include "shell/StoredKeys.h"
+
+namespace tinta {
+
+AboutAppScreen::AboutAppScreen()
+    : TouchButtonComponent({.clickSound = ClickSound::EveryClick, .backKey = BackKeyRule::IfNoDialog}) {
+    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton("RateThisAppButton", NameTest::Exact, [this](const std::string&) {
+        if (Communication::instanca) Communication::instanca->RateGame();
+        GetEngine().Prefs().SetString(keys::IzasaoRate, keys::Marker);
+    });
+    AddButton("OurWebsiteButton", NameTest::Exact, [](const std::string&) {
+        if (Communication::instanca) Communication::instanca->OurWebsite();
+    });
+    AddButton("PrivacyPolicyButton", NameTest::Exact, [](const std::string&) {
+        if (Communication::instanca) Communication::instanca->PrivacyPolicy();
+    });
+    AddButton("Author", NameTest::Exact,
+              [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoAutora); });
+    AddButton("MusicLicence", NameTest::Exact,
+              [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoLicence); });
+}
+
+void AboutAppScreen::OnEnable() {
+    TouchButtonComponent::OnEnable();
+    if (aboutText && xmlParser_) aboutText->text = xmlParser_->VratiMiTekst(AboutTextId);
+    if (HudCamera) {
+        const CornerFit fit = FitCorners(*HudCamera, GetEngine().ScreenWidth(), GetEngine().ScreenHeight(),
+                                         {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno});
+        MoveToWorldX(settingsButton, fit.left + fit.step);
+    }
+    // Fixed captions, not entries of the text tables.
+    const bool french = GetEngine().Prefs().GetString(keys::Jezik, keys::DefaultLanguage) == "Francuski";
+    if (musicCreditsText) musicCreditsText->text = french ? "Musique" : "Music credits";
+}
+
+void AboutAppScreen::BackAction() {
+    if (screenControl) screenControl->EnableLastScreen();
+    if (dialogCon) dialogCon->EnableDialog(dialogs::Settings);
+}
+
+void AboutAppScreen::OpenLink(std::string_view url) {
+    if (auto* host = GetEngine().Service<HostPlatform>()) host->OpenUrl(std::string(url));
+}
+
+}  // namespace tinta

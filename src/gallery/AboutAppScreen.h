@@ -1,0 +1,38 @@
+// The about screen (screen 9): the about text, the music credits with their two links, and the rate,
+// website and privacy buttons; going back returns to the last main screen with the settings open.
+#pragma once
+
+#include "shell/TouchButtonComponent.h"
+
+namespace tinta {
+
+class GameObject;
+class TextMesh;
+class xmlParser;
+
+class AboutAppScreen : public TouchButtonComponent {
+public:
+    static constexpr int AboutTextId = 94;
+
+    // Scene slots
+    TextMesh* aboutText = nullptr;
+    TextMesh* musicCreditsText = nullptr;
+    GameObject* settingsButton = nullptr;  // here the back button, pinned like the settings buttons
+    GameObject* coska_goreLevo = nullptr;
+    GameObject* coska_goreDesno = nullptr;
+    GameObject* coska_doleLevo = nullptr;
+    GameObject* coska_doleDesno = nullptr;
+    xmlParser* xmlParser_ = nullptr;
+
+    AboutAppScreen();
+
+    void OnEnable() override;
+
+protected:
+    void BackAction() override;
+
+private:
+    void OpenLink(std::string_view url);
+};
+
+}  // namespace tinta

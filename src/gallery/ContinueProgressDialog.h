@@ -1,0 +1,27 @@
+// The continue-progress dialog (dialog 9): continue the saved colouring of the current picture,
+// start it over, or close and return to the library.
+#pragma once
+
+#include "shell/TouchButtonComponent.h"
+
+namespace tinta {
+
+class LibraryScreen;
+
+class ContinueProgressDialog : public TouchButtonComponent {
+public:
+    // Scene slots
+    LibraryScreen* libraryScreen = nullptr;
+
+    ContinueProgressDialog();
+
+    void OnDisable() override;
+
+protected:
+    void BackAction() override;
+
+private:
+    void CloseToLibrary();
+};
+
+}  // namespace tinta

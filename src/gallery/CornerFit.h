@@ -1,0 +1,30 @@
+// The corner fit of the gallery screens: the four corner decorations go to the screen's edges and
+// the screen learns the world x of its content's left and right edges, so it can pin its buttons.
+#pragma once
+
+namespace tinta {
+
+class Camera;
+class GameObject;
+
+struct CornerDecorations {
+    GameObject* goreLevo = nullptr;  // top left
+    GameObject* goreDesno = nullptr;
+    GameObject* doleLevo = nullptr;
+    GameObject* doleDesno = nullptr;
+};
+
+struct CornerFit {
+    float left = 0;   // world x L of the content's left edge
+    float right = 0;  // world x R of its right edge
+    float step = 0;   // K = (R − L) / 10: how far in from an edge a pinned button sits
+};
+
+// On a landscape screen the content is the centred square of side h; the left decorations still
+// go to the screen's own left edge.
+CornerFit FitCorners(const Camera& hud, int screenWidth, int screenHeight, const CornerDecorations& corners);
+
+// Moves an object to world x, keeping y and z.
+void MoveToWorldX(GameObject* object, float x);
+
+}  // namespace tinta

@@ -1,0 +1,74 @@
+// Scene content shared by the gallery screens: the picture and work boxes, the scrolling list that
+// holds them, the header band, the tab bar, pill buttons and the corner decorations.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "gallery/CornerFit.h"
+#include "platform/Math.h"
+
+namespace tinta {
+
+class Camera;
+class Engine;
+class GameObject;
+class ScrollView;
+class Texture;
+class TextMesh;
+class xmlParser;
+
+// The grid in the list's content, world units: two columns, rows going down, boxes at z = −1.
+inline constexpr float GridLeftX = -1.36f;
+inline constexpr float GridRightX = 1.36f;
+inline constexpr float GridFirstRowY = -2.56f;
+inline constexpr float GridRowStep = 2.68f;
+inline constexpr float GridBoxZ = -1;
+inline constexpr float BoxSpriteSize = 2.72f;  // the card texture's edge in world units
+// One row of two pictures is 230 canvas units of content height.
+inline constexpr float CanvasUnit = GridRowStep / 230;
+
+// The list between the header band and the tab bar.
+inline constexpr float ListTopY = 3.45f;      // lower edge of the header band
+inline constexpr float ListBottomY = -3.65f;  // upper edge of the tab bar
+inline constexpr float ContentTopY = 4.45f;   // the content's top sits behind the header band
+
+inline constexpr Color Plum{0.24f, 0.17f, 0.37f, 1};
+
+struct GalleryArt {
+    std::shared_ptr<const Texture> card;
+    std::shared_ptr<const Texture> frame;
+};
+GalleryArt MakeGalleryArt();
+
+// A picture box named `name`: child 0 a caption, 1 the card, 2 the thumbnail mesh, 3 the frame.
+GameObject& MakePictureBox(Engine& engine, GameObject& holder, std::string name, const GalleryArt& art);
+// A work box: child 0 the card, 1 the frame, 2 a caption, 3 the work's image, 4 the hidden delete mark.
+GameObject& MakeWorkBox(Engine& engine, GameObject& holder, const GalleryArt& art);
+
+struct GalleryList {
+    ScrollView* scroll = nullptr;
+    GameObject* content = nullptr;  // the holder of the boxes; its local y is the scroll offset
+};
+GalleryList MakeGalleryList(Engine& engine, GameObject& screen, Camera* hud, const std::string& name);
+
+// The band behind the header buttons, with the screen's title; it takes the touches that would
+// otherwise reach boxes scrolled beneath it.
+TextMesh& MakeHeaderBand(Engine& engine, GameObject& screen, int titleId);
+// The tab bar with "LibraryButton" and "MyWorksButton"; child 1 of each is its highlight. Slot 2 of
+// the result (inspiration) stays empty.
+std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen);
+// A rounded button with a text label, its collider named `name`.
+GameObject& MakePillButton(Engine& engine, GameObject* parent, std::string name, Vec3 position, Vec2 size,
+                           Color32 fill, int layer, int labelId);
+// The four corner decorations, each anchored at its own corner of the screen.
+CornerDecorations MakeGalleryCorners(Engine& engine, GameObject& screen);
+
+// A text object showing entry `textId` of the text table (none when `textId` < 0).
+TextMesh& MakeLabel(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,
+                    Color color, int layer, int order, int textId);
+// The main scene's text-table component, or nullptr.
+xmlParser* FindTextTable(Engine& engine);
+
+}  // namespace tinta

@@ -1,0 +1,70 @@
+// My works (screen 1): the gallery of finished works read from the works folders; a tap reopens a
+// work for further colouring, delete mode puts a mark on every work that deletes it at once.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "gallery/GalleryPrefabs.h"
+#include "gallery/ScrollTapGuard.h"
+#include "shell/TouchButtonComponent.h"
+
+namespace tinta {
+
+class GameObject;
+class LibraryScreen;
+class PaintControlLogic;
+class ScrollView;
+
+class MyWorksScreen : public TouchButtonComponent {
+public:
+    static constexpr double ClickSeconds = 0.15;  // a press held this long is not a click
+
+    // Scene slots
+    GameObject* sliderHolder = nullptr;
+    ScrollView* rectScroll = nullptr;
+    GameObject* settingsButton = nullptr;
+    GameObject* deleteButton = nullptr;
+    GameObject* finishDeletingButton = nullptr;
+    GameObject* coska_goreLevo = nullptr;
+    GameObject* coska_goreDesno = nullptr;
+    GameObject* coska_doleLevo = nullptr;
+    GameObject* coska_doleDesno = nullptr;
+    GameObject* noWorksText = nullptr;
+    LibraryScreen* libraryScreen = nullptr;
+    PaintControlLogic* paintControl = nullptr;  // nullptr: the screens control's
+    std::array<GameObject*, 3> buttons{};       // tabs: library, My works, inspiration
+    GalleryArt boxArt;                          // the look of the work box template
+
+    int numFinished = 0;
+    bool deleteModeActive = false;
+    double vremeKlika = 0;  // time since start of the last press, seconds
+
+    MyWorksScreen();
+
+    void SetUpBoxes(int brSlike, int brojInstance);
+    void SetActiveButton(int arg);
+    void StartPaintBox(const std::string& arg);
+    void ToggleDeleteMode();
+    void DeletePaintBox(const std::string& arg);
+
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+protected:
+    void BackAction() override;
+    bool ClickAllowed() const override;
+
+private:
+    void ListWorks();
+    void ShowDeleteMarks(bool shown);
+    // Places the shown boxes in two columns and sizes the list to them.
+    void ArrangeBoxes();
+    int ShownBoxes() const;
+
+    ScrollTapGuard tapGuard;
+};
+
+}  // namespace tinta
