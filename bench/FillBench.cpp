@@ -9,11 +9,11 @@
 #include <memory>
 #include <random>
 
-#include "paint/ReferenceQueueFill.h"
 #include "paint/LineArt.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintPlaneBuilder.h"
 #include "paint/PaintStore.h"
+#include "paint/ReferenceQueueFill.h"
 #include "paint/RegionFill.h"
 #include "paint/UndoHistory.h"
 #include "paint/WhitePixels.h"
@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Texture.h"
+#include "shell/StoredKeys.h"
 
 #ifdef TINTA_BENCH_OPENCV
 #include <opencv2/imgproc.hpp>
@@ -173,7 +174,7 @@ void OpenPicture(benchmark::State& state, bool first) {
         logic = &BuildPaintPlane(engine, nullptr, {});
     }
     engine.RunFrame(1.0 / 60);
-    const std::string stepZero = UndoPath(engine.Data(), 0);
+    const std::string stepZero = stored::UndoPath(engine.Data(), 0);
     auto open = [&] {
         logic->SetUpPaintPlane("library");
         while (!engine.Data().FileExists(stepZero)) engine.RunFrame(1.0 / 60);
@@ -182,7 +183,7 @@ void OpenPicture(benchmark::State& state, bool first) {
     for (auto _ : state) {
         if (first) {
             state.PauseTiming();
-            engine.Prefs().DeleteKey(PictureKey(paintkeys::SavedOriginal, 0));
+            engine.Prefs().DeleteKey(stored::SavedOriginalKey(0));
             state.ResumeTiming();
         }
         open();

@@ -13,6 +13,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Texture.h"
 #include "platform/TextureCache.h"
+#include "shell/StoredKeys.h"
 
 namespace tinta {
 
@@ -55,8 +56,8 @@ std::shared_ptr<Texture> PaintControlLogic::LoadPictureResource(int picture) con
 
 void PaintControlLogic::OnEnable() {
     Preferences& prefs = GetEngine().Prefs();
-    if (!prefs.HasKey(paintkeys::OncePerSession)) {
-        prefs.SetString(paintkeys::OncePerSession, paintkeys::Marker);
+    if (!prefs.HasKey(keys::JednomPoSesisji)) {
+        prefs.SetString(keys::JednomPoSesisji, keys::Marker);
         if (GameObject* gplay = Find("GPlay")) gplay->SendMessage("ProveriSignIn");
     }
 }
@@ -92,9 +93,9 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
         }
         picture = Picture();
         const int work = session ? session->TextureNumFromMyWorks() : 0;
-        if (prefs.HasKey(PictureKey(paintkeys::FinishedTex, picture)) && work >= 0) {
+        if (prefs.HasKey(stored::FinishedTexKey(picture)) && work >= 0) {
             auto texture = std::make_shared<Texture>(0, 0);
-            if (LoadPngFile(data, FinishedForLoadingPath(data, picture, work), *texture)) {
+            if (LoadPngFile(data, stored::FinishedForLoadingPath(data, picture, work), *texture)) {
                 hitTex = texture;
                 loaded = true;
             }
@@ -102,9 +103,9 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
     } else {
         if (session) session->SetFromMyWorks(false);
         const bool useProgress = !session || !session->FromProgressDialog() || session->ContinueProgress();
-        if (prefs.HasKey(PictureKey(paintkeys::Progress, picture)) && useProgress) {
+        if (prefs.HasKey(stored::ProgressKey(picture)) && useProgress) {
             auto texture = std::make_shared<Texture>(0, 0);
-            if (LoadPngFile(data, ProgressPath(data, picture), *texture)) {
+            if (LoadPngFile(data, stored::ProgressPath(data, picture), *texture)) {
                 hitTex = texture;
                 loaded = true;
             }
@@ -133,9 +134,9 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
 
 Routine PaintControlLogic::SetUpImage(int picture) {
     DataFolder& data = GetEngine().Data();
-    if (GetEngine().Prefs().HasKey(PictureKey(paintkeys::SavedOriginal, picture))) {
+    if (GetEngine().Prefs().HasKey(stored::SavedOriginalKey(picture))) {
         Texture art(imageSize, imageSize);
-        if (LoadPngFile(data, OriginalPath(data, picture), art)) {
+        if (LoadPngFile(data, stored::OriginalPath(data, picture), art)) {
             ConvertToRgba(art);
             const std::vector<uint8_t> pixels(art.Bytes().begin(), art.Bytes().end());
             originalColors = std::make_unique<LineArt>(art.Width(), art.Height(), pixels);
@@ -173,7 +174,7 @@ Routine PaintControlLogic::PrepareLineArt(int picture, std::shared_ptr<Texture> 
     originalColors = std::make_unique<LineArt>(width, height, std::move(pixels));
     FitPlaneToLineArt();
     co_await EndOfFrame();
-    GetEngine().Prefs().SetString(PictureKey(paintkeys::SavedOriginal, picture), paintkeys::Marker);
+    GetEngine().Prefs().SetString(stored::SavedOriginalKey(picture), keys::Marker);
     SaveOriginalImage(picture, hardened);
 }
 
@@ -189,8 +190,8 @@ void PaintControlLogic::FitPlaneToLineArt() {
 
 void PaintControlLogic::SaveOriginalImage(int picture, const Texture& lineArt) {
     DataFolder& data = GetEngine().Data();
-    if (!data.FolderExists(OriginalFolder(data))) data.CreateFolder(OriginalFolder(data));
-    WritePngFile(data, OriginalPath(data, picture), lineArt);
+    if (!data.FolderExists(stored::OriginalFolder(data))) data.CreateFolder(stored::OriginalFolder(data));
+    WritePngFile(data, stored::OriginalPath(data, picture), lineArt);
 }
 
 Routine PaintControlLogic::AddTextureToMat() {
@@ -204,16 +205,16 @@ Routine PaintControlLogic::AddTextureToMat() {
 
 void PaintControlLogic::CurrentProgressSaveWithoutSticker() {
     DataFolder& data = GetEngine().Data();
-    if (!data.FolderExists(ProgressFolder(data))) data.CreateFolder(ProgressFolder(data));
+    if (!data.FolderExists(stored::ProgressFolder(data))) data.CreateFolder(stored::ProgressFolder(data));
     hitTex = PlaneTexture();
-    if (hitTex) WritePngFile(data, ProgressPath(data, Picture()), *hitTex);
-    GetEngine().Prefs().SetString(PictureKey(paintkeys::Progress, Picture()), paintkeys::Marker);
+    if (hitTex) WritePngFile(data, stored::ProgressPath(data, Picture()), *hitTex);
+    GetEngine().Prefs().SetString(stored::ProgressKey(Picture()), keys::Marker);
 }
 
 void PaintControlLogic::MarkProgressSaved(bool finished) {
     Preferences& prefs = GetEngine().Prefs();
-    prefs.SetString(PictureKey(paintkeys::Progress, Picture()), paintkeys::Marker);
-    if (finished) prefs.SetString(PictureKey(paintkeys::FinishedTex, Picture()), paintkeys::Marker);
+    prefs.SetString(stored::ProgressKey(Picture()), keys::Marker);
+    if (finished) prefs.SetString(stored::FinishedTexKey(Picture()), keys::Marker);
 }
 
 void PaintControlLogic::SaveCurrentProgress() {
@@ -236,18 +237,18 @@ Routine PaintControlLogic::SaveShareImage() {
     DataFolder& data = GetEngine().Data();
     const int picture = Picture();
     for (const std::string& folder :
-         {data.Root() + "/FinishedForLoading", FinishedForLoadingFolder(data, picture), ProgressFolder(data),
-          data.Root() + "/Finished", FinishedFolder(data, picture)})
+         {data.Root() + "/FinishedForLoading", stored::FinishedForLoadingFolder(data, picture),
+          stored::ProgressFolder(data), data.Root() + "/Finished", stored::FinishedFolder(data, picture)})
         if (!data.FolderExists(folder)) data.CreateFolder(folder);
     hitTex = PlaneTexture();
     const std::vector<uint8_t> png = hitTex ? hitTex->EncodeToPNG() : std::vector<uint8_t>{};
     co_await Seconds(0.2);
     int work = 0;
-    while (data.FileExists(FinishedForLoadingPath(data, picture, work))) ++work;
+    while (data.FileExists(stored::FinishedForLoadingPath(data, picture, work))) ++work;
     if (session && session->FromMyWorks()) work = std::max(0, session->TextureNumFromMyWorks());
     if (!png.empty()) {
-        data.Write(ProgressPath(data, picture), png);
-        data.Write(FinishedForLoadingPath(data, picture, work), png);
+        data.Write(stored::ProgressPath(data, picture), png);
+        data.Write(stored::FinishedForLoadingPath(data, picture, work), png);
     }
     MarkProgressSaved(true);
     if (paintScreen) paintScreen->ContinueToShareScren();
@@ -265,12 +266,12 @@ void PaintControlLogic::ResetSavedTexture() {
     DataFolder& data = GetEngine().Data();
     hitTex = PlaneTexture();
     auto texture = std::make_shared<Texture>(0, 0);
-    if (LoadPngFile(data, OriginalPath(data, Picture()), *texture)) {
+    if (LoadPngFile(data, stored::OriginalPath(data, Picture()), *texture)) {
         ConvertToRgba(*texture);
         ShowOnPlane(texture);
         FitPlaneToLineArt();
     }
-    GetEngine().Prefs().DeleteKey(PictureKey(paintkeys::CheckFinish, Picture()));
+    GetEngine().Prefs().DeleteKey(stored::CheckFinishKey(Picture()));
     StartRoutine("AddTextureToMat", AddTextureToMat());
 }
 

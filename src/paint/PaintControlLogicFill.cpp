@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Texture.h"
+#include "shell/StoredKeys.h"
 
 namespace tinta {
 
@@ -138,14 +139,14 @@ bool PaintControlLogic::CountWhitePixels() {
 void PaintControlLogic::CheckIfImageIsColored() {
     Preferences& prefs = GetEngine().Prefs();
     const int picture = Picture();
-    if (!CountWhitePixels() || prefs.HasKey(PictureKey(paintkeys::CheckFinish, picture))) {
-        prefs.SetString(PictureKey(paintkeys::BeingColoured, picture), paintkeys::Marker);
+    if (!CountWhitePixels() || prefs.HasKey(stored::CheckFinishKey(picture))) {
+        prefs.SetString(stored::BeingColouredKey(picture), keys::Marker);
         return;
     }
     if (rtCamera) rtCamera->orthographicSize = WholePictureZoom;
     if (plane) plane->SetLocalPosition({0, 0, 0});
-    prefs.SetString(PictureKey(paintkeys::CheckFinish, picture), paintkeys::Marker);
-    prefs.DeleteKey(PictureKey(paintkeys::BeingColoured, picture));
+    prefs.SetString(stored::CheckFinishKey(picture), keys::Marker);
+    prefs.DeleteKey(stored::BeingColouredKey(picture));
 }
 
 }  // namespace tinta

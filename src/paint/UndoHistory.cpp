@@ -2,30 +2,31 @@
 
 #include "paint/PaintStore.h"
 #include "platform/DataFolder.h"
+#include "shell/StoredKeys.h"
 
 namespace tinta {
 
 void UndoHistory::Store(int step, const Texture& texture) {
-    const std::string folder = UndoFolder(data);
+    const std::string folder = stored::UndoFolder(data);
     if (!data.FolderExists(folder)) data.CreateFolder(folder);
-    WritePngFile(data, UndoPath(data, step), texture);
+    WritePngFile(data, stored::UndoPath(data, step), texture);
     if (step >= KeptSteps) Remove(step - KeptSteps);
 }
 
 bool UndoHistory::Load(int step, Texture& texture) const {
-    return step >= 0 && LoadPngFile(data, UndoPath(data, step), texture);
+    return step >= 0 && LoadPngFile(data, stored::UndoPath(data, step), texture);
 }
 
 bool UndoHistory::Has(int step) const {
-    return step >= 0 && data.FileExists(UndoPath(data, step));
+    return step >= 0 && data.FileExists(stored::UndoPath(data, step));
 }
 
 void UndoHistory::Remove(int step) {
-    if (Has(step)) data.Delete(UndoPath(data, step));
+    if (Has(step)) data.Delete(stored::UndoPath(data, step));
 }
 
 void UndoHistory::Clear() {
-    const std::string folder = UndoFolder(data);
+    const std::string folder = stored::UndoFolder(data);
     if (data.FolderExists(folder)) data.DeleteFolder(folder);
 }
 

@@ -29,7 +29,7 @@ inline constexpr const char* PomerioKameru = "pomerioKameru";
 inline constexpr const char* PomerioKameruValue = "asdasd";
 }  // namespace keys
 
-// Kept in their own namespace: the painting engine has its own helpers of the same names.
+// Functions in a namespace of their own, so call sites read stored::ProgressPath(data, n).
 namespace stored {
 
 // Tutorial step 1 … 6 done.
