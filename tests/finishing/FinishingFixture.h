@@ -1,0 +1,82 @@
+// The headless app on the main scene with a renderer, so the filters screen's composition is drawn,
+// and a finished colouring of a picture prepared in the data folder as the paint screen leaves it.
+#pragma once
+
+#include <vector>
+
+#include "finishing/PhotoFiltersScreen.h"
+#include "finishing/ShareScreen.h"
+#include "platform/Png.h"
+#include "platform/SoftwareRenderer.h"
+#include "platform/Texture.h"
+#include "shell/ShellAppFixture.h"
+#include "shell/StoredKeys.h"
+
+namespace tinta::testing {
+
+inline constexpr Color32 Red{255, 0, 0, 255};
+inline constexpr Color32 Blue{0, 0, 255, 255};
+inline constexpr Color32 White{255, 255, 255, 255};
+inline constexpr Color32 Black{0, 0, 0, 255};
+inline constexpr int LineX0 = 500;  // the line art's one vertical line, pixels 500 … 523
+inline constexpr int LineX1 = 524;
+
+class FinishingTest : public ShellAppTest {
+protected:
+    void StartFinishingApp(int width = 540, int height = 960) {
+        StartApp(width, height);
+        ToMainScene();
+        InstallSoftwareRenderer(*engine);
+    }
+
+    // A 1024² colouring, red on the left half and blue on the right, and its line art: white with
+    // one black vertical line.
+    void PrepareColouring(int picture) {
+        std::vector<Color32> colouring(Edge * Edge), lineArt(Edge * Edge, White);
+        for (int y = 0; y < Edge; ++y)
+            for (int x = 0; x < Edge; ++x) {
+                colouring[y * Edge + x] = x < Edge / 2 ? Red : Blue;
+                if (x >= LineX0 && x < LineX1) lineArt[y * Edge + x] = Black;
+            }
+        WriteImage(stored::ProgressPath(engine->Data(), picture), colouring);
+        WriteImage(stored::OriginalPath(engine->Data(), picture), lineArt);
+        engine->Data().CreateFolder(stored::FinishedFolder(engine->Data(), picture));
+    }
+    void WriteImage(const std::string& path, const std::vector<Color32>& pixels) {
+        Texture texture(Edge, Edge);
+        texture.SetPixels32(pixels);
+        ASSERT_TRUE(engine->Data().Write(path, texture.EncodeToPNG()));
+    }
+
+    void ShowFilters(int picture) {
+        ScreensControl::textureNum = picture;
+        Screens().EnableScreen(screens::Filters);
+        runner->Frames(2);
+    }
+    // Taps the share button and waits until the share screen is up.
+    void SaveWork() {
+        Steps("tap ShareButton\nwait 0.4");
+        ASSERT_EQ(Screens().ActiveScreen(), screens::Share);
+    }
+
+    PhotoFiltersScreen& Filters() {
+        return *Screens().screens[screens::Filters]->GetComponent<PhotoFiltersScreen>();
+    }
+    ShareScreen& Share() { return *Screens().screens[screens::Share]->GetComponent<ShareScreen>(); }
+
+    bool WorkExists(int picture, int work) {
+        return engine->Data().FileExists(stored::FinishedPath(engine->Data(), picture, work));
+    }
+    // Pixels of a PNG in the data folder (empty when missing or broken).
+    std::vector<Color32> StoredPixels(const std::string& path, int* width = nullptr) {
+        Texture texture(1, 1);
+        const auto bytes = engine->Data().Read(path);
+        if (!bytes || !texture.LoadImage(*bytes)) return {};
+        if (width) *width = texture.Width();
+        return texture.GetPixels32();
+    }
+
+    static constexpr int Edge = 1024;
+};
+
+}  // namespace tinta::testing
