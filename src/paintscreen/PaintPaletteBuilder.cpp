@@ -155,6 +155,8 @@ void BuildNavigation(Engine& engine, GameObject& group, PaintScreen& screen) {
             .SetActive(false);
         screen.nav.push_back(&dot);
     }
+    // In front of the pens, which pass under the arrows while a page slides.
+    navigation.SetLocalPosition({0, 0, -0.2f});
 }
 
 void BuildPipette(Engine& engine, GameObject& group, GameObject& root, PaintScreen& screen) {
