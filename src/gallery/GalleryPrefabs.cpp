@@ -101,10 +101,18 @@ GameObject& MakeWorkBox(Engine& engine, GameObject& holder, const GalleryArt& ar
     Sprite(box, "Image", nullptr, {}, {PictureEdge, PictureEdge}, layers::Content, 1);
     // The mark sits on the card's top-right corner, in front of the box so a ray meets it first.
     constexpr float markSize = 0.8f;
+    PanelLook disc;
+    disc.width = disc.height = 96;
+    disc.margin = 6;
+    disc.radius = 48;
+    disc.fill = {255, 138, 122, 255};
+    disc.outline = {61, 44, 94, 255};
+    disc.outlineWidth = 4;
+    disc.shadowDrop = 3;
+    disc.shadowBlur = 5;
     GameObject& mark =
-        Sprite(box, "DeleteMark", Textures(engine).Get("UI/button_round"),
-               {CardEdge / 2 - 0.25f, CardEdge / 2 - 0.25f, -0.1f}, {markSize, markSize}, layers::Content, 5);
-    mark.GetComponent<SpriteRenderer>()->tint = {1.0f, 0.62f, 0.56f, 1};
+        Sprite(box, "DeleteMark", MakePanelTexture(disc), {CardEdge / 2 - 0.25f, CardEdge / 2 - 0.25f, -0.1f},
+               {markSize, markSize}, layers::Content, 5);
     mark.AddComponent<BoxCollider>(Vec3{}, Vec3{markSize, markSize, 0.01f});
     mark.AddComponent<Animator>();
     Sprite(mark, "Icon", Textures(engine).Get("UI/icon_delete"), {}, {markSize * 0.75f, markSize * 0.75f},
@@ -201,7 +209,7 @@ std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen)
 }
 
 CornerDecorations MakeGalleryCorners(Engine& engine, GameObject& screen) {
-    constexpr float size = 1.45f;
+    constexpr float size = 1.2f;
     const struct {
         const char* name;
         const char* texture;
