@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/GameTime.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -69,6 +70,7 @@ PhotoFiltersScreen::PhotoFiltersScreen()
 
 void PhotoFiltersScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
+    shownInFrame = Time().frameCount;
     LoadColored();
     LoadOutline();
     if (HudCamera) {
@@ -144,7 +146,7 @@ void PhotoFiltersScreen::ClickOnFilter(int index) {
 }
 
 void PhotoFiltersScreen::Update() {
-    TouchButtonComponent::Update();
+    if (Time().frameCount != shownInFrame) TouchButtonComponent::Update();
     if (IsActiveAndEnabled()) MoveStrip();
 }
 

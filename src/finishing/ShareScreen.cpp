@@ -6,6 +6,7 @@
 #include "localisation/xmlParser.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/GameTime.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Texture.h"
 #include "shell/Communication.h"
@@ -41,6 +42,7 @@ void ShareScreen::OnEnable() {
     const std::string folder = stored::ImagesForSharingFolder(data);
     if (!data.FolderExists(folder)) data.CreateFolder(folder);
     TouchButtonComponent::OnEnable();
+    shownInFrame = Time().frameCount;
     SetUpShareImage();
     if (GameObject* cover = Find("BlackScreen")) cover->SetActive(false);
     if (HudCamera) {
@@ -52,6 +54,10 @@ void ShareScreen::OnEnable() {
         ScreenEdges::MoveToX(settingsButton, edges.left + pomeraj);
         ScreenEdges::MoveToX(homeButton, edges.right - pomeraj);
     }
+}
+
+void ShareScreen::Update() {
+    if (Time().frameCount != shownInFrame) TouchButtonComponent::Update();
 }
 
 void ShareScreen::SetUpShareImage() {

@@ -38,6 +38,9 @@ protected:
                 colouring[y * Edge + x] = x < Edge / 2 ? Red : Blue;
                 if (x >= LineX0 && x < LineX1) lineArt[y * Edge + x] = Black;
             }
+        DataFolder& data = engine->Data();
+        data.CreateFolder(stored::ProgressFolder(data));
+        data.CreateFolder(stored::OriginalFolder(data));
         WriteImage(stored::ProgressPath(engine->Data(), picture), colouring);
         WriteImage(stored::OriginalPath(engine->Data(), picture), lineArt);
         engine->Data().CreateFolder(stored::FinishedFolder(engine->Data(), picture));
