@@ -1,11 +1,11 @@
 // The low-memory notice: its close and OK buttons and the back key close every dialog.
 #pragma once
 
-#include "shell/TouchButtonComponent.h"
+#include "settings/DialogTouchButtons.h"
 
 namespace tinta {
 
-class LowMemoDialog : public TouchButtonComponent {
+class LowMemoDialog : public DialogTouchButtons {
 public:
     LowMemoDialog();
 

@@ -2,19 +2,31 @@
 
 #include "platform/GameObject.h"
 #include "scenes/ScenePrefabs.h"
+#include "settings/DialogParts.h"
 #include "settings/LowMemoDialog.h"
 
 namespace tinta {
 
+namespace {
+
+constexpr int OkSlot = 31;
+constexpr int NoticeSlot = 32;  // the low-memory notice
+constexpr Vec2 CardSize{4.6f, 3.9f};
+
+}  // namespace
+
 GameObject& BuildLowMemoDialog(SceneContext& context) {
-    GameObject& dialog = MakeDialogRoot(context.engine, "LowMemoDialog", {4.6f, 3.6f});
-    // FIXME: the text tables fill this slot with the low-memory notice once they drive the scene.
-    MakeTextSlot(context.engine, &dialog, "LowMemoryText", HudFront(0, 0.5f), 0.28f, {0.24f, 0.17f, 0.37f, 1},
-                 layers::DialogButtons);
-    MakeRoundButton(context.engine, &dialog, "CloseButton", "UI/icon_close", HudFront(1.9f, 1.4f), 0.9f,
-                    layers::DialogButtons);
-    MakeRoundButton(context.engine, &dialog, "OkButton", "UI/icon_yes", HudFront(0, -1.0f), 0.9f,
-                    layers::DialogButtons);
+    Engine& engine = context.engine;
+    GameObject& dialog = MakeCardDialogRoot(engine, "LowMemoDialog", CardSize);
+    BindTextSlot(
+        context.xml, NoticeSlot,
+        MakeDialogLabel(engine, &dialog, "LowMemoryText", Hud(0, 0.45f), 0.3f, 3.8f, layers::DialogButtons));
+    MakeRoundButton(engine, &dialog, "CloseButton", "UI/icon_close",
+                    HudFront(CardSize.x / 2 - 0.5f, CardSize.y / 2 - 0.5f), 0.75f, layers::DialogButtons);
+    BindTextSlot(context.xml, OkSlot,
+                 MakeDialogPill(engine, &dialog, "OkButton", "UI/icon_yes", HudFront(0, -1.1f), {2.2f, 0.8f},
+                                {1, 1, 1, 1}, layers::DialogButtons)
+                     .label);
     auto& component = dialog.AddComponent<LowMemoDialog>();
     component.HudCamera = context.hudCamera;
     component.dialogCon = context.dialogsControl;

@@ -2,17 +2,45 @@
 
 #include "platform/GameObject.h"
 #include "scenes/ScenePrefabs.h"
+#include "settings/DialogParts.h"
+#include "settings/QuitDialog.h"
 
 namespace tinta {
 
+namespace {
+
+constexpr int TitleSlot = 57;     // "Are you sure?"
+constexpr int QuestionSlot = 58;  // "Do you really want to quit?"
+constexpr int YesSlot = 59;
+constexpr int NoSlot = 60;
+constexpr Vec2 CardSize{4.6f, 3.7f};
+constexpr Vec2 AnswerSize{1.95f, 0.8f};
+
+}  // namespace
+
 GameObject& BuildQuitDialog(SceneContext& context) {
-    GameObject& dialog = MakeDialogRoot(context.engine, "QuitDialog", {4.6f, 3.2f});
-    MakeRoundButton(context.engine, &dialog, "CloseButtonExit", "UI/icon_close", HudFront(1.9f, 1.2f), 0.9f,
-                    layers::DialogButtons);
-    MakeRoundButton(context.engine, &dialog, "YesButtonExit", "UI/icon_yes", HudFront(-0.9f, -0.8f), 0.9f,
-                    layers::DialogButtons);
-    MakeRoundButton(context.engine, &dialog, "NoButtonExit", "UI/icon_no", HudFront(0.9f, -0.8f), 0.9f,
-                    layers::DialogButtons);
+    Engine& engine = context.engine;
+    GameObject& dialog = MakeCardDialogRoot(engine, "QuitDialog", CardSize);
+    BindTextSlot(
+        context.xml, TitleSlot,
+        MakeDialogLabel(engine, &dialog, "QuitTitle", Hud(0, 1.05f), 0.44f, 3.4f, layers::DialogButtons));
+    BindTextSlot(
+        context.xml, QuestionSlot,
+        MakeDialogLabel(engine, &dialog, "QuitQuestion", Hud(0, 0.2f), 0.32f, 3.9f, layers::DialogButtons));
+    MakeRoundButton(engine, &dialog, "CloseButtonExit", "UI/icon_close",
+                    HudFront(CardSize.x / 2 - 0.5f, CardSize.y / 2 - 0.5f), 0.75f, layers::DialogButtons);
+    BindTextSlot(context.xml, YesSlot,
+                 MakeDialogPill(engine, &dialog, "YesButtonExit", "UI/icon_yes", HudFront(-1.08f, -1.0f),
+                                AnswerSize, {1, 1, 1, 1}, layers::DialogButtons)
+                     .label);
+    BindTextSlot(context.xml, NoSlot,
+                 MakeDialogPill(engine, &dialog, "NoButtonExit", "UI/icon_no", HudFront(1.08f, -1.0f),
+                                AnswerSize, {1, 1, 1, 1}, layers::DialogButtons)
+                     .label);
+    auto& component = dialog.AddComponent<QuitDialog>();
+    component.HudCamera = context.hudCamera;
+    component.dialogCon = context.dialogsControl;
+    component.screenControl = context.screensControl;
     return dialog;
 }
 

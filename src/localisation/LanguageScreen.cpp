@@ -1,0 +1,124 @@
+#include "localisation/LanguageScreen.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "localisation/xmlParser.h"
+#include "localisation/xmlParserVisit.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/SpriteRenderer.h"
+#include "shell/DialogsControl.h"
+#include "shell/ScreensControl.h"
+
+namespace tinta {
+
+namespace {
+
+void MoveToWorldX(GameObject* object, float x) {
+    if (!object) return;
+    Vec3 p = object->WorldPosition();
+    p.x = x;
+    object->SetWorldPosition(p);
+}
+
+}  // namespace
+
+LanguageScreen::LanguageScreen()
+    : TouchButtonComponent({.clickSound = ClickSound::EveryClick, .backKey = BackKeyRule::IfNoDialog}) {
+    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton("HomeButton", NameTest::Exact,
+              [this](const std::string&) { GetEngine().Scenes().ReloadActiveScene(); });
+    AddButton(std::string(FlagButtonPrefix), NameTest::Contains,
+              [this](const std::string& name) { SetLanguage(FlagIndex(name)); });
+}
+
+int LanguageScreen::FlagIndex(std::string_view buttonName) {
+    if (buttonName.size() <= FlagButtonPrefix.size()) return -1;
+    const std::string_view digits = buttonName.substr(FlagButtonPrefix.size());
+    int index = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size()) return -1;
+    return index >= 0 && index < LanguageCount ? index : -1;
+}
+
+void LanguageScreen::TintFlags(int selected) {
+    for (int i = 0; i < static_cast<int>(zastaveDrzava.size()); ++i) {
+        if (!zastaveDrzava[i]) continue;
+        if (auto* sprite = zastaveDrzava[i]->GetComponent<SpriteRenderer>())
+            sprite->tint = i == selected ? Neprovidna : Providna;
+    }
+}
+
+void LanguageScreen::MoveMarkerTo(const GameObject& flag) {
+    if (Obelezivac) Obelezivac->SetWorldPosition(flag.WorldPosition());
+}
+
+void LanguageScreen::CheckLanguage() {
+    const std::string stored =
+        GetEngine().Prefs().GetString(std::string(LanguageKey), std::string(DefaultLanguage));
+    int a = -1;
+    const int flags = std::min(static_cast<int>(zastaveDrzava.size()), LanguageCount);
+    for (int i = 0; i < flags; ++i)
+        if (ImenaLok[i] == stored) a = i;
+    TintFlags(a);
+    if (a < 0 || !zastaveDrzava[a]) return;
+    if (Obelezivac) Obelezivac->SetParent(zastaveDrzava[a]);
+    MoveMarkerTo(*zastaveDrzava[a]);
+}
+
+void LanguageScreen::SetLanguage(int jezikBroj) {
+    if (jezikBroj < 0 || jezikBroj >= LanguageCount) return;
+    TintFlags(jezikBroj);
+    if (jezikBroj < static_cast<int>(zastaveDrzava.size()) && zastaveDrzava[jezikBroj])
+        MoveMarkerTo(*zastaveDrzava[jezikBroj]);
+    const std::string name(ImenaLok[jezikBroj]);
+    GetEngine().Prefs().SetString(std::string(LanguageKey), name);
+    LogLine("Menja jezik na: " + name);
+    if (parser) parser->PromeniJezik();
+    if (parserVisit) parserVisit->PromeniJezik();
+}
+
+void LanguageScreen::FitCorners() {
+    if (!HudCamera) return;
+    const int w = GetEngine().ScreenWidth();
+    const int h = GetEngine().ScreenHeight();
+    int leftPixel = 0;
+    int rightPixel = w;
+    if (w > h) {
+        leftPixel = w / 2 - h / 2;
+        rightPixel = h / 2 + w / 2;
+    }
+    const float left = HudCamera->ScreenToWorldPoint({static_cast<float>(leftPixel), 0, 0}).x;
+    const float right = HudCamera->ScreenToWorldPoint({static_cast<float>(rightPixel), 0, 0}).x;
+    // The left corners go to the screen's own edge, also on a landscape screen.
+    const float screenLeft = HudCamera->ScreenToWorldPoint({0, 0, 0}).x;
+    MoveToWorldX(coska_goreLevo, screenLeft);
+    MoveToWorldX(coska_doleLevo, screenLeft);
+    MoveToWorldX(coska_goreDesno, right);
+    MoveToWorldX(coska_doleDesno, right);
+    pomeraj = (right - left) / 10;
+    MoveToWorldX(settingsButton, left + pomeraj);
+}
+
+void LanguageScreen::OnEnable() {
+    TouchButtonComponent::OnEnable();  // the sound player
+    CheckLanguage();
+    FitCorners();
+}
+
+void LanguageScreen::Start() {
+    if (parserVisit) return;
+    for (const auto& root : GetEngine().Scenes().Roots())
+        if ((parserVisit = root->GetComponentInChildren<xmlParserVisit>())) return;
+}
+
+void LanguageScreen::BackAction() {
+    if (screenControl) screenControl->EnableLastScreen();
+    if (dialogCon) dialogCon->EnableDialog(dialogs::Settings);
+}
+
+}  // namespace tinta

@@ -1,0 +1,14 @@
+// The house-ad banner: its download button opens the store link. It takes no back key and does not
+// count as a dialog over the screen.
+#pragma once
+
+#include "settings/DialogTouchButtons.h"
+
+namespace tinta {
+
+class BannerDialog : public DialogTouchButtons {
+public:
+    BannerDialog();
+};
+
+}  // namespace tinta

@@ -1,0 +1,43 @@
+#include "settings/InterstitialDialog.h"
+
+#include <random>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "settings/StoreLink.h"
+#include "shell/DialogsControl.h"
+
+namespace tinta {
+
+InterstitialDialog::InterstitialDialog()
+    : DialogTouchButtons({.clickSound = ClickSound::None,
+                          .backKey = BackKeyRule::Always,
+                          .pressAnimation = PressAnimation::None,
+                          .marksDialogActive = true}) {
+    // Both tests run on every click, not only the first match: "" is contained in every name.
+    AddButton("", NameTest::Contains, [this](const std::string& name) {
+        LogLine("InterstitialDialog: " + name);
+        if (name.find("closeInterstitial") != std::string::npos) BackAction();
+        if (name.find("DownloadButton") != std::string::npos) OpenStoreLink(GetEngine());
+    });
+}
+
+void InterstitialDialog::OnEnable() {
+    DialogTouchButtons::OnEnable();
+    static std::minstd_rand random{std::random_device{}()};
+    const int shown = std::uniform_int_distribution<int>(0, 2)(random);
+    for (int i = 0; i < 3; ++i)
+        if (pozadine[i]) pozadine[i]->SetActive(i == shown);
+}
+
+void InterstitialDialog::OnDisable() {
+    DialogTouchButtons::OnDisable();
+    for (GameObject* background : pozadine)
+        if (background) background->SetActive(false);
+}
+
+void InterstitialDialog::BackAction() {
+    if (dialogCon) dialogCon->TurnOffAllDialogs();
+}
+
+}  // namespace tinta

@@ -1,0 +1,24 @@
+// The house-ad dialog: one of three backgrounds at random, a close button and the store link.
+#pragma once
+
+#include <array>
+
+#include "settings/DialogTouchButtons.h"
+
+namespace tinta {
+
+class GameObject;
+
+class InterstitialDialog : public DialogTouchButtons {
+public:
+    std::array<GameObject*, 3> pozadine{};  // alternative backgrounds
+
+    InterstitialDialog();
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void BackAction() override;
+};
+
+}  // namespace tinta

@@ -1,0 +1,28 @@
+#include "settings/QuitDialog.h"
+
+#include "platform/Engine.h"
+#include "shell/Communication.h"
+#include "shell/DialogsControl.h"
+
+namespace tinta {
+
+QuitDialog::QuitDialog()
+    : DialogTouchButtons(
+          {.clickSound = ClickSound::None, .backKey = BackKeyRule::Always, .marksDialogActive = true}) {
+    auto close = [this](const std::string&) { BackAction(); };
+    AddButton("CloseButtonExit", NameTest::Contains, close);
+    AddButton("YesButtonExit", NameTest::Contains, [this](const std::string&) {
+        BackAction();
+        if (Communication::instanca)
+            Communication::instanca->QuitFromApp();
+        else
+            GetEngine().RequestQuit();  // a scene run without the bridge still ends
+    });
+    AddButton("NoButtonExit", NameTest::Contains, close);
+}
+
+void QuitDialog::BackAction() {
+    if (dialogCon) dialogCon->TurnOffAllDialogs();
+}
+
+}  // namespace tinta

@@ -1,0 +1,47 @@
+#include "settings/RateDialog1.h"
+
+#include "shell/Communication.h"
+#include "shell/DialogsControl.h"
+
+namespace tinta {
+
+namespace {
+
+void Log(const char* event) {
+    if (Communication::instanca) Communication::instanca->LogFlurryEvent(event);
+}
+
+}  // namespace
+
+RateDialog1::RateDialog1()
+    : DialogTouchButtons({.clickSound = ClickSound::IfNameIsButton,
+                          .backKey = BackKeyRule::Always,
+                          .marksDialogActive = true}) {
+    auto closeWith = [this](const char* event) {
+        return [this, event](const std::string&) {
+            Log(event);
+            if (dialogCon) dialogCon->TurnOffAllDialogs();
+        };
+    };
+    AddButton("CloseButton", NameTest::Contains, closeWith("Rate1Dialog:Close"));
+    AddButton("GreenButton", NameTest::Contains, [this](const std::string&) {
+        Log("Rate1Dialog:GreenButton");
+        if (!dialogCon) return;
+        dialogCon->TurnOffAllDialogs();
+        dialogCon->EnableDialog(dialogs::Rate2);
+    });
+    AddButton("GrayButton", NameTest::Contains, closeWith("Rate1Dialog:GrayButton"));
+    AddButton("RedButton", NameTest::Contains, closeWith("Rate1Dialog:RedButton"));
+}
+
+void RateDialog1::OnEnable() {
+    DialogTouchButtons::OnEnable();
+    Log("Rate1Dialog:Upaljen");
+}
+
+void RateDialog1::BackAction() {
+    Log("Rate1Dialog:Close");
+    if (dialogCon) dialogCon->TurnOffAllDialogs();
+}
+
+}  // namespace tinta

@@ -1,0 +1,17 @@
+// The first step of the rate prompt: the green answer leads on to the second step, the others close.
+#pragma once
+
+#include "settings/DialogTouchButtons.h"
+
+namespace tinta {
+
+class RateDialog1 : public DialogTouchButtons {
+public:
+    RateDialog1();
+    void OnEnable() override;
+
+protected:
+    void BackAction() override;
+};
+
+}  // namespace tinta

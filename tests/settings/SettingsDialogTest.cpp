@@ -1,0 +1,133 @@
+#include "SettingsAppFixture.h"
+#include "platform/TextMesh.h"
+#include "settings/SettingsDialog.h"
+#include "shell/StoredKeys.h"
+
+namespace tinta::testing {
+namespace {
+
+class Settings : public SettingsAppTest {
+protected:
+    void OpenSettings() {
+        Dialogs().EnableDialog(dialogs::Settings);
+        runner->Frames(1);
+        ASSERT_EQ(Dialogs().ActiveDialog(), dialogs::Settings);
+    }
+    // Other screens have buttons of the same names.
+    GameObject& Part(const char* name) { return *Object("SettingsDialog").FindDescendant(name); }
+    SettingsDialog& Dialog() { return *Object("SettingsDialog").GetComponent<SettingsDialog>(); }
+};
+
+TEST_F(Settings, OpeningStacksFourButtonsOnTheFourthCardAndStoresTheRateMarker) {
+    StartApp();
+    ToMainScene();
+    ASSERT_FALSE(engine->Prefs().HasKey(keys::IzasaoRate));
+    OpenSettings();
+    SettingsDialog& dialog = Dialog();
+    EXPECT_TRUE(engine->Prefs().HasKey(keys::IzasaoRate));
+    EXPECT_TRUE(DialogsControl::dialogActive);
+    EXPECT_FALSE(Part("RateButton").ActiveSelf());
+    EXPECT_FALSE(Part("MoreGamesButton").ActiveSelf());
+    const char* stacked[] = {"ResetColorsButton", "MusicButton", "TutorialButton", "LanguageButton"};
+    for (int place = 0; place < 4; ++place) {
+        EXPECT_TRUE(Part(stacked[place]).ActiveInHierarchy()) << stacked[place];
+        EXPECT_EQ(Part(stacked[place]).LocalPosition(), dialog.pozBut[place]) << stacked[place];
+    }
+    EXPECT_EQ(dialog.activeNum, 4);
+    for (size_t k = 0; k < dialog.backgrounds.size(); ++k)
+        EXPECT_EQ(dialog.backgrounds[k]->ActiveSelf(), k == 3) << k;
+    EXPECT_EQ(dialog.holder->LocalPosition(), dialog.unlockHolderPosition[3]);
+
+    // Back from the background lays the stack out again, with what the switches say then.
+    dialog.moregames = true;
+    Steps("background\nforeground\nframes 1");
+    EXPECT_TRUE(Part("MoreGamesButton").ActiveSelf());
+    EXPECT_EQ(Part("MoreGamesButton").LocalPosition(), dialog.pozBut[0]);
+    EXPECT_TRUE(dialog.backgrounds[4]->ActiveSelf());
+
+    Steps("key back\nframes 1");
+    EXPECT_EQ(Dialogs().ActiveDialog(), -1);
+    EXPECT_FALSE(DialogsControl::dialogActive);
+}
+
+TEST_F(Settings, MusicButtonSwitchesTheMarkerTheLoopAndTheIcon) {
+    StartApp();
+    ToMainScene();
+    OpenSettings();
+    EXPECT_FALSE(Shown("MusicOnLook"));
+    EXPECT_TRUE(Shown("MusicOffLook"));
+    EXPECT_EQ(MusicPlays(), 0) << "opening with music off starts nothing";
+
+    Steps("tap MusicButton\nframes 1");
+    EXPECT_TRUE(engine->Prefs().HasKey(keys::MusicOn));
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_TRUE(Shown("MusicOnLook"));
+    EXPECT_FALSE(Shown("MusicOffLook"));
+
+    // Opening again with music on keeps the loop that already plays.
+    Steps("tap CloseButton\nframes 1");
+    OpenSettings();
+    EXPECT_EQ(MusicPlays(), 1);
+    EXPECT_TRUE(Shown("MusicOnLook"));
+
+    Steps("tap MusicButton\nframes 1");
+    EXPECT_FALSE(engine->Prefs().HasKey(keys::MusicOn));
+    EXPECT_FALSE(MusicPlaying());
+    EXPECT_TRUE(Shown("MusicOffLook"));
+}
+
+TEST_F(Settings, ButtonsCloseTheDialogBeforeLeadingOn) {
+    struct Case {
+        const char* button;
+        int screen;
+        int dialog;
+    };
+    const Case cases[] = {
+        {"TutorialButton", screens::Tutorial, -1},
+        {"CreditsButton", screens::About, -1},
+        {"LanguageButton", screens::Language, -1},
+        {"ResetColorsButton", screens::Library, dialogs::ClearOwnPalette},
+        {"CloseButton", screens::Library, -1},
+    };
+    StartApp();
+    ToMainScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Screens().EnableScreen(screens::Library);
+        Dialogs().TurnOffAllDialogs();
+        OpenSettings();
+        Steps(std::string("tap ") + c.button + "\nframes 1");
+        EXPECT_EQ(Screens().ActiveScreen(), c.screen);
+        EXPECT_EQ(Dialogs().ActiveDialog(), c.dialog);
+    }
+}
+
+TEST_F(Settings, ShowsTheFlagAndNameOfTheStoredLanguage) {
+    struct Case {
+        const char* stored;
+        int flag;  // -1: none
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Arapski", 6, "العربية"},
+        {"Rumunski", 25, "ROMANIAN"},
+        {"Engleski", 0, "ENGLISH"},
+        // Not in the list: no flag, and the names keep what they showed before.
+        {"Klingonski", -1, "ENGLISH"},
+    };
+    StartApp();
+    ToMainScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine->Prefs().SetString(keys::Jezik, c.stored);
+        OpenSettings();
+        SettingsDialog& dialog = Dialog();
+        for (int i = 0; i < LanguageCount; ++i) EXPECT_EQ(dialog.flags[i]->ActiveSelf(), i == c.flag) << i;
+        EXPECT_EQ(dialog.imeJezika->text, c.name);
+        EXPECT_EQ(dialog.imeJezika1->text, c.name);
+        Dialogs().TurnOffAllDialogs();
+    }
+}
+
+}  // namespace
+}  // namespace tinta::testing
