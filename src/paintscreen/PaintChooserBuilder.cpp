@@ -25,7 +25,7 @@ constexpr float TrayHidden = 1.4f;  // the tray's x right of the edge while clos
 constexpr float TrayY = 1.5f;       // above the chooser button
 constexpr float ModeButton = 0.66f;
 // Text slots of the mode labels (entries 87, 88, 89).
-constexpr int StandardLabelSlot = 165, ShadesLabelSlot = 166, MyPaletteLabelSlot = 167;
+constexpr int StandardLabelSlot = 164, ShadesLabelSlot = 165, MyPaletteLabelSlot = 166;
 
 // A mode button with its label to its left; the button rises into place when its animator's
 // "PokreniTrecuAnimaciju" is set.

@@ -184,17 +184,17 @@ void BuildShadePanel(Engine& engine, GameObject& group, PaintScreen& screen) {
     panel.SetLocalPosition({0, palette::FooterDownY, 0});
     screen.footerObject = &panel;
     const Vec3 o = panel.WorldPosition();
-    // Drawn under the palette card, so the strip hides it while it is down.
+    // Drawn under the palette card (order 10), so the strip hides it while it is down.
     MakeRect(engine, &panel, "ShadePanelCard", {0.97f, 0.95f, 1.0f, 1}, o, {HudHalfHeight * 4, 1.0f},
-             layers::Background, 3);
+             layers::Background, 1);
     const Vec3 preview = o + Vec3{-2.25f, 0, 0};
     GameObject& halo = MakeSprite(engine, &panel, "color_bg_active", "UI/slot_filled", preview,
-                                  {0.66f, 0.66f}, layers::Background, 4);
+                                  {0.66f, 0.66f}, layers::Background, 2);
     GameObject& top = MakeSprite(engine, &panel, "shade_half_circle_top", "UI/slot_filled",
-                                 preview + Vec3{0, 0.11f, 0}, {0.44f, 0.22f}, layers::Background, 5);
+                                 preview + Vec3{0, 0.11f, 0}, {0.44f, 0.22f}, layers::Background, 3);
     top.GetComponent<SpriteRenderer>()->uv = {0, 0.5f, 1, 0.5f};
     GameObject& bottom = MakeSprite(engine, &panel, "shade_half_circle_bottom", "UI/slot_filled",
-                                    preview + Vec3{0, -0.11f, 0}, {0.44f, 0.22f}, layers::Background, 5);
+                                    preview + Vec3{0, -0.11f, 0}, {0.44f, 0.22f}, layers::Background, 3);
     bottom.GetComponent<SpriteRenderer>()->uv = {0, 0, 1, 0.5f};
     const Vec3 strip = o + Vec3{0.05f, 0, 0};
     constexpr float StripWidth = 3.5f, StripHeight = 0.3f;
@@ -243,9 +243,9 @@ GameObject& BuildPalette(Engine& engine, GameObject& parent, PaintScreen& screen
     const Vec3 o = group.WorldPosition();
 
     MakeRect(engine, &group, "PaletteCard", {1, 1, 1, 1}, o + Vec3{0, 0.08f, 0}, {HudHalfHeight * 4, 2.46f},
-             layers::Background, 6);
+             layers::Background, 10);
     MakeRect(engine, &group, "PaletteEdge", {0.91f, 0.86f, 0.96f, 1}, o + Vec3{0, 1.3f, 0},
-             {HudHalfHeight * 4, 0.05f}, layers::Background, 7);
+             {HudHalfHeight * 4, 0.05f}, layers::Background, 11);
     // The swipe area lies behind the pens and buttons, so they still get the ray first.
     GameObject& swipe = group.CreateChild("SwipeArea");
     swipe.SetLocalPosition({0, 0.08f, 1});

@@ -23,6 +23,16 @@ using namespace paintlayout;
 
 constexpr float CornerSize = 0.7f;
 
+// The corners are pinned to the screen's edges; their pivot on the outer corner keeps them whole.
+GameObject& MakeCorner(Engine& engine, GameObject& parent, const char* name, const char* art, float side,
+                       float vertical, int layer, int order) {
+    GameObject& corner =
+        MakeSprite(engine, &parent, name, art, Hud(side * HudReferenceHalfWidth, vertical * HudHalfHeight),
+                   {CornerSize, CornerSize}, layer, order);
+    corner.GetComponent<SpriteRenderer>()->pivot = {side < 0 ? 0.0f : 1.0f, vertical < 0 ? 0.0f : 1.0f};
+    return corner;
+}
+
 void BuildHeader(Engine& engine, GameObject& holder, PaintScreen& screen) {
     MakeRect(engine, &holder, "HeaderBar", Cream, Hud(0, 3.95f), {HudHalfHeight * 4, 2.3f},
              layers::Background);
@@ -49,13 +59,10 @@ void BuildHeader(Engine& engine, GameObject& holder, PaintScreen& screen) {
             &MakeSprite(engine, &button, "IconOff", "UI/icon_music_off", Hud(spec.x, HeaderY),
                         {HeaderButton * 0.8f, HeaderButton * 0.8f}, layers::Buttons, 1);
     }
-    const float x = HudReferenceHalfWidth - CornerSize / 2;
-    const float y = HudHalfHeight - CornerSize / 2;
-    const Vec2 size{CornerSize, CornerSize};
-    screen.coska_goreLevo = &MakeSprite(engine, &holder, "coska_goreLevo", "UI/corner_top_left", Hud(-x, y),
-                                        size, layers::Background, 2);
-    screen.coska_goreDesno = &MakeSprite(engine, &holder, "coska_goreDesno", "UI/corner_top_right", Hud(x, y),
-                                         size, layers::Background, 2);
+    screen.coska_goreLevo =
+        &MakeCorner(engine, holder, "coska_goreLevo", "UI/corner_top_left", -1, 1, layers::Background, 2);
+    screen.coska_goreDesno =
+        &MakeCorner(engine, holder, "coska_goreDesno", "UI/corner_top_right", 1, 1, layers::Background, 2);
 }
 
 }  // namespace
@@ -81,12 +88,10 @@ GameObject& BuildPaintScreen(SceneContext& context) {
     screen.pozicijaHoldera2 = &paletteHolder;
     GameObject& palette = BuildPalette(engine, paletteHolder, screen);
     BuildModeChooser(engine, palette, screen, screen.xml);
-    const float x = HudReferenceHalfWidth - CornerSize / 2;
-    const float y = HudHalfHeight - CornerSize / 2;
-    screen.coska_doleLevo = &MakeSprite(engine, &root, "coska_doleLevo", "UI/corner_bottom_left", Hud(-x, -y),
-                                        {CornerSize, CornerSize}, layers::Buttons, 5);
-    screen.coska_doleDesno = &MakeSprite(engine, &root, "coska_doleDesno", "UI/corner_bottom_right",
-                                         Hud(x, -y), {CornerSize, CornerSize}, layers::Buttons, 5);
+    screen.coska_doleLevo =
+        &MakeCorner(engine, root, "coska_doleLevo", "UI/corner_bottom_left", -1, -1, layers::Buttons, 5);
+    screen.coska_doleDesno =
+        &MakeCorner(engine, root, "coska_doleDesno", "UI/corner_bottom_right", 1, -1, layers::Buttons, 5);
     BuildTutorialOverlay(engine, root, screen);
 
     PaintPlaneSlots slots;
