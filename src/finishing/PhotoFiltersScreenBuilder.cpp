@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 
 #include "finishing/FilterStripDrag.h"
 #include "finishing/FinishingPrefabs.h"
@@ -204,15 +205,15 @@ GameObject& BuildPhotoFiltersScreen(SceneContext& context) {
     BuildComposition(engine, screen, component);
     BuildStrip(engine, screen, component, context.hudCamera);
 
-    MakePillButton(engine, &screen, "ShareButton", "UI/icon_share", Hud(0, -3.85f), {3.2f, 0.95f},
-                   context.xml, ShareCaptionSlot);
-    constexpr float CreditY = -4.7f;
-    for (const auto& [name, x, slot] :
-         {std::tuple{PhotoFiltersScreen::MusicAuthorButtonName, -1.25f, MusicAuthorSlot},
-          std::tuple{"CCAtribution", 1.35f, LicenceSlot}}) {
-        TextMesh& credit = MakeCaption(engine, &screen, name, Hud(x, CreditY), 0.15f, context.xml, slot);
+    MakePillButton(engine, &screen, "ShareButton", "UI/icon_share", Hud(0, -3.7f), {3.5f, 0.95f}, context.xml,
+                   ShareCaptionSlot);
+    // The music credits: two centred lines between the bottom corners.
+    for (const auto& [name, y, slot] :
+         {std::tuple{PhotoFiltersScreen::MusicAuthorButtonName, -4.5f, MusicAuthorSlot},
+          std::tuple{"CCAtribution", -4.78f, LicenceSlot}}) {
+        TextMesh& credit = MakeCaption(engine, &screen, name, Hud(0, y), 0.15f, context.xml, slot);
         credit.color = {InkColor.r, InkColor.g, InkColor.b, 0.75f};
-        credit.Object().AddComponent<BoxCollider>(Vec3{}, Vec3{2.5f, 0.4f, 0.01f});
+        credit.Object().AddComponent<BoxCollider>(Vec3{}, Vec3{2.4f, 0.28f, 0.01f});
     }
 
     // Above every screen, so it can cover the switch to the share screen, which hides it again.
