@@ -96,18 +96,25 @@ DialogPill MakeDialogPill(Engine& engine, GameObject* parent, std::string name, 
     piece(size.x / 2 - cap / 2, cap, {1 - capShare, 0, capShare, 1});
 
     float labelCentre = 0;
-    float labelWidth = size.x - 2 * cap;
     if (!icon.empty()) {
         const float iconSize = size.y * 0.78f;
         MakeSprite(engine, &button, "Icon", icon, centre + Vec3{-size.x / 2 + cap, 0, 0},
                    {iconSize, iconSize}, layer, 1);
         labelCentre = iconSize / 2;
-        labelWidth -= iconSize;
     }
-    TextMesh& label = MakeDialogLabel(engine, &button, "Label", centre + Vec3{labelCentre, 0, 0},
-                                      size.y * 0.36f, labelWidth, layer);
+    // One line: a longer translation comes with a smaller size factor from its table.
+    TextMesh& label =
+        MakeDialogLabel(engine, &button, "Label", centre + Vec3{labelCentre, 0, 0}, size.y * 0.36f, 0, layer);
     label.sortingOrder = 2;
     return {button, label};
+}
+
+GameObject& MakeDialogCloseButton(Engine& engine, GameObject* parent, std::string name, Vec2 cardSize) {
+    // Half over the rim, so it never crowds the card's title.
+    constexpr float diameter = 0.72f;
+    return MakeRoundButton(engine, parent, std::move(name), "UI/icon_close",
+                           HudFront(cardSize.x / 2 - diameter * 0.42f, cardSize.y / 2 - diameter * 0.42f),
+                           diameter, layers::DialogButtons);
 }
 
 TextMesh& MakeDialogLabel(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,

@@ -32,6 +32,9 @@ struct DialogPill {
 DialogPill MakeDialogPill(Engine& engine, GameObject* parent, std::string name, const std::string& icon,
                           Vec3 centre, Vec2 size, Color tint, int layer);
 
+// The round close button in the top-right corner of a card of `cardSize` centred on the HUD.
+GameObject& MakeDialogCloseButton(Engine& engine, GameObject* parent, std::string name, Vec2 cardSize);
+
 // A label on a dialog card: plum, centred, wrapped at `wrapWidth` world units (0: no wrapping).
 TextMesh& MakeDialogLabel(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,
                           float wrapWidth, int layer);

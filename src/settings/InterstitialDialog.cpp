@@ -26,14 +26,10 @@ void InterstitialDialog::OnEnable() {
     DialogTouchButtons::OnEnable();
     static std::minstd_rand random{std::random_device{}()};
     const int shown = std::uniform_int_distribution<int>(0, 2)(random);
+    // The other two are hidden here, not when the dialog closes: a child switched off while its parent
+    // is being switched off is not told, and would go on being drawn.
     for (int i = 0; i < 3; ++i)
         if (pozadine[i]) pozadine[i]->SetActive(i == shown);
-}
-
-void InterstitialDialog::OnDisable() {
-    DialogTouchButtons::OnDisable();
-    for (GameObject* background : pozadine)
-        if (background) background->SetActive(false);
 }
 
 void InterstitialDialog::BackAction() {

@@ -15,7 +15,6 @@ public:
 
     InterstitialDialog();
     void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     void BackAction() override;

@@ -32,12 +32,11 @@ GameObject& BuildInterstitialDialog(SceneContext& context) {
     MakeSprite(engine, &dialog, "PromoLogo", "UI/logo", Hud(0, 0.75f), {2.2f, 2.2f}, layers::Dialog, 2);
     BindTextSlot(
         context.xml, TitleSlot,
-        MakeDialogLabel(engine, &dialog, "PromoTitle", Hud(0, 2.6f), 0.42f, 3.6f, layers::DialogButtons));
+        MakeDialogLabel(engine, &dialog, "PromoTitle", Hud(0, 2.55f), 0.38f, 3.3f, layers::DialogButtons));
     BindTextSlot(
         context.xml, TextSlot,
         MakeDialogLabel(engine, &dialog, "PromoText", Hud(0, -1.25f), 0.3f, 3.9f, layers::DialogButtons));
-    MakeRoundButton(engine, &dialog, "closeInterstitial", "UI/icon_close",
-                    HudFront(CardSize.x / 2 - 0.5f, CardSize.y / 2 - 0.5f), 0.75f, layers::DialogButtons);
+    MakeDialogCloseButton(engine, &dialog, "closeInterstitial", CardSize);
     BindTextSlot(context.xml, DownloadSlot,
                  MakeDialogPill(engine, &dialog, "DownloadButton", "UI/icon_next", HudFront(0, -2.45f),
                                 {3.2f, 0.85f}, {0.72f, 1.0f, 0.62f, 1}, layers::DialogButtons)

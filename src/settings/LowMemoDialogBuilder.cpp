@@ -21,8 +21,7 @@ GameObject& BuildLowMemoDialog(SceneContext& context) {
     BindTextSlot(
         context.xml, NoticeSlot,
         MakeDialogLabel(engine, &dialog, "LowMemoryText", Hud(0, 0.45f), 0.3f, 3.8f, layers::DialogButtons));
-    MakeRoundButton(engine, &dialog, "CloseButton", "UI/icon_close",
-                    HudFront(CardSize.x / 2 - 0.5f, CardSize.y / 2 - 0.5f), 0.75f, layers::DialogButtons);
+    MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
     BindTextSlot(context.xml, OkSlot,
                  MakeDialogPill(engine, &dialog, "OkButton", "UI/icon_yes", HudFront(0, -1.1f), {2.2f, 0.8f},
                                 {1, 1, 1, 1}, layers::DialogButtons)

@@ -23,12 +23,11 @@ GameObject& BuildQuitDialog(SceneContext& context) {
     GameObject& dialog = MakeCardDialogRoot(engine, "QuitDialog", CardSize);
     BindTextSlot(
         context.xml, TitleSlot,
-        MakeDialogLabel(engine, &dialog, "QuitTitle", Hud(0, 1.05f), 0.44f, 3.4f, layers::DialogButtons));
+        MakeDialogLabel(engine, &dialog, "QuitTitle", Hud(0, 1.0f), 0.4f, 3.2f, layers::DialogButtons));
     BindTextSlot(
         context.xml, QuestionSlot,
         MakeDialogLabel(engine, &dialog, "QuitQuestion", Hud(0, 0.2f), 0.32f, 3.9f, layers::DialogButtons));
-    MakeRoundButton(engine, &dialog, "CloseButtonExit", "UI/icon_close",
-                    HudFront(CardSize.x / 2 - 0.5f, CardSize.y / 2 - 0.5f), 0.75f, layers::DialogButtons);
+    MakeDialogCloseButton(engine, &dialog, "CloseButtonExit", CardSize);
     BindTextSlot(context.xml, YesSlot,
                  MakeDialogPill(engine, &dialog, "YesButtonExit", "UI/icon_yes", HudFront(-1.08f, -1.0f),
                                 AnswerSize, {1, 1, 1, 1}, layers::DialogButtons)

@@ -25,8 +25,7 @@ GameObject& BuildRateDialog1(SceneContext& context) {
     BindTextSlot(
         context.xml, QuestionSlot,
         MakeDialogLabel(engine, &dialog, "RateQuestion", Hud(0, 1.35f), 0.38f, 3.6f, layers::DialogButtons));
-    MakeRoundButton(engine, &dialog, "CloseButton", "UI/icon_close",
-                    HudFront(CardSize.x / 2 - 0.5f, CardSize.y / 2 - 0.5f), 0.75f, layers::DialogButtons);
+    MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
     auto answer = [&](const char* name, const char* icon, float y, Color tint, int slot) {
         BindTextSlot(context.xml, slot,
                      MakeDialogPill(engine, &dialog, name, icon, HudFront(0, y), AnswerSize, tint,

@@ -23,8 +23,7 @@ GameObject& BuildRateDialog2(SceneContext& context) {
     // Not a text slot: the dialog fills in the app's name each time it opens.
     TextMesh& rateText =
         MakeDialogLabel(engine, &dialog, "RateText", Hud(0, 0.45f), 0.31f, 3.8f, layers::DialogButtons);
-    MakeRoundButton(engine, &dialog, "CloseButton", "UI/icon_close",
-                    HudFront(CardSize.x / 2 - 0.5f, CardSize.y / 2 - 0.5f), 0.75f, layers::DialogButtons);
+    MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
     BindTextSlot(context.xml, YesSlot,
                  MakeDialogPill(engine, &dialog, "YesButton", "UI/icon_yes", HudFront(-1.08f, -1.3f),
                                 AnswerSize, {1, 1, 1, 1}, layers::DialogButtons)

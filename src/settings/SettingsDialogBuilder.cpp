@@ -47,9 +47,8 @@ GameObject& MakePillLook(SceneContext& context, GameObject& button, const char* 
     const float iconSize = PillSize.y * 0.78f;
     MakeSprite(engine, &look, "Icon", icon, centre + Vec3{-PillSize.x / 2 + PillSize.y / 2, 0, 0},
                {iconSize, iconSize}, layers::DialogButtons, 1);
-    TextMesh& label =
-        MakeDialogLabel(engine, &look, "Label", centre + Vec3{iconSize / 2, 0, 0}, PillSize.y * 0.36f,
-                        PillSize.x - PillSize.y - iconSize, layers::DialogButtons);
+    TextMesh& label = MakeDialogLabel(engine, &look, "Label", centre + Vec3{iconSize / 2, 0, 0},
+                                      PillSize.y * 0.36f, 0, layers::DialogButtons);
     BindTextSlot(context.xml, slot, label);
     return look;
 }

@@ -93,9 +93,12 @@ TEST_F(Prompts, HouseAdShowsOneBackgroundAndOpensTheStoreLink) {
     ToMainScene();
     Open(dialogs::Interstitial);
     auto& ad = *Object("InterstitialDialog").GetComponent<InterstitialDialog>();
-    int shown = 0;
-    for (GameObject* background : ad.pozadine) shown += background->ActiveSelf();
-    EXPECT_EQ(shown, 1);
+    auto shownBackgrounds = [&] {
+        int shown = 0;
+        for (GameObject* background : ad.pozadine) shown += background->ActiveSelf();
+        return shown;
+    };
+    EXPECT_EQ(shownBackgrounds(), 1);
     EXPECT_TRUE(DialogsControl::dialogActive);
 
     Steps("tap DownloadButton\nframes 1");
@@ -107,7 +110,10 @@ TEST_F(Prompts, HouseAdShowsOneBackgroundAndOpensTheStoreLink) {
 
     Steps("tap closeInterstitial\nframes 1");
     EXPECT_EQ(Dialogs().ActiveDialog(), -1);
-    for (GameObject* background : ad.pozadine) EXPECT_FALSE(background->ActiveSelf());
+    for (int opening = 0; opening < 6; ++opening) {
+        Open(dialogs::Interstitial);
+        EXPECT_EQ(shownBackgrounds(), 1);
+    }
 }
 
 TEST_F(Prompts, BannerOpensTheStoreLinkAndLeavesTheBackKeyToTheScreen) {
