@@ -70,8 +70,9 @@ private:
     bool started = false;
     bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed = false;
-    bool wakePending = false;  // created inside a build scope, lifecycle not yet begun
-    size_t registryIndex = 0;  // position in the scene manager's registry
+    bool activatedInUpdatePass = false;  // switched on by another component's Update this frame
+    bool wakePending = false;            // created inside a build scope, lifecycle not yet begun
+    size_t registryIndex = 0;            // position in the scene manager's registry
 };
 
 }  // namespace tinta

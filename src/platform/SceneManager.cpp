@@ -200,6 +200,10 @@ void SceneManager::WakeIfActive(Component& c) {
 
 void SceneManager::Activate(Component& c) {
     c.enableCalled = true;
+    if (updatePass) {
+        c.activatedInUpdatePass = true;
+        activatedInUpdatePass.push_back(&c);
+    }
     c.OnEnable();
 }
 
@@ -225,7 +229,8 @@ void SceneManager::ApplyActivation(GameObject& object, bool nowActive) {
     }
     for (size_t i = 0; i < object.children.size(); ++i) {
         GameObject& child = *object.children[i];
-        if (child.activeSelf) ApplyActivation(child, nowActive && child.ActiveInHierarchy());
+        // A child that a callback above switched off is still reached: its components were enabled.
+        if (child.activeSelf || !nowActive) ApplyActivation(child, nowActive && child.ActiveInHierarchy());
     }
 }
 
@@ -245,11 +250,17 @@ void SceneManager::RunStartsAndUpdates() {
         c->started = true;
         c->Start();
     }
+    // A component switched on by another one's Update waits for the next frame: the input that
+    // switched it on (a released button, the back key) must not reach it as well.
     const size_t count = registry.size();
+    updatePass = true;
     for (size_t i = 0; i < count; ++i) {
         Component* c = registry[i];
-        if (c && c->started && c->enableCalled && !c->destroyed) c->Update();
+        if (c && c->started && c->enableCalled && !c->destroyed && !c->activatedInUpdatePass) c->Update();
     }
+    updatePass = false;
+    for (Component* c : activatedInUpdatePass) c->activatedInUpdatePass = false;
+    activatedInUpdatePass.clear();
     // Keep the registry from growing without bound across scene loads.
     if (std::count(registry.begin(), registry.end(), nullptr) > static_cast<long>(registry.size() / 2) + 64) {
         std::erase(registry, nullptr);

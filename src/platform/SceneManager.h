@@ -85,6 +85,8 @@ private:
     std::vector<GameObject*> pendingDestroy;
     std::map<int, SceneBuilder> builders;
     int buildDepth = 0;
+    bool updatePass = false;  // the Update calls of a frame are running
+    std::vector<Component*> activatedInUpdatePass;
     int activeScene = -1;
     int pendingScene = -1;
     int pendingFrames = 0;

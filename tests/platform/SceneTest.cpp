@@ -147,6 +147,53 @@ TEST_F(SceneTest, SceneLoadKeepsSurvivorsAndRebuildsTheRest) {
     EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 1);
 }
 
+// Switches another object on from its Update, as a button opening a dialog does.
+class Opener : public Component {
+public:
+    GameObject* target = nullptr;
+    void Update() override {
+        if (target) target->SetActive(true);
+        target = nullptr;
+    }
+};
+
+TEST_F(SceneTest, ObjectSwitchedOnDuringUpdatesWaitsForTheNextFrame) {
+    GameObject& opener = engine->Scenes().CreateObject("Opener");
+    auto& open = opener.AddComponent<Opener>();
+    GameObject& dialog = engine->Scenes().CreateObject("Dialog");
+    dialog.AddComponent<Recorder>(log, "dialog");
+    Frames(1);
+    dialog.SetActive(false);
+    log.clear();
+    open.target = &dialog;
+    Frames(1);
+    // Created after the opener, so it would otherwise update in the very frame it was opened.
+    EXPECT_EQ(log, (Log{"dialog.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(log, (Log{"dialog.OnEnable", "dialog.Update"}));
+}
+
+// Hides a child of its own object when the object is hidden.
+class HidesChildOnDisable : public Component {
+public:
+    GameObject* child = nullptr;
+    void OnDisable() override { child->SetActive(false); }
+};
+
+TEST_F(SceneTest, ChildHiddenWhileItsParentIsBeingHiddenIsStillDisabled) {
+    GameObject& parent = engine->Scenes().CreateObject("Parent");
+    GameObject& child = parent.CreateChild("Child");
+    child.AddComponent<Recorder>(log, "child");
+    parent.AddComponent<HidesChildOnDisable>().child = &child;
+    log.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(log, (Log{"child.OnDisable"}));
+    parent.SetActive(true);
+    EXPECT_EQ(log, (Log{"child.OnDisable"})) << "the child stays hidden by its own flag";
+    child.SetActive(true);
+    EXPECT_EQ(log.back(), "child.OnEnable");
+}
+
 class Listener : public Component {
 public:
     std::string got;
