@@ -6,10 +6,10 @@
 namespace tinta {
 
 BannerDialog::BannerDialog()
-    : DialogTouchButtons({.clickSound = ClickSound::None,
-                          .backKey = BackKeyRule::None,
-                          .pressAnimation = PressAnimation::None,
-                          .marksDialogActive = false}) {
+    : TouchButtonComponent({.clickSound = ClickSound::None,
+                            .backKey = BackKeyRule::None,
+                            .pressAnimation = PressAnimation::None,
+                            .marksDialogActive = false}) {
     AddButton("DownloadButtonBanner", NameTest::Contains, [this](const std::string& name) {
         LogLine("BannerDialog: " + name);
         OpenStoreLink(GetEngine());

@@ -2,11 +2,11 @@
 // count as a dialog over the screen.
 #pragma once
 
-#include "settings/DialogTouchButtons.h"
+#include "shell/TouchButtonComponent.h"
 
 namespace tinta {
 
-class BannerDialog : public DialogTouchButtons {
+class BannerDialog : public TouchButtonComponent {
 public:
     BannerDialog();
 };

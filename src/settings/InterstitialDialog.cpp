@@ -10,10 +10,10 @@
 namespace tinta {
 
 InterstitialDialog::InterstitialDialog()
-    : DialogTouchButtons({.clickSound = ClickSound::None,
-                          .backKey = BackKeyRule::Always,
-                          .pressAnimation = PressAnimation::None,
-                          .marksDialogActive = true}) {
+    : TouchButtonComponent({.clickSound = ClickSound::None,
+                            .backKey = BackKeyRule::Always,
+                            .pressAnimation = PressAnimation::None,
+                            .marksDialogActive = true}) {
     // Both tests run on every click, not only the first match: "" is contained in every name.
     AddButton("", NameTest::Contains, [this](const std::string& name) {
         LogLine("InterstitialDialog: " + name);
@@ -23,7 +23,7 @@ InterstitialDialog::InterstitialDialog()
 }
 
 void InterstitialDialog::OnEnable() {
-    DialogTouchButtons::OnEnable();
+    TouchButtonComponent::OnEnable();
     static std::minstd_rand random{std::random_device{}()};
     const int shown = std::uniform_int_distribution<int>(0, 2)(random);
     // The other two are hidden here, not when the dialog closes: a child switched off while its parent

@@ -3,13 +3,13 @@
 
 #include <array>
 
-#include "settings/DialogTouchButtons.h"
+#include "shell/TouchButtonComponent.h"
 
 namespace tinta {
 
 class GameObject;
 
-class InterstitialDialog : public DialogTouchButtons {
+class InterstitialDialog : public TouchButtonComponent {
 public:
     std::array<GameObject*, 3> pozadine{};  // alternative backgrounds
 

@@ -5,9 +5,9 @@
 namespace tinta {
 
 LowMemoDialog::LowMemoDialog()
-    : DialogTouchButtons({.clickSound = ClickSound::IfNameIsButton,
-                          .backKey = BackKeyRule::Always,
-                          .marksDialogActive = true}) {
+    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
+                            .backKey = BackKeyRule::Always,
+                            .marksDialogActive = true}) {
     auto close = [this](const std::string&) {
         if (dialogCon) dialogCon->TurnOffAllDialogs();
     };

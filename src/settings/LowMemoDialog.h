@@ -1,11 +1,11 @@
 // The low-memory notice: its close and OK buttons and the back key close every dialog.
 #pragma once
 
-#include "settings/DialogTouchButtons.h"
+#include "shell/TouchButtonComponent.h"
 
 namespace tinta {
 
-class LowMemoDialog : public DialogTouchButtons {
+class LowMemoDialog : public TouchButtonComponent {
 public:
     LowMemoDialog();
 

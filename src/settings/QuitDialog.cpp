@@ -7,7 +7,7 @@
 namespace tinta {
 
 QuitDialog::QuitDialog()
-    : DialogTouchButtons(
+    : TouchButtonComponent(
           {.clickSound = ClickSound::None, .backKey = BackKeyRule::Always, .marksDialogActive = true}) {
     auto close = [this](const std::string&) { BackAction(); };
     AddButton("CloseButtonExit", NameTest::Contains, close);

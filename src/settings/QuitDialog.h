@@ -1,11 +1,11 @@
 // The quit confirmation (dialog 7): yes ends the app, the other answers close the dialog.
 #pragma once
 
-#include "settings/DialogTouchButtons.h"
+#include "shell/TouchButtonComponent.h"
 
 namespace tinta {
 
-class QuitDialog : public DialogTouchButtons {
+class QuitDialog : public TouchButtonComponent {
 public:
     QuitDialog();
 

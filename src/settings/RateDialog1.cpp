@@ -14,9 +14,9 @@ void Log(const char* event) {
 }  // namespace
 
 RateDialog1::RateDialog1()
-    : DialogTouchButtons({.clickSound = ClickSound::IfNameIsButton,
-                          .backKey = BackKeyRule::Always,
-                          .marksDialogActive = true}) {
+    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
+                            .backKey = BackKeyRule::Always,
+                            .marksDialogActive = true}) {
     auto closeWith = [this](const char* event) {
         return [this, event](const std::string&) {
             Log(event);
@@ -35,7 +35,7 @@ RateDialog1::RateDialog1()
 }
 
 void RateDialog1::OnEnable() {
-    DialogTouchButtons::OnEnable();
+    TouchButtonComponent::OnEnable();
     Log("Rate1Dialog:Upaljen");
 }
 

@@ -1,11 +1,11 @@
 // The first step of the rate prompt: the green answer leads on to the second step, the others close.
 #pragma once
 
-#include "settings/DialogTouchButtons.h"
+#include "shell/TouchButtonComponent.h"
 
 namespace tinta {
 
-class RateDialog1 : public DialogTouchButtons {
+class RateDialog1 : public TouchButtonComponent {
 public:
     RateDialog1();
     void OnEnable() override;

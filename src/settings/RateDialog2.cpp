@@ -21,9 +21,9 @@ void Log(const char* event) {
 }  // namespace
 
 RateDialog2::RateDialog2()
-    : DialogTouchButtons({.clickSound = ClickSound::IfNameIsButton,
-                          .backKey = BackKeyRule::Always,
-                          .marksDialogActive = true}) {
+    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
+                            .backKey = BackKeyRule::Always,
+                            .marksDialogActive = true}) {
     AddButton("CloseButton", NameTest::Contains, [this](const std::string&) {
         Log("Rate2Dialog:CloseButton");
         if (dialogCon) dialogCon->TurnOffAllDialogs();
@@ -51,7 +51,7 @@ std::string RateDialog2::WithAppName(std::string text, const std::string& appNam
 
 void RateDialog2::OnEnable() {
     if (mainCam) mainCam->SetActive(false);
-    DialogTouchButtons::OnEnable();
+    TouchButtonComponent::OnEnable();
     if (rateText && xmlParser_)
         rateText->text = WithAppName(xmlParser_->VratiMiTekst(ToIndex(TextId::RatePrompt)),
                                      xmlParser_->VratiMiTekst(ToIndex(TextId::AppName)));
@@ -59,7 +59,7 @@ void RateDialog2::OnEnable() {
 }
 
 void RateDialog2::OnDisable() {
-    DialogTouchButtons::OnDisable();
+    TouchButtonComponent::OnDisable();
     if (mainCam) mainCam->SetActive(true);
 }
 

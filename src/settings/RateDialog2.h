@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "settings/DialogTouchButtons.h"
+#include "shell/TouchButtonComponent.h"
 
 namespace tinta {
 
@@ -12,7 +12,7 @@ class GameObject;
 class TextMesh;
 class xmlParser;
 
-class RateDialog2 : public DialogTouchButtons {
+class RateDialog2 : public TouchButtonComponent {
 public:
     static constexpr const char* AppNamePlaceholder = "[appname]";
 

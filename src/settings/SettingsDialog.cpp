@@ -15,9 +15,9 @@
 namespace tinta {
 
 SettingsDialog::SettingsDialog()
-    : DialogTouchButtons({.clickSound = ClickSound::IfNameIsButton,
-                          .backKey = BackKeyRule::Always,
-                          .marksDialogActive = true}) {
+    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
+                            .backKey = BackKeyRule::Always,
+                            .marksDialogActive = true}) {
     auto closeAll = [this] {
         if (dialogCon) dialogCon->TurnOffAllDialogs();
     };
@@ -55,7 +55,7 @@ void SettingsDialog::OnEnable() {
     // Opening the dialog counts as having been offered the rate entry, so the stack never shows it.
     GetEngine().Prefs().SetString(keys::IzasaoRate, keys::Marker);
     SetUpButtons();
-    DialogTouchButtons::OnEnable();  // dialogActive and the sound player
+    TouchButtonComponent::OnEnable();  // dialogActive and the sound player
     music = GetEngine().Prefs().HasKey(keys::MusicOn);
     ToogleMusicButton();
     SetUpLanguageIco();

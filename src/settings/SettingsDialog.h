@@ -9,14 +9,14 @@
 
 #include "localisation/LanguageList.h"
 #include "platform/Math.h"
-#include "settings/DialogTouchButtons.h"
+#include "shell/TouchButtonComponent.h"
 
 namespace tinta {
 
 class GameObject;
 class TextMesh;
 
-class SettingsDialog : public DialogTouchButtons {
+class SettingsDialog : public TouchButtonComponent {
 public:
     // Stack candidates by list position in `buttons`; 1 is not stacked.
     static constexpr int RatePosition = 0;
