@@ -10,7 +10,6 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/GameTime.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -70,7 +69,6 @@ PhotoFiltersScreen::PhotoFiltersScreen()
 
 void PhotoFiltersScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
-    shownInFrame = Time().frameCount;
     LoadColored();
     LoadOutline();
     if (HudCamera) {
@@ -146,7 +144,7 @@ void PhotoFiltersScreen::ClickOnFilter(int index) {
 }
 
 void PhotoFiltersScreen::Update() {
-    if (Time().frameCount != shownInFrame) TouchButtonComponent::Update();
+    TouchButtonComponent::Update();
     if (IsActiveAndEnabled()) MoveStrip();
 }
 

@@ -3,7 +3,6 @@
 // as a work of the picture before the share screen opens.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -68,8 +67,6 @@ protected:
     void BackAction() override;
 
 private:
-    // The frame this screen was shown in: the key or release that showed it belongs to the screen before.
-    uint64_t shownInFrame = 0;
     Routine ContinueToShareScreen();
     Routine SetDraggingEnabled();
     Routine RefreshComposition();

@@ -6,7 +6,6 @@
 #include "localisation/xmlParser.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/GameTime.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Texture.h"
 #include "shell/Communication.h"
@@ -42,7 +41,6 @@ void ShareScreen::OnEnable() {
     const std::string folder = stored::ImagesForSharingFolder(data);
     if (!data.FolderExists(folder)) data.CreateFolder(folder);
     TouchButtonComponent::OnEnable();
-    shownInFrame = Time().frameCount;
     SetUpShareImage();
     if (GameObject* cover = Find("BlackScreen")) cover->SetActive(false);
     if (HudCamera) {
@@ -54,10 +52,6 @@ void ShareScreen::OnEnable() {
         ScreenEdges::MoveToX(settingsButton, edges.left + pomeraj);
         ScreenEdges::MoveToX(homeButton, edges.right - pomeraj);
     }
-}
-
-void ShareScreen::Update() {
-    if (Time().frameCount != shownInFrame) TouchButtonComponent::Update();
 }
 
 void ShareScreen::SetUpShareImage() {

@@ -3,7 +3,6 @@
 // next restart the main scene.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "platform/Routine.h"
@@ -41,14 +40,11 @@ public:
     Routine ShareSlikeStaroInstagram();
 
     void OnEnable() override;
-    void Update() override;
 
 protected:
     void BackAction() override;
 
 private:
-    // The frame this screen was shown in: the key or release that showed it belongs to the screen before.
-    uint64_t shownInFrame = 0;
     void Share(void (Communication::*hook)(const std::string&));
     void RestartMainScene(bool nextPicture);
 };
