@@ -54,14 +54,14 @@ ShadeStripParts BuildShadeStrip(Engine& engine, GameObject& parent, const ShadeS
     strip.camera = &camera;
 
     SpriteRenderer* gradient = nullptr;
-    const Vec2 scale{2 * ImageHalf / place.size.x, 2 * ImageHalf / place.size.y};
+    const float stretch = 2 * ImageHalf / place.size.x;
     for (const Piece& piece : Pieces) {
         const int order = place.order + (piece.x == 0 ? 0 : 1);
         const Vec3 offset{piece.x * place.size.x, 0, 0};
         GameObject& onShow = MakeSprite(engine, &shown, piece.name, piece.art, place.centre + offset,
                                         {piece.width * place.size.x, place.size.y}, place.layer, order);
         GameObject& copy = MakeSprite(engine, &rig, std::string(piece.name) + "Copy", piece.art,
-                                      place.imageCentre + Vec3{offset.x * scale.x, 0, 0},
+                                      place.imageCentre + Vec3{offset.x * stretch, 0, 0},
                                       {piece.width * 2 * ImageHalf, 2 * ImageHalf}, 0, order);
         copy.SetLayer(ImageLayer);
         strip.mirrors.push_back({onShow.GetComponent<SpriteRenderer>(), copy.GetComponent<SpriteRenderer>()});
