@@ -1,9 +1,3 @@
-// GCC vectorises the select-only float loops below only when it may assume that comparisons do not
-// trap and with its full cost model; the whole file, headers included, so inlining is not blocked.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("O3", "no-trapping-math")
-#endif
-
 #include "platform/SpanBlender.h"
 
 #include <algorithm>
@@ -18,10 +12,9 @@ namespace {
 
 constexpr int Block = SpanBlender::BlockPixels;
 
-// v / 255 rounded, for v ≤ 255 * 255, in 16-bit steps so eight channels go in one vector.
-inline uint16_t Div255(uint16_t v) {
-    const uint16_t t = static_cast<uint16_t>(v + 128);
-    return static_cast<uint16_t>((t + (t >> 8)) >> 8);
+// v / 255 rounded, exact for v ≤ 255 * 255.
+inline uint32_t Div255(uint32_t v) {
+    return ((v + 128) * 257) >> 16;
 }
 
 inline uint8_t ToFixed(float v) {
@@ -59,134 +52,171 @@ const uint8_t* SeparableTable(BlendMode mode) {
     return table.get();
 }
 
-void MixSeparable(const uint8_t* backdrop, const uint8_t* source, uint8_t* mixed, const uint8_t* table) {
-    for (int i = 0; i < Block * 4; i += 4) {
-        mixed[i] = table[backdrop[i] * 256 + source[i]];
-        mixed[i + 1] = table[backdrop[i + 1] * 256 + source[i + 1]];
-        mixed[i + 2] = table[backdrop[i + 2] * 256 + source[i + 2]];
+// The exact formula, for pixels over a translucent backdrop (rare: render targets start opaque).
+void CompositeExactly(BlendMode mode, uint8_t* d, const uint8_t* s) {
+    const Color32 out = ToColor32(
+        Composite(mode, ToColor(Color32{d[0], d[1], d[2], d[3]}), ToColor(Color32{s[0], s[1], s[2], s[3]})));
+    std::memcpy(d, &out, 4);
+}
+
+void BlendSeparable(BlendMode mode, const uint8_t* table, uint8_t* d, const uint8_t* s, int count) {
+    for (int i = 0; i < count; ++i, d += 4, s += 4) {
+        const uint32_t a = s[3];
+        if (a == 0) continue;
+        if (d[3] != 255) {
+            CompositeExactly(mode, d, s);
+            continue;
+        }
+        const uint32_t m0 = table[d[0] * 256 + s[0]];
+        const uint32_t m1 = table[d[1] * 256 + s[1]];
+        const uint32_t m2 = table[d[2] * 256 + s[2]];
+        if (a == 255) {
+            d[0] = static_cast<uint8_t>(m0), d[1] = static_cast<uint8_t>(m1), d[2] = static_cast<uint8_t>(m2);
+            continue;
+        }
+        const uint32_t k = 255 - a;
+        d[0] = static_cast<uint8_t>(Div255(m0 * a + d[0] * k));
+        d[1] = static_cast<uint8_t>(Div255(m1 * a + d[1] * k));
+        d[2] = static_cast<uint8_t>(Div255(m2 * a + d[2] * k));
     }
 }
 
-// One block's colour channels as floats 0 … 1, a plane per channel.
+// One block of pixels, a plane per channel. The non-separable maths runs on integers in hundredths
+// of an 8-bit step, where the luminosity weights 0.3, 0.59 and 0.11 are exact; only the divisions
+// are done in float. No float is ever compared, so the loops vectorise without relaxed float rules.
 struct Planes {
-    float r[Block];
-    float g[Block];
-    float b[Block];
+    int32_t r[Block];
+    int32_t g[Block];
+    int32_t b[Block];
+    int32_t a[Block];
 };
 
-void ToPlanes(const uint8_t* pixels, Planes& p) {
+void ToPlanes(const uint8_t* __restrict pixels, Planes& __restrict p) {
     for (int i = 0; i < Block; ++i) {
-        p.r[i] = pixels[i * 4] * (1.0f / 255);
-        p.g[i] = pixels[i * 4 + 1] * (1.0f / 255);
-        p.b[i] = pixels[i * 4 + 2] * (1.0f / 255);
+        p.r[i] = pixels[i * 4];
+        p.g[i] = pixels[i * 4 + 1];
+        p.b[i] = pixels[i * 4 + 2];
+        p.a[i] = pixels[i * 4 + 3];
     }
 }
 
-// The non-separable helpers of the W3C definitions, written without branches: both sides of every
-// choice are computed and one is selected, which is what lets the block loops vectorise.
-inline float Lum(float r, float g, float b) {
-    return 0.3f * r + 0.59f * g + 0.11f * b;
+constexpr int32_t Unit = 100;                          // hundredths of a step
+constexpr int32_t Top = 255 * Unit;                    // 1.0
+inline int32_t Lum(int32_t r, int32_t g, int32_t b) {  // of 8-bit channels, in hundredths
+    return 30 * r + 59 * g + 11 * b;
 }
-inline float Min3(float a, float b, float c) {
+inline int32_t Min3(int32_t a, int32_t b, int32_t c) {
     return std::min(a, std::min(b, c));
 }
-inline float Max3(float a, float b, float c) {
+inline int32_t Max3(int32_t a, int32_t b, int32_t c) {
     return std::max(a, std::max(b, c));
 }
-inline float Sat(float r, float g, float b) {
-    return Max3(r, g, b) - Min3(r, g, b);
+
+// SetSat in hundredths: the largest channel becomes sat, the smallest 0, the middle one in between.
+[[gnu::always_inline]] inline void SetSat(int32_t& r, int32_t& g, int32_t& b, int32_t sat) {
+    const int32_t lo = Min3(r, g, b);
+    const float scale = static_cast<float>(sat * Unit) / static_cast<float>(std::max(Max3(r, g, b) - lo, 1));
+    r = static_cast<int32_t>(static_cast<float>(r - lo) * scale + 0.5f);
+    g = static_cast<int32_t>(static_cast<float>(g - lo) * scale + 0.5f);
+    b = static_cast<int32_t>(static_cast<float>(b - lo) * scale + 0.5f);
 }
 
-// Both clips of ClipColor scale the distance from the luminosity (which they keep), so they fold
-// into one factor; like the definition, the second clip tests the maximum taken before the first.
-inline void ClipColor(float& r, float& g, float& b) {
-    constexpr float Tiny = 1e-6f;
-    const float l = Lum(r, g, b);
-    const float n = Min3(r, g, b);
-    const float x = Max3(r, g, b);
-    const float below = l - n;
-    const float above = x - l;
-    const float lowScale = l / std::max(below, Tiny);
-    const float highScale = (1 - l) / std::max(above, Tiny);
-    const float k = (n < 0 && below > Tiny ? lowScale : 1.0f) * (x > 1 && above > Tiny ? highScale : 1.0f);
-    r = std::clamp(l + (r - l) * k, 0.0f, 1.0f);
-    g = std::clamp(l + (g - l) * k, 0.0f, 1.0f);
-    b = std::clamp(l + (b - l) * k, 0.0f, 1.0f);
-}
-
-inline void SetLum(float& r, float& g, float& b, float l) {
-    const float d = l - Lum(r, g, b);
+// SetLum and ClipColor on channels in hundredths; writes 8-bit results. Both clips scale the
+// distance from the luminosity (which they keep), so they fold into one factor; like the definition,
+// the second clip tests the maximum taken before the first.
+[[gnu::always_inline]] inline void SetLum(int32_t r, int32_t g, int32_t b, int32_t l, int32_t& outR,
+                                          int32_t& outG, int32_t& outB) {
+    const int32_t lum =
+        static_cast<int32_t>(static_cast<float>(30 * r + 59 * g + 11 * b) * (1.0f / Unit) + 0.5f);
+    const int32_t d = l - lum;
     r += d, g += d, b += d;
-    ClipColor(r, g, b);
-}
-
-// The largest channel becomes s, the smallest 0 and the middle one keeps its place between them.
-inline void SetSat(float& r, float& g, float& b, float s) {
-    const float lo = Min3(r, g, b);
-    const float range = Max3(r, g, b) - lo;
-    const float scale = s / std::max(range, 1e-30f);
-    const float k = range > 0 ? scale : 0.0f;
-    r = (r - lo) * k, g = (g - lo) * k, b = (b - lo) * k;
+    const int32_t n = Min3(r, g, b);
+    const int32_t x = Max3(r, g, b);
+    // The clip factors chosen as integer fractions by masks: any branch here would hold float maths
+    // the compiler may not hoist out of it, and the loop would stay scalar.
+    const int32_t low = -static_cast<int32_t>(n < 0), high = -static_cast<int32_t>(x > Top);
+    const float k =
+        static_cast<float>(1 + ((l - 1) & low)) * static_cast<float>(1 + ((Top - l - 1) & high)) /
+        (static_cast<float>(1 + ((l - n - 1) & low)) * static_cast<float>(1 + ((x - l - 1) & high)));
+    const float fl = static_cast<float>(l);
+    const float toSteps = 1.0f / Unit;
+    // Truncation of the slightly negative rounds towards 0, which the clamp then keeps.
+    outR = std::clamp(static_cast<int32_t>((fl + static_cast<float>(r - l) * k) * toSteps + 0.5f), 0, 255);
+    outG = std::clamp(static_cast<int32_t>((fl + static_cast<float>(g - l) * k) * toSteps + 0.5f), 0, 255);
+    outB = std::clamp(static_cast<int32_t>((fl + static_cast<float>(b - l) * k) * toSteps + 0.5f), 0, 255);
 }
 
 template <BlendMode Mode>
-void MixNonSeparable(const uint8_t* backdrop, const uint8_t* source, uint8_t* mixed, const uint8_t*) {
-    Planes cb, cs;
-    ToPlanes(backdrop, cb);
-    ToPlanes(source, cs);
-    Planes out;
+void MixNonSeparable(const Planes& __restrict cb, const Planes& __restrict cs, Planes& __restrict out) {
     for (int i = 0; i < Block; ++i) {
-        const float br = cb.r[i], bg = cb.g[i], bb = cb.b[i];
-        const float sr = cs.r[i], sg = cs.g[i], sb = cs.b[i];
-        float r, g, b;
+        const int32_t br = cb.r[i], bg = cb.g[i], bb = cb.b[i];
+        const int32_t sr = cs.r[i], sg = cs.g[i], sb = cs.b[i];
+        int32_t r, g, b;
         if constexpr (Mode == BlendMode::DarkerColor || Mode == BlendMode::LighterColor) {
-            const float ls = Lum(sr, sg, sb);
-            const float lb = Lum(br, bg, bb);
+            const int32_t ls = Lum(sr, sg, sb);
+            const int32_t lb = Lum(br, bg, bb);
             const bool takeSource = Mode == BlendMode::DarkerColor ? ls < lb : ls > lb;
             r = takeSource ? sr : br, g = takeSource ? sg : bg, b = takeSource ? sb : bb;
         } else if constexpr (Mode == BlendMode::Hue) {
-            r = sr, g = sg, b = sb;
-            SetSat(r, g, b, Sat(br, bg, bb));
-            SetLum(r, g, b, Lum(br, bg, bb));
+            int32_t hr = sr, hg = sg, hb = sb;
+            SetSat(hr, hg, hb, Max3(br, bg, bb) - Min3(br, bg, bb));
+            SetLum(hr, hg, hb, Lum(br, bg, bb), r, g, b);
         } else if constexpr (Mode == BlendMode::Saturation) {
-            r = br, g = bg, b = bb;
-            SetSat(r, g, b, Sat(sr, sg, sb));
-            SetLum(r, g, b, Lum(br, bg, bb));
+            int32_t hr = br, hg = bg, hb = bb;
+            SetSat(hr, hg, hb, Max3(sr, sg, sb) - Min3(sr, sg, sb));
+            SetLum(hr, hg, hb, Lum(br, bg, bb), r, g, b);
         } else if constexpr (Mode == BlendMode::Color) {
-            r = sr, g = sg, b = sb;
-            SetLum(r, g, b, Lum(br, bg, bb));
+            SetLum(sr * Unit, sg * Unit, sb * Unit, Lum(br, bg, bb), r, g, b);
         } else {
             static_assert(Mode == BlendMode::Luminosity);
-            r = br, g = bg, b = bb;
-            SetLum(r, g, b, Lum(sr, sg, sb));
+            SetLum(br * Unit, bg * Unit, bb * Unit, Lum(sr, sg, sb), r, g, b);
         }
         out.r[i] = r, out.g[i] = g, out.b[i] = b;
     }
+}
+
+// Over an opaque backdrop the mixed colour is laid on with the source alpha.
+void LayOver(const Planes& __restrict cb, const Planes& __restrict cs, Planes& __restrict mixed) {
     for (int i = 0; i < Block; ++i) {
-        mixed[i * 4] = ToFixed(out.r[i]);
-        mixed[i * 4 + 1] = ToFixed(out.g[i]);
-        mixed[i * 4 + 2] = ToFixed(out.b[i]);
-        mixed[i * 4 + 3] = 255;
+        const int32_t a = cs.a[i];
+        const int32_t k = 255 - a;
+        mixed.r[i] = static_cast<int32_t>(Div255(static_cast<uint32_t>(mixed.r[i] * a + cb.r[i] * k)));
+        mixed.g[i] = static_cast<int32_t>(Div255(static_cast<uint32_t>(mixed.g[i] * a + cb.g[i] * k)));
+        mixed.b[i] = static_cast<int32_t>(Div255(static_cast<uint32_t>(mixed.b[i] * a + cb.b[i] * k)));
     }
 }
 
-// Over an opaque backdrop the mixed colour is laid on with the source alpha; the result is written
-// over the mixed colour.
-void LayOver(const uint8_t* backdrop, const uint8_t* source, uint8_t* mixed) {
-    for (int i = 0; i < Block; ++i) {
-        const uint16_t a = source[i * 4 + 3];
-        const uint16_t k = static_cast<uint16_t>(255 - a);
-        for (int c = 0; c < 3; ++c)
-            mixed[i * 4 + c] = static_cast<uint8_t>(
-                Div255(static_cast<uint16_t>(mixed[i * 4 + c] * a + backdrop[i * 4 + c] * k)));
-        mixed[i * 4 + 3] = backdrop[i * 4 + 3];
+template <BlendMode Mode>
+void BlendNonSeparable(uint8_t* destination, const uint8_t* source, int count) {
+    alignas(16) uint8_t backdrop[Block * 4];
+    alignas(16) uint8_t src[Block * 4];
+    Planes cb, cs, mixed;
+    for (int start = 0; start < count; start += Block) {
+        const int n = std::min(Block, count - start);
+        const size_t bytes = static_cast<size_t>(n) * 4;
+        uint8_t* d = destination + static_cast<size_t>(start) * 4;
+        const uint8_t* s = source + static_cast<size_t>(start) * 4;
+        if (n < Block) {
+            std::memset(backdrop, 0, sizeof backdrop);
+            std::memset(src, 0, sizeof src);
+        }
+        std::memcpy(backdrop, d, bytes);
+        std::memcpy(src, s, bytes);
+        ToPlanes(backdrop, cb);
+        ToPlanes(src, cs);
+        MixNonSeparable<Mode>(cb, cs, mixed);
+        LayOver(cb, cs, mixed);
+        for (int i = 0; i < n; ++i, d += 4) {
+            if (cs.a[i] == 0) continue;
+            if (cb.a[i] != 255) {
+                CompositeExactly(Mode, d, s + i * 4);
+                continue;
+            }
+            d[0] = static_cast<uint8_t>(mixed.r[i]);
+            d[1] = static_cast<uint8_t>(mixed.g[i]);
+            d[2] = static_cast<uint8_t>(mixed.b[i]);
+        }
     }
-}
-
-bool AllOpaque(const uint8_t* pixels) {
-    uint8_t alpha = 255;
-    for (int i = 0; i < Block; ++i) alpha &= pixels[i * 4 + 3];
-    return alpha == 255;
 }
 
 // Straight colour of a premultiplied channel c under alpha a, at [a * 256 + c].
@@ -229,66 +259,25 @@ void SpanBlender::Straighten(const uint8_t* premultiplied, uint8_t* straight, in
 }
 
 SpanBlender::SpanBlender(BlendMode mode) : mode(mode) {
-    switch (mode) {
-        case BlendMode::DarkerColor:
-            mix = MixNonSeparable<BlendMode::DarkerColor>;
-            break;
-        case BlendMode::LighterColor:
-            mix = MixNonSeparable<BlendMode::LighterColor>;
-            break;
-        case BlendMode::Hue:
-            mix = MixNonSeparable<BlendMode::Hue>;
-            break;
-        case BlendMode::Saturation:
-            mix = MixNonSeparable<BlendMode::Saturation>;
-            break;
-        case BlendMode::Color:
-            mix = MixNonSeparable<BlendMode::Color>;
-            break;
-        case BlendMode::Luminosity:
-            mix = MixNonSeparable<BlendMode::Luminosity>;
-            break;
-        default:
-            table = SeparableTable(IsSeparable(mode) ? mode : BlendMode::Normal);
-            mix = MixSeparable;
-            break;
-    }
+    if (IsSeparable(mode)) table = SeparableTable(mode);
 }
 
 void SpanBlender::Blend(uint8_t* destination, const uint8_t* source, int count) const {
-    alignas(16) uint8_t backdrop[Block * 4];
-    alignas(16) uint8_t src[Block * 4];
-    alignas(16) uint8_t mixed[Block * 4];
-    for (int start = 0; start < count; start += Block) {
-        const int n = std::min(Block, count - start);
-        const size_t bytes = static_cast<size_t>(n) * 4;
-        uint8_t* d = destination + static_cast<size_t>(start) * 4;
-        const uint8_t* s = source + static_cast<size_t>(start) * 4;
-        if (n == Block) {
-            // Whole blocks copy with a constant size, which compiles to a few vector moves.
-            std::memcpy(backdrop, d, sizeof backdrop);
-            std::memcpy(src, s, sizeof src);
-        } else {
-            std::memset(backdrop, 0, sizeof backdrop);
-            std::memset(src, 0, sizeof src);
-            std::memcpy(backdrop, d, bytes);
-            std::memcpy(src, s, bytes);
-        }
-        mix(backdrop, src, mixed, table);
-        LayOver(backdrop, src, mixed);
-        if (!AllOpaque(backdrop))
-            for (int i = 0; i < n; ++i) {
-                if (backdrop[i * 4 + 3] == 255 || src[i * 4 + 3] == 0) continue;
-                const uint8_t* b = backdrop + i * 4;
-                const uint8_t* c = src + i * 4;
-                const Color32 out = ToColor32(Composite(mode, ToColor(Color32{b[0], b[1], b[2], b[3]}),
-                                                        ToColor(Color32{c[0], c[1], c[2], c[3]})));
-                std::memcpy(mixed + i * 4, &out, 4);
-            }
-        if (n == Block)
-            std::memcpy(d, mixed, sizeof mixed);
-        else
-            std::memcpy(d, mixed, bytes);
+    switch (mode) {
+        case BlendMode::DarkerColor:
+            return BlendNonSeparable<BlendMode::DarkerColor>(destination, source, count);
+        case BlendMode::LighterColor:
+            return BlendNonSeparable<BlendMode::LighterColor>(destination, source, count);
+        case BlendMode::Hue:
+            return BlendNonSeparable<BlendMode::Hue>(destination, source, count);
+        case BlendMode::Saturation:
+            return BlendNonSeparable<BlendMode::Saturation>(destination, source, count);
+        case BlendMode::Color:
+            return BlendNonSeparable<BlendMode::Color>(destination, source, count);
+        case BlendMode::Luminosity:
+            return BlendNonSeparable<BlendMode::Luminosity>(destination, source, count);
+        default:
+            return BlendSeparable(mode, table, destination, source, count);
     }
 }
 

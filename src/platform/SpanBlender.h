@@ -1,5 +1,6 @@
-// Blend-mode compositing of whole runs of pixels. The mode is chosen once per run and the colours are
-// mixed in fixed-size blocks of plain loops, so the compiler can vectorise the maths of every mode.
+// Blend-mode compositing of whole runs of pixels. The mode is chosen once per run: separable modes
+// mix each pixel through an 8-bit table, the others in fixed-size blocks of plain integer loops that
+// the compiler vectorises.
 #pragma once
 
 #include <cstdint>
@@ -25,12 +26,8 @@ public:
     static constexpr int BlockPixels = 64;
 
 private:
-    using MixBlock = void (*)(const uint8_t* backdrop, const uint8_t* source, uint8_t* mixed,
-                              const uint8_t* table);
-
     BlendMode mode;
     const uint8_t* table = nullptr;  // separable modes: B(b, s) for every pair of 8-bit channels
-    MixBlock mix = nullptr;          // one block of BlockPixels pixels: B(backdrop, source)
 };
 
 }  // namespace tinta

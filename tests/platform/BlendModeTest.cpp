@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/BlendMode.h"
 #include "platform/Canvas.h"
 #include "platform/PixelImage.h"
@@ -77,6 +79,52 @@ TEST_P(BlendModes, DrawnSpritePixelsMatchTheFormula) {
         EXPECT_NEAR(drawn.g, c.expected[pair].y, 1.5f / 255);
         EXPECT_NEAR(drawn.b, c.expected[pair].z, 1.5f / 255);
         EXPECT_EQ(target.GetPixel(1, 0), ToColor(Backdrops[pair])) << "the pixel beside stays";
+    }
+}
+
+// A run longer than the blender's blocks, with a ragged end: random opaque and translucent
+// backdrops under premultiplied sources of every kind of alpha, at 80 % opacity.
+TEST_P(BlendModes, RunsOfMixedPixelsMatchTheFormula) {
+    const BlendMode mode = GetParam().mode;
+    constexpr int Count = 150;
+    std::mt19937 rng(static_cast<uint32_t>(mode) + 1);
+    std::uniform_int_distribution<int> channel(0, 255);
+    const auto alpha = [&] {
+        const int pick = channel(rng);
+        return pick < 40 ? 0 : pick < 140 ? 255 : channel(rng);
+    };
+    Texture target(Count, 1);
+    std::vector<Color32> backdrops(Count);
+    for (int i = 0; i < Count; ++i) {
+        const auto byte = [&] { return static_cast<uint8_t>(channel(rng)); };
+        backdrops[i] = {byte(), byte(), byte(), static_cast<uint8_t>(i % 7 == 3 ? channel(rng) : 255)};
+    }
+    target.SetPixels32(backdrops);
+    PixelImage source{Count, 1, std::vector<uint8_t>(Count * 4), false};
+    for (uint8_t* p = source.rgba.data(); p < source.rgba.data() + Count * 4; p += 4) {
+        const int a = alpha();
+        std::uniform_int_distribution<int> premultiplied(0, a);
+        p[0] = static_cast<uint8_t>(premultiplied(rng)), p[1] = static_cast<uint8_t>(premultiplied(rng));
+        p[2] = static_cast<uint8_t>(premultiplied(rng)), p[3] = static_cast<uint8_t>(a);
+    }
+    Canvas canvas(target);
+    canvas.DrawImage(source, 0, 0, canvas.Bounds(), {1, 1, 1, 0.8f}, mode);
+
+    for (int i = 0; i < Count; ++i) {
+        SCOPED_TRACE("pixel " + std::to_string(i));
+        const uint8_t* p = source.rgba.data() + i * 4;
+        const auto straight = [&](int c) {
+            return p[3] ? std::min(255, (p[c] * 255 + p[3] / 2) / p[3]) / 255.0f : 0.0f;
+        };
+        const Color expected = Composite(mode, ToColor(backdrops[i]),
+                                         {straight(0), straight(1), straight(2), p[3] / 255.0f}, 0.8f);
+        // Compared premultiplied (a colour counts as far as its alpha lets it show), within a step of
+        // the formula rounded.
+        const Color got = target.GetPixel(i, 0);
+        EXPECT_NEAR(got.r * got.a * 255, expected.r * expected.a * 255, 1.5f);
+        EXPECT_NEAR(got.g * got.a * 255, expected.g * expected.a * 255, 1.5f);
+        EXPECT_NEAR(got.b * got.a * 255, expected.b * expected.a * 255, 1.5f);
+        EXPECT_NEAR(got.a * 255, expected.a * 255, 1.5f);
     }
 }
 
