@@ -111,6 +111,8 @@ void Canvas::DrawImage(const PixelImage& image, int x, int y, PixelRect clip, co
         return;
     }
 
+    // Tinted channels in one rounding, so the colour stays within a step of the exact product.
+    const uint32_t kr = tr * ta, kg = tg * ta, kb = tb * ta, ka = 256 * ta;
     for (int row = area.y0; row < area.y1; ++row) {
         const uint8_t* s = image.Row(row - y) + (area.x0 - x) * 4;
         uint8_t* d = Pixel(area.x0, row);
@@ -123,8 +125,8 @@ void Canvas::DrawImage(const PixelImage& image, int x, int y, PixelRect clip, co
             continue;
         }
         for (int i = 0; i < count; ++i, s += 4, d += 4)
-            Over(d, (((s[0] * tr) >> 8) * ta) >> 8, (((s[1] * tg) >> 8) * ta) >> 8,
-                 (((s[2] * tb) >> 8) * ta) >> 8, (s[3] * ta) >> 8);
+            Over(d, (s[0] * kr + 32768) >> 16, (s[1] * kg + 32768) >> 16, (s[2] * kb + 32768) >> 16,
+                 (s[3] * ka + 32768) >> 16);
     }
 }
 
