@@ -44,6 +44,27 @@ inline uint32_t Premultiply(uint32_t c, uint32_t a) {
     return (t + (t >> 8)) >> 8;
 }
 
+bool BothOpaque(const uint8_t* a, const uint8_t* b, int count) {
+    uint8_t alpha = 255;
+    for (int i = 0; i < count; ++i) alpha &= a[i * 4 + 3] & b[i * 4 + 3];
+    return alpha == 255;
+}
+
+// Opaque texels interpolate byte by byte (alpha 255 gives 255 * 256). Fixed-size steps let the
+// compiler vectorise at its default cost model, which takes no loop that needs a scalar tail.
+void LerpRows(const uint8_t* __restrict a, const uint8_t* __restrict b, uint16_t* __restrict out, int bytes,
+              uint16_t wa, uint16_t wb) {
+    constexpr int Step = 32;
+    int i = 0;
+    for (; i + Step <= bytes; i += Step) {
+        const uint8_t* pa = a + i;
+        const uint8_t* pb = b + i;
+        uint16_t* o = out + i;
+        for (int j = 0; j < Step; ++j) o[j] = static_cast<uint16_t>(pa[j] * wa + pb[j] * wb);
+    }
+    for (; i < bytes; ++i) out[i] = static_cast<uint16_t>(a[i] * wa + b[i] * wb);
+}
+
 // Taps that land exactly on consecutive texels: the image is shown at its own size.
 bool IsStraightCopy(const std::vector<Tap>& taps) {
     for (size_t i = 0; i < taps.size(); ++i)
@@ -130,9 +151,18 @@ PixelRect AffectedWindow(const Texture& texture, Rect uv, Rect dest, PixelRect w
 
 PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window) {
     PixelImage out;
-    if (window.Empty() || texture.Width() <= 0 || texture.Height() <= 0) return out;
+    ScaleBilinear(texture, uv, dest, window, out);
+    return out;
+}
+
+void ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window, PixelImage& out) {
+    if (window.Empty() || texture.Width() <= 0 || texture.Height() <= 0) {
+        out = {};
+        return;
+    }
     out.width = window.Width();
     out.height = window.Height();
+    out.opaque = true;
     out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
 
     const int tw = texture.Width();
@@ -141,7 +171,7 @@ PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect w
     const auto [cols, rows] = Sample(texture, uv, dest, window);
     if (IsStraightCopy(cols) && IsStraightCopy(rows)) {
         CopyPremultiplied(texture, cols.front().index, rows.front().index, out);
-        return out;
+        return;
     }
     int first = cols.front().index;
     int last = cols.front().index;
@@ -170,7 +200,11 @@ PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect w
             const uint32_t wa = 256 - wb;
             uint16_t* c = column.data();
             columnOpaque = true;
-            for (int x = first; x <= last; ++x, c += 4) {
+            const bool opaquePair = bpp == 4 && BothOpaque(a + first * 4, b + first * 4, last - first + 1);
+            if (opaquePair)
+                LerpRows(a + first * 4, b + first * 4, c, (last - first + 1) * 4, static_cast<uint16_t>(wa),
+                         static_cast<uint16_t>(wb));
+            for (int x = first; x <= last && !opaquePair; ++x, c += 4) {
                 const uint8_t* pa = a + x * bpp;
                 const uint8_t* pb = b + x * bpp;
                 if (bpp == 4 && (pa[3] != 255 || pb[3] != 255)) {
@@ -204,7 +238,6 @@ PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect w
         }
     }
     out.opaque = alphaAnd == 255;
-    return out;
 }
 
 }  // namespace tinta

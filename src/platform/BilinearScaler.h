@@ -13,6 +13,9 @@ class Texture;
 // be fractional and larger than the window); window: the destination pixels wanted. The result is
 // window-sized and premultiplied; pixel centres map linearly into the region, clamped at its edges.
 PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window);
+// The same into an image whose buffer is reused when its size fits, so a changed texture does not
+// cost a fresh allocation of megabytes.
+void ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window, PixelImage& out);
 
 // The part of the window whose pixels sample any of the texels; the others do not change with them.
 PixelRect AffectedWindow(const Texture& texture, Rect uv, Rect dest, PixelRect window, PixelRect texels);

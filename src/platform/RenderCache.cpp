@@ -66,7 +66,7 @@ const PixelImage& RenderCache::Scaled(const std::shared_ptr<const Texture>& text
         if (changed)
             Rescale(e.value, *texture, uv, dest, window, *changed);
         else
-            e.value = ScaleBilinear(*texture, uv, dest, window);
+            ScaleBilinear(*texture, uv, dest, window, e.value);
         e.version = texture->Version();
         e.textureWidth = texture->Width(), e.textureHeight = texture->Height();
     }
