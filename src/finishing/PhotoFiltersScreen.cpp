@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "finishing/ScreenEdges.h"
 #include "finishing/StoredImage.h"
 #include "paint/PaintControlLogic.h"
 #include "platform/Camera.h"
@@ -15,6 +14,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture.h"
 #include "platform/TextureCache.h"
+#include "scenes/CornerFit.h"
 #include "shell/KonstanteZaMenjanje.h"
 #include "shell/ScreensControl.h"
 #include "shell/StoredKeys.h"
@@ -73,12 +73,12 @@ void PhotoFiltersScreen::OnEnable() {
     LoadOutline();
     if (HudCamera) {
         const Engine& engine = GetEngine();
-        const ScreenEdges edges =
-            ScreenEdges::FitCorners(*HudCamera, engine.ScreenWidth(), engine.ScreenHeight(), coska_goreLevo,
-                                    coska_goreDesno, coska_doleLevo, coska_doleDesno);
+        const CornerFit edges =
+            FitCorners(*HudCamera, engine.ScreenWidth(), engine.ScreenHeight(),
+                       {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno});
         pomeraj = edges.step;
-        ScreenEdges::MoveToX(settingsButton, edges.left + pomeraj);
-        ScreenEdges::MoveToX(homeButton, edges.right - pomeraj);
+        MoveToWorldX(settingsButton, edges.left + pomeraj);
+        MoveToWorldX(homeButton, edges.right - pomeraj);
     }
     ComposeThisFrame();
 }

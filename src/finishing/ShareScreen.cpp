@@ -1,6 +1,5 @@
 #include "finishing/ShareScreen.h"
 
-#include "finishing/ScreenEdges.h"
 #include "finishing/StoredImage.h"
 #include "localisation/TextIds.h"
 #include "localisation/xmlParser.h"
@@ -8,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Texture.h"
+#include "scenes/CornerFit.h"
 #include "shell/Communication.h"
 #include "shell/ScreensControl.h"
 #include "shell/StoredKeys.h"
@@ -45,12 +45,12 @@ void ShareScreen::OnEnable() {
     if (GameObject* cover = Find("BlackScreen")) cover->SetActive(false);
     if (HudCamera) {
         const Engine& engine = GetEngine();
-        const ScreenEdges edges =
-            ScreenEdges::FitCorners(*HudCamera, engine.ScreenWidth(), engine.ScreenHeight(), coska_goreLevo,
-                                    coska_goreDesno, coska_doleLevo, coska_doleDesno);
+        const CornerFit edges =
+            FitCorners(*HudCamera, engine.ScreenWidth(), engine.ScreenHeight(),
+                       {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno});
         pomeraj = edges.step;
-        ScreenEdges::MoveToX(settingsButton, edges.left + pomeraj);
-        ScreenEdges::MoveToX(homeButton, edges.right - pomeraj);
+        MoveToWorldX(settingsButton, edges.left + pomeraj);
+        MoveToWorldX(homeButton, edges.right - pomeraj);
     }
 }
 

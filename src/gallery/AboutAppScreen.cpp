@@ -1,6 +1,6 @@
 #include "gallery/AboutAppScreen.h"
 
-#include "gallery/CornerFit.h"
+#include "scenes/CornerFit.h"
 #include "localisation/xmlParser.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gallery/CornerFit.h"
+#include "scenes/CornerFit.h"
 #include "platform/Math.h"
 
 namespace tinta {

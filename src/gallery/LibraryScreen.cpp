@@ -1,7 +1,7 @@
 #include "gallery/LibraryScreen.h"
 
 #include "gallery/BoxNames.h"
-#include "gallery/CornerFit.h"
+#include "scenes/CornerFit.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/Thumbnail.h"
 #include "localisation/TextIds.h"

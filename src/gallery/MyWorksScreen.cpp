@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gallery/BoxNames.h"
-#include "gallery/CornerFit.h"
+#include "scenes/CornerFit.h"
 #include "gallery/LibraryScreen.h"
 #include "gallery/Thumbnail.h"
 #include "paint/PaintControlLogic.h"

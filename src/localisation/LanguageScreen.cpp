@@ -11,21 +11,11 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SpriteRenderer.h"
+#include "scenes/CornerFit.h"
 #include "shell/DialogsControl.h"
 #include "shell/ScreensControl.h"
 
 namespace tinta {
-
-namespace {
-
-void MoveToWorldX(GameObject* object, float x) {
-    if (!object) return;
-    Vec3 p = object->WorldPosition();
-    p.x = x;
-    object->SetWorldPosition(p);
-}
-
-}  // namespace
 
 LanguageScreen::LanguageScreen()
     : TouchButtonComponent({.clickSound = ClickSound::EveryClick, .backKey = BackKeyRule::IfNoDialog}) {
@@ -84,24 +74,11 @@ void LanguageScreen::SetLanguage(int jezikBroj) {
 
 void LanguageScreen::FitCorners() {
     if (!HudCamera) return;
-    const int w = GetEngine().ScreenWidth();
-    const int h = GetEngine().ScreenHeight();
-    int leftPixel = 0;
-    int rightPixel = w;
-    if (w > h) {
-        leftPixel = w / 2 - h / 2;
-        rightPixel = h / 2 + w / 2;
-    }
-    const float left = HudCamera->ScreenToWorldPoint({static_cast<float>(leftPixel), 0, 0}).x;
-    const float right = HudCamera->ScreenToWorldPoint({static_cast<float>(rightPixel), 0, 0}).x;
-    // The left corners go to the screen's own edge, also on a landscape screen.
-    const float screenLeft = HudCamera->ScreenToWorldPoint({0, 0, 0}).x;
-    MoveToWorldX(coska_goreLevo, screenLeft);
-    MoveToWorldX(coska_doleLevo, screenLeft);
-    MoveToWorldX(coska_goreDesno, right);
-    MoveToWorldX(coska_doleDesno, right);
-    pomeraj = (right - left) / 10;
-    MoveToWorldX(settingsButton, left + pomeraj);
+    const CornerFit fit =
+        tinta::FitCorners(*HudCamera, GetEngine().ScreenWidth(), GetEngine().ScreenHeight(),
+                          {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno});
+    pomeraj = fit.step;
+    MoveToWorldX(settingsButton, fit.left + pomeraj);
 }
 
 void LanguageScreen::OnEnable() {

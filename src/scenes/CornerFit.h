@@ -1,4 +1,4 @@
-// The corner fit of the gallery screens: the four corner decorations go to the screen's edges and
+// The corner fit of the full screens: the four corner decorations go to the screen's edges and
 // the screen learns the world x of its content's left and right edges, so it can pin its buttons.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "gallery/CornerFit.h"
+#include "scenes/CornerFit.h"
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
