@@ -11,27 +11,37 @@
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Texture.h"
+#include "settings/FixIphoneXCamera.h"
 
 namespace tinta {
 
 namespace {
 
-constexpr float CameraZ = -10;                  // the cameras look along +z at the plane at z = 0
-constexpr float PlaneEdge = 10;                 // world units
-constexpr Vec3 BlockerSize{40, 7.733f, 0.01f};  // tall enough to reach just inside the view's edge
+constexpr float CameraZ = -10;                         // the cameras look along +z at the plane at z = 0
+constexpr float PlaneEdge = 10;                        // world units
+constexpr Vec3 BlockerSize{40, 7.733f, 0.01f};         // tall enough to reach just inside the view's edge
+constexpr float PictureShareOfBandHeight = 9.0f / 16;  // the 9:16 layout shows the picture full width
 
 }  // namespace
 
-Rect PaintViewport(int screenWidth, int screenHeight) {
+Rect PaintViewport(int screenWidth, int screenHeight, Rect hudBand) {
     const float w = static_cast<float>(std::max(1, screenWidth));
     const float h = static_cast<float>(std::max(1, screenHeight));
-    const float side = std::min(w, h);
-    return {(w - side) / 2 / w, (h - side) / 2 / h, side / w, side / h};
+    const float bandWidth = hudBand.width * w;
+    const float bandHeight = hudBand.height * h;
+    const float side = std::min(bandWidth, bandHeight * PictureShareOfBandHeight);
+    const float x = hudBand.x * w + (bandWidth - side) / 2;
+    const float y = hudBand.y * h + (bandHeight - side) / 2;
+    return {x / w, y / h, side / w, side / h};
 }
 
 PaintControlLogic& BuildPaintPlane(Engine& engine, GameObject* parent, const PaintPlaneSlots& slots) {
     SceneManager& scenes = engine.Scenes();
-    const Rect viewport = PaintViewport(engine.ScreenWidth(), engine.ScreenHeight());
+    const int screenWidth = engine.ScreenWidth();
+    const int screenHeight = engine.ScreenHeight();
+    // The HUD cameras' letterbox decision, so the plane stays in the paint screen's frame.
+    const Rect viewport =
+        PaintViewport(screenWidth, screenHeight, FixIphoneXCamera::FittedViewport(screenWidth, screenHeight));
 
     GameObject& rtObject = scenes.CreateObject("rtCamera", parent);
     rtObject.SetLocalPosition({0, 0, CameraZ});

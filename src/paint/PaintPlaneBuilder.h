@@ -27,9 +27,10 @@ struct PaintPlaneSlots {
     PaintScreenHooks* paintScreen = nullptr;
 };
 
-// The square of the screen the picture is shown in: the full width (or height, when landscape),
-// centred.
-Rect PaintViewport(int screenWidth, int screenHeight);
+// The square of the screen the picture is shown in, centred in the band the HUD is drawn in (a
+// viewport, the whole screen or its letterbox band): the paint screen leaves it the space between
+// its header and palette, as high as the 9:16 band is wide, and never wider than the band.
+Rect PaintViewport(int screenWidth, int screenHeight, Rect hudBand);
 
 // parent may be nullptr (the objects are then roots); the plane sits at the world origin either way
 // when the parent does.

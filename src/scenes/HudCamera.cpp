@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "scenes/ScenePrefabs.h"
+#include "settings/FixIphoneXCamera.h"
 
 namespace tinta {
 
@@ -16,6 +17,7 @@ Camera& MakeHudCamera(Engine& engine, std::string name) {
     camera.depth = 1;  // over the paint plane's camera
     camera.clearColorBuffer = false;
     camera.cullingMask = ~(1u << PaintPlaneLayer);
+    object.AddComponent<FixIphoneXCamera>();
     return camera;
 }
 

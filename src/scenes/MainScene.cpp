@@ -18,6 +18,7 @@
 #include "scenes/ScenePrefabs.h"
 #include "settings/BannerDialogBuilder.h"
 #include "settings/ColorPickerDialogBuilder.h"
+#include "settings/FixIphoneXCamera.h"
 #include "settings/InterstitialDialogBuilder.h"
 #include "settings/LowMemoDialogBuilder.h"
 #include "settings/QuitDialogBuilder.h"
@@ -59,6 +60,7 @@ void BuildMainScene(Engine& engine) {
     background.depth = -1;  // clears the screen under the paint plane and the HUD
     background.clearColor = {1.0f, 0.97f, 0.9f, 1};
     background.cullingMask = 0;
+    backgroundObject.AddComponent<FixIphoneXCamera>();
     Camera& hud = MakeHudCamera(engine, "HudCamera");
 
     // The switchers come first, and screens before dialogs: components update in creation order, so a
