@@ -1,5 +1,4 @@
-// The mode chooser (a tray of the three mode buttons that slides in from the right edge) and the
-// tutorial's overlay objects.
+// The mode chooser: a tray of the three mode buttons that slides in from the right edge.
 #include <string>
 
 #include "localisation/xmlParser.h"
@@ -11,7 +10,6 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
-#include "platform/TextureCache.h"
 #include "scenes/ScenePrefabs.h"
 
 namespace tinta {
@@ -87,57 +85,6 @@ void BuildModeChooser(Engine& engine, GameObject& palette, PaintScreen& screen, 
     screen.MyPalleteButton = &MakeModeButton(engine, tray, "MyPalleteButton", "UI/icon_mode_own", -0.78f,
                                              screen.myPaletteText, MyPaletteLabelSlot, xml, own);
     screen.animators = {&trayAnimator, &cardAnimator, own, shades, &trayAnimator, standard};
-}
-
-void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen) {
-    GameObject& tutorial = root.CreateChild("Tutorial");
-    tutorial.SetWorldPosition(Hud(HudReferenceHalfWidth, 0));
-    screen.Tutorial = &tutorial;
-    const auto hint = [&](const char* name, const char* texture, Vec3 at) {
-        GameObject& object =
-            MakeSprite(engine, &tutorial, name, texture, at, {1.3f, 1.3f}, layers::Buttons, 30);
-        object.SetActive(false);
-        return &object;
-    };
-    // Hints are placed relative to the right edge, where Tutorial is pinned.
-    screen.TutorialTap = hint("TutorialTap", "UI/hint_tap", Hud(0.3f, -0.3f));
-    screen.TutorialPinch = hint("TutorialPinch", "UI/hint_pinch", Hud(0.3f, -0.3f));
-    screen.TutorialSwipeLevoDesno = hint("TutorialSwipeLevoDesno", "UI/hint_swipe_left", Hud(0.4f, -3.6f));
-    screen.TutorialSwipeGoreDole = hint("TutorialSwipeGoreDole", "UI/hint_swipe_up", Hud(0.4f, -3.4f));
-    screen.TutorialSwipeDoleGore = hint("TutorialSwipeDoleGore", "UI/hint_swipe_down", Hud(0.4f, -2.4f));
-    GameObject& info = MakeSprite(engine, &tutorial, "tutInfo", "UI/icon_info", Hud(2.2f, 2.3f), {0.5f, 0.5f},
-                                  layers::Buttons, 30);
-    info.SetActive(false);
-    screen.tutInfo = &info;
-    GameObject& completed = MakeSprite(engine, &tutorial, "tutCompleted", "UI/icon_yes", Hud(0, 0.5f),
-                                       {1.2f, 1.2f}, layers::Buttons, 30);
-    completed.SetActive(false);
-    screen.tutCompleted = &completed;
-
-    // The long-tap hint points at the undo button from the left edge; it is mirrored there.
-    GameObject& longTapAnchor = root.CreateChild("TutorialLongTapAnchor");
-    longTapAnchor.SetWorldPosition(Hud(0, 2.7f));
-    GameObject& longTap = longTapAnchor.CreateChild("TutorialLongTap");
-    longTap.SetLocalPosition({HudCentreX - HudReferenceHalfWidth, 1.2f, 0});
-    auto& longTapSprite =
-        longTap.AddComponent<SpriteRenderer>(Textures(engine).Get("UI/hint_long_tap"), Vec2{1.3f, 1.3f});
-    longTapSprite.sortingLayer = layers::Buttons;
-    longTapSprite.sortingOrder = 30;
-    longTap.SetActive(false);
-    screen.TutorialLongTap = &longTap;
-
-    // The caption slides in to (100, 3.1, -5) from 1 unit above, so its parent is the world origin.
-    GameObject& caption = root.CreateChild("TutorialText");
-    caption.SetLocalPosition({HudCentreX, 4.1f, -5});
-    MakeSprite(engine, &caption, "CaptionCard", "UI/dialog_panel", {HudCentreX, 4.1f, -5}, {4.8f, 0.9f},
-               layers::Buttons, 31);
-    GameObject& captionText = MakeTextSlot(engine, &caption, "TutorialTextMesh", {HudCentreX, 4.1f, -5},
-                                           0.24f, Plum, layers::Buttons);
-    captionText.GetComponent<TextMesh>()->sortingOrder = 32;
-    captionText.GetComponent<TextMesh>()->wrapWidth = 4.4f;
-    caption.SetActive(false);
-    screen.TutorialText = &caption;
-    screen.TutorialTextMesh = captionText.GetComponent<TextMesh>();
 }
 
 }  // namespace tinta

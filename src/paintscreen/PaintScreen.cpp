@@ -78,12 +78,7 @@ void PaintScreen::Start() {
 void PaintScreen::OnDisable() {
     TouchButtonComponent::OnDisable();
     CancelInvoke(BannerInvoke);
-    if (korak[1] && korak[2] && korak[3] && korak[4] && korak[5]) {
-        HideTutorialText();
-        if (tutInfo) tutInfo->SetActive(true);
-        if (tutCompleted) tutCompleted->SetActive(false);
-        StopRoutine("TutorialCompleted");
-    }
+    EndTutorialDisplay();
 }
 
 void PaintScreen::Update() {

@@ -244,6 +244,22 @@ private:
     void TutorialDownward();
     void TutorialPenTap();
     void TutorialLongPress();
+    bool FirstStepsDone(int count) const;  // steps 1 … count are all done
+
+    // Tutorial hints and captions
+    void ShowCaption(TextId id);
+    // Ends whatever the tutorial shows, when the screen is left.
+    void EndTutorialDisplay();
+    Routine TutorialFirstAnim();
+    Routine TutorialSecondAnim();
+    Routine TutorialThirdAnim();
+    Routine TutorialForthAnim();
+    Routine TutorialFifthAnim();
+    Routine TutorialSixthAnim();
+    Routine TutorialCompleted();
+    Routine RepeatHint(GameObject* hint, int step);
+    Routine GuidedHint(int step, GameObject* previous, double delay, GameObject* hint, TextId caption);
+    void CompleteGuidedStep(int step, GameObject* hint);
 
     // Mode chooser routines
     Routine KorutinaZaDruguAnim();

@@ -1,18 +1,40 @@
-// The tutorial's state on the paint screen: its stored steps, whether the buttons are live, and the
-// step transitions that swipes, pen taps, the shade arrow and the long press raise.
+// The paint tutorial: its stored steps, whether the buttons are live, the hint routines with their
+// captions, and the step transitions that swipes, pen taps, the shade arrow and the long press raise.
 #include <string>
 
+#include "localisation/TextIds.h"
+#include "localisation/xmlParser.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/TextMesh.h"
 #include "shell/StoredKeys.h"
 
 namespace tinta {
 
 namespace {
 
+constexpr double FirstHintDelay = 1.2;  // seconds before a step's hint first shows
+constexpr double HintPause = 3;         // seconds between two showings of a hint
+constexpr double HintShowing = 2;       // seconds a repeated hint stays
+
+const char* StepRoutineName(int step) {
+    static constexpr const char* Names[] = {"",
+                                            "TutorialFirstAnim",
+                                            "TutorialSecondAnim",
+                                            "TutorialThirdAnim",
+                                            "TutorialForthAnim",
+                                            "TutorialFifthAnim",
+                                            "TutorialSixthAnim"};
+    return step >= 1 && step <= 6 ? Names[step] : "";
+}
+
 void Hide(GameObject* object) {
     if (object) object->SetActive(false);
+}
+
+void Show(GameObject* object) {
+    if (object) object->SetActive(true);
 }
 
 }  // namespace
@@ -46,13 +68,145 @@ void PaintScreen::HideTutorialText() {
 }
 
 void PaintScreen::StartTutorialRoutine(const std::string& name) {
-    // FIXME: the hint routines (TutorialFirstAnim … TutorialSixthAnim, TutorialCompleted) are not
-    // built yet; until they are, the steps advance only through the gestures, without hints.
-    (void)name;
+    using Step = Routine (PaintScreen::*)();
+    struct Entry {
+        const char* name;
+        Step routine;
+    };
+    static constexpr Entry Routines[] = {
+        {"TutorialFirstAnim", &PaintScreen::TutorialFirstAnim},
+        {"TutorialSecondAnim", &PaintScreen::TutorialSecondAnim},
+        {"TutorialThirdAnim", &PaintScreen::TutorialThirdAnim},
+        {"TutorialForthAnim", &PaintScreen::TutorialForthAnim},
+        {"TutorialFifthAnim", &PaintScreen::TutorialFifthAnim},
+        {"TutorialSixthAnim", &PaintScreen::TutorialSixthAnim},
+        {"TutorialCompleted", &PaintScreen::TutorialCompleted},
+    };
+    for (const Entry& entry : Routines)
+        if (name == entry.name) StartRoutine(name, (this->*entry.routine)());
 }
 
 void PaintScreen::StopTutorialRoutine(const std::string& name) {
     StopRoutine(name);
+}
+
+void PaintScreen::ShowCaption(TextId id) {
+    if (!TutorialText) return;
+    if (TutorialTextMesh && xml) {
+        TutorialTextMesh->text = xml->VratiMiTekst(static_cast<int>(id));
+        const float size = xml->VratiMiVelicinu(static_cast<int>(id));
+        TutorialTextMesh->Object().SetLocalScale({size, size, size});
+    }
+    Show(TutorialText);
+}
+
+void PaintScreen::EndTutorialDisplay() {
+    // The routines that would hide these end with the screen; left on, a hint would stay forever.
+    for (GameObject* hint : {TutorialTap, TutorialPinch, TutorialSwipeLevoDesno, TutorialSwipeGoreDole,
+                             TutorialSwipeDoleGore, TutorialLongTap, tutCompleted})
+        Hide(hint);
+    HideTutorialText();
+    Show(tutInfo);
+    StopRoutine("TutorialCompleted");
+}
+
+// Step routines
+
+Routine PaintScreen::TutorialFirstAnim() {
+    co_await Seconds(FirstHintDelay);
+    Show(TutorialTap);
+    ShowCaption(TextId::TutorialTap);
+    co_await Seconds(2);
+    co_await RepeatHint(TutorialTap, 1);
+}
+
+Routine PaintScreen::TutorialSecondAnim() {
+    Hide(TutorialTap);
+    co_await Seconds(FirstHintDelay);
+    Show(TutorialPinch);
+    ShowCaption(TextId::TutorialPinch);
+    co_await Seconds(3);
+    co_await RepeatHint(TutorialPinch, 2);
+}
+
+Routine PaintScreen::RepeatHint(GameObject* hint, int step) {
+    while (true) {
+        Hide(hint);
+        if (korak[step]) co_return;
+        co_await Seconds(HintPause);
+        Show(hint);
+        co_await Seconds(HintShowing);
+    }
+}
+
+Routine PaintScreen::TutorialThirdAnim() {
+    return GuidedHint(3, TutorialPinch, FirstHintDelay, TutorialSwipeLevoDesno,
+                      TextId::TutorialSwipeSideways);
+}
+
+Routine PaintScreen::TutorialForthAnim() {
+    return GuidedHint(4, TutorialSwipeLevoDesno, FirstHintDelay, TutorialSwipeGoreDole,
+                      TextId::TutorialSwipeUp);
+}
+
+Routine PaintScreen::TutorialFifthAnim() {
+    // Longer: the panel is still rising when this starts.
+    return GuidedHint(5, TutorialSwipeGoreDole, 3.2, TutorialSwipeDoleGore, TextId::TutorialSwipeDown);
+}
+
+Routine PaintScreen::TutorialSixthAnim() {
+    return GuidedHint(6, TutorialSwipeDoleGore, FirstHintDelay, TutorialLongTap, TextId::TutorialHoldUndo);
+}
+
+// Four showings of the hint, then the step counts as learnt even if the gesture never came.
+Routine PaintScreen::GuidedHint(int step, GameObject* previous, double delay, GameObject* hint,
+                                TextId caption) {
+    Hide(previous);
+    co_await Seconds(delay);
+    Show(hint);
+    ShowCaption(caption);
+    co_await Seconds(3);
+    for (int showing = 0; showing < 3; ++showing) {
+        Hide(hint);
+        if (korak[step]) co_return;
+        co_await Seconds(HintPause);
+        Show(hint);
+        co_await Seconds(HintShowing);
+    }
+    Hide(hint);
+    co_await Seconds(HintShowing);
+    CompleteGuidedStep(step, hint);
+}
+
+void PaintScreen::CompleteGuidedStep(int step, GameObject* hint) {
+    SetTutorialStepDone(step);
+    if (step == 3) {
+        watchedTutorial = true;
+        Hide(hint);
+    } else if (step == 4) {
+        cetvrtaAnimacija = false;
+    } else if (step == 5 && FirstStepsDone(5)) {
+        StartTutorialRoutine("TutorialCompleted");
+    }
+    StopTutorialRoutine(StepRoutineName(step));
+}
+
+Routine PaintScreen::TutorialCompleted() {
+    Hide(tutInfo);
+    co_await Seconds(2);
+    Show(tutCompleted);
+    ShowCaption(TextId::TutorialCompleted);
+    co_await Seconds(3);
+    HideTutorialText();
+    Show(tutInfo);
+    Hide(tutCompleted);
+    StopTutorialRoutine("TutorialCompleted");
+}
+
+bool PaintScreen::FirstStepsDone(int count) const {
+    for (int step = 1; step <= count; ++step)
+        if (!korak[step]) return false;
+    return true;
 }
 
 // Transitions
@@ -84,7 +238,7 @@ void PaintScreen::TutorialUpwardSwipe() {
 }
 
 void PaintScreen::TutorialDownward() {
-    if (korak[1] && korak[2] && korak[3] && korak[4] && !korak[5]) {
+    if (FirstStepsDone(4) && !korak[5]) {
         SetTutorialStepDone(5);
         StopTutorialRoutine("TutorialFifthAnim");
         StartTutorialRoutine("TutorialCompleted");

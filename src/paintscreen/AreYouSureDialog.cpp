@@ -1,0 +1,26 @@
+#include "paintscreen/AreYouSureDialog.h"
+
+#include "paintscreen/PaintScreen.h"
+#include "shell/DialogsControl.h"
+
+namespace tinta {
+
+AreYouSureDialog::AreYouSureDialog()
+    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
+                            .backKey = BackKeyRule::Always,
+                            .marksDialogActive = true}) {
+    auto close = [this](const std::string&) { BackAction(); };
+    AddButton("CloseButton", NameTest::Contains, close);
+    AddButton("YesButton", NameTest::Contains, [this](const std::string&) {
+        // Closed first, so the screen below is settled again before its picture changes.
+        BackAction();
+        if (paintScreen) paintScreen->ResetImageFromDialog();
+    });
+    AddButton("NoButton", NameTest::Contains, close);
+}
+
+void AreYouSureDialog::BackAction() {
+    if (dialogCon) dialogCon->TurnOffAllDialogs();
+}
+
+}  // namespace tinta

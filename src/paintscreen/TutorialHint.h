@@ -1,0 +1,38 @@
+// Plays a tutorial hint's gesture while the hint is shown: the hand taps, holds, pinches or glides
+// the way the user should, so the still art reads as a movement.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace tinta {
+
+class SpriteRenderer;
+
+enum class HintGesture {
+    Tap,    // a quick press every cycle
+    Hold,   // pressed for most of the cycle
+    Pinch,  // grows and shrinks
+    Swipe,  // glides along `direction` and fades out at the end
+};
+
+class TutorialHint : public Component {
+public:
+    HintGesture gesture = HintGesture::Tap;
+    Vec3 direction{};     // Swipe: world units travelled in one cycle, in the parent's axes
+    float period = 1.6f;  // seconds per cycle
+
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Pose(float cycle);  // cycle: 0 … 1 through the gesture
+
+    Vec3 basePosition{};
+    Vec3 baseScale{1, 1, 1};
+    float phase = 0;  // seconds since shown
+    bool posed = false;
+};
+
+}  // namespace tinta
