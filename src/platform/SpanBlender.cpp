@@ -100,10 +100,13 @@ void ToPlanes(const uint8_t* __restrict pixels, Planes& __restrict p) {
     }
 }
 
-constexpr int32_t Unit = 100;                          // hundredths of a step
-constexpr int32_t Top = 255 * Unit;                    // 1.0
-inline int32_t Lum(int32_t r, int32_t g, int32_t b) {  // of 8-bit channels, in hundredths
-    return 30 * r + 59 * g + 11 * b;
+constexpr int32_t Unit = 100;        // hundredths of a step
+constexpr int32_t Top = 255 * Unit;  // 1.0
+// Of 8-bit channels, in hundredths. Summed in float, exact at these sizes: vector registers without
+// SSE4 have no 32-bit integer multiply.
+inline int32_t Lum(int32_t r, int32_t g, int32_t b) {
+    return static_cast<int32_t>(30.0f * static_cast<float>(r) + 59.0f * static_cast<float>(g) +
+                                11.0f * static_cast<float>(b));
 }
 inline int32_t Min3(int32_t a, int32_t b, int32_t c) {
     return std::min(a, std::min(b, c));
@@ -115,7 +118,7 @@ inline int32_t Max3(int32_t a, int32_t b, int32_t c) {
 // SetSat in hundredths: the largest channel becomes sat, the smallest 0, the middle one in between.
 [[gnu::always_inline]] inline void SetSat(int32_t& r, int32_t& g, int32_t& b, int32_t sat) {
     const int32_t lo = Min3(r, g, b);
-    const float scale = static_cast<float>(sat * Unit) / static_cast<float>(std::max(Max3(r, g, b) - lo, 1));
+    const float scale = static_cast<float>(sat) * Unit / static_cast<float>(std::max(Max3(r, g, b) - lo, 1));
     r = static_cast<int32_t>(static_cast<float>(r - lo) * scale + 0.5f);
     g = static_cast<int32_t>(static_cast<float>(g - lo) * scale + 0.5f);
     b = static_cast<int32_t>(static_cast<float>(b - lo) * scale + 0.5f);
@@ -126,8 +129,10 @@ inline int32_t Max3(int32_t a, int32_t b, int32_t c) {
 // the second clip tests the maximum taken before the first.
 [[gnu::always_inline]] inline void SetLum(int32_t r, int32_t g, int32_t b, int32_t l, int32_t& outR,
                                           int32_t& outG, int32_t& outB) {
-    const int32_t lum =
-        static_cast<int32_t>(static_cast<float>(30 * r + 59 * g + 11 * b) * (1.0f / Unit) + 0.5f);
+    const int32_t lum = static_cast<int32_t>(
+        (30.0f * static_cast<float>(r) + 59.0f * static_cast<float>(g) + 11.0f * static_cast<float>(b)) *
+            (1.0f / Unit) +
+        0.5f);
     const int32_t d = l - lum;
     r += d, g += d, b += d;
     const int32_t n = Min3(r, g, b);
