@@ -25,10 +25,10 @@ GameObject& BuildAreYouSureDialog(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& dialog = MakeCardDialogRoot(engine, "AreYouSureDialog", CardSize);
     BindTextSlot(context.xml, TitleSlot,
-                 MakeDialogLabel(engine, &dialog, "Title", Hud(0, 1.05f), 0.4f, 3.4f, layers::DialogButtons));
+                 MakeDialogLabel(engine, &dialog, "Title", Hud(0, 1.12f), 0.4f, 3.4f, layers::DialogButtons));
     BindTextSlot(
         context.xml, QuestionSlot,
-        MakeDialogLabel(engine, &dialog, "Question", Hud(0, 0.15f), 0.3f, 4.0f, layers::DialogButtons));
+        MakeDialogLabel(engine, &dialog, "Question", Hud(0, 0.22f), 0.26f, 4.0f, layers::DialogButtons));
     MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
     BindTextSlot(context.xml, YesSlot,
                  MakeDialogPill(engine, &dialog, "YesButton", "UI/icon_yes", HudFront(-1.1f, -1.05f),

@@ -14,8 +14,8 @@ namespace {
 // Text slots of the main scene's tables shown by this dialog.
 constexpr int TitleSlot = 154;     // "Are you sure?"
 constexpr int QuestionSlot = 147;  // "Remove all colours from your palette?"
-constexpr int YesSlot = 191;
-constexpr int NoSlot = 192;
+constexpr int YesSlot = 201;
+constexpr int NoSlot = 202;
 constexpr Vec2 CardSize{4.8f, 3.7f};
 constexpr Vec2 AnswerSize{1.95f, 0.8f};
 
@@ -25,10 +25,10 @@ GameObject& BuildAreYouSureDialogResetColors(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& dialog = MakeCardDialogRoot(engine, "AreYouSureDialogResetColors", CardSize);
     BindTextSlot(context.xml, TitleSlot,
-                 MakeDialogLabel(engine, &dialog, "Title", Hud(0, 1.05f), 0.4f, 3.4f, layers::DialogButtons));
+                 MakeDialogLabel(engine, &dialog, "Title", Hud(0, 1.12f), 0.4f, 3.4f, layers::DialogButtons));
     BindTextSlot(
         context.xml, QuestionSlot,
-        MakeDialogLabel(engine, &dialog, "Question", Hud(0, 0.15f), 0.3f, 4.0f, layers::DialogButtons));
+        MakeDialogLabel(engine, &dialog, "Question", Hud(0, 0.22f), 0.26f, 4.0f, layers::DialogButtons));
     MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
     BindTextSlot(context.xml, YesSlot,
                  MakeDialogPill(engine, &dialog, "YesButton", "UI/icon_yes", HudFront(-1.1f, -1.05f),

@@ -9,7 +9,6 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
-#include "platform/TextureCache.h"
 #include "scenes/ScenePrefabs.h"
 #include "settings/DialogParts.h"
 
@@ -20,7 +19,9 @@ namespace {
 using namespace paintlayout;
 
 constexpr Vec2 HintSize{1.4f, 1.4f};
-constexpr int HintOrder = 30;  // over the palette's pens
+constexpr int HintOrder = 30;                  // over the palette's pens
+constexpr Vec3 LongTapHand{-2.2f, -0.62f, 0};  // fingertip on the undo button, in the mirrored hint's axes
+constexpr int LongTapOrder = 45;               // over the caption's rim, which it touches
 constexpr Vec2 CaptionSize{4.9f, 0.95f};
 constexpr float CaptionDrop = 0.42f;  // the card hangs this far below the caption's place, under the header
 constexpr int CaptionOrder = 40;
@@ -74,7 +75,7 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
     screen.TutorialSwipeGoreDole = &MakeHint(engine, info, "TutorialSwipeGoreDole", "UI/hint_swipe_up",
                                              Hud(1.3f, -3.9f), HintGesture::Swipe, {0, 1.0f, 0});
     screen.TutorialSwipeDoleGore = &MakeHint(engine, info, "TutorialSwipeDoleGore", "UI/hint_swipe_down",
-                                             Hud(1.3f, -1.9f), HintGesture::Swipe, {0, -1.0f, 0});
+                                             Hud(1.3f, -2.15f), HintGesture::Swipe, {0, -1.0f, 0});
 
     GameObject& completed = tutorial.CreateChild("tutCompleted");
     completed.SetWorldPosition(Hud(0, 0.4f));
@@ -86,17 +87,16 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
     completed.SetActive(false);
     screen.tutCompleted = &completed;
 
-    // The long-tap hint points at the undo button from the left edge, where the screen pins and
-    // mirrors it.
+    // The long-tap hint is pinned to the left edge and mirrored there (the screen does both), so its
+    // hand hangs to the inner side, under the undo button, at a negative local x.
     GameObject& longTapAnchor = root.CreateChild("TutorialLongTapAnchor");
     longTapAnchor.SetWorldPosition(Hud(0, 2.7f));
     GameObject& longTap = longTapAnchor.CreateChild("TutorialLongTap");
     longTap.SetLocalPosition({HudCentreX - HudReferenceHalfWidth, 1.2f, 0});
-    auto& longTapSprite =
-        longTap.AddComponent<SpriteRenderer>(Textures(engine).Get("UI/hint_long_tap"), Vec2{1.3f, 1.3f});
-    longTapSprite.sortingLayer = layers::Buttons;
-    longTapSprite.sortingOrder = HintOrder;
-    longTap.AddComponent<TutorialHint>().gesture = HintGesture::Hold;
+    GameObject& hand = MakeSprite(engine, &longTap, "Hand", "UI/hint_long_tap", {}, {1.5f, 1.5f},
+                                  layers::Buttons, LongTapOrder);
+    hand.SetLocalPosition(LongTapHand);
+    hand.AddComponent<TutorialHint>().gesture = HintGesture::Hold;
     longTap.SetActive(false);
     screen.TutorialLongTap = &longTap;
 
