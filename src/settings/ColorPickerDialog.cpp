@@ -8,8 +8,8 @@ namespace tinta {
 
 ColorPickerDialog::ColorPickerDialog()
     : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
-                          .backKey = BackKeyRule::Always,
-                          .marksDialogActive = true}) {
+                            .backKey = BackKeyRule::Always,
+                            .marksDialogActive = true}) {
     // The strip captures read their render targets directly, so no render target stays active to
     // be cleared here.
     AddButton("closeDialog", NameTest::Contains, [this](const std::string&) {

@@ -29,23 +29,23 @@ namespace {
 
 constexpr int TitleSlot = 148;     // "Make your own colour"
 constexpr int SetColorSlot = 143;  // "Add to palette"
-constexpr Vec2 CardSize{4.9f, 6.4f};
-constexpr float TitleY = 2.68f;
+constexpr Vec2 CardSize{4.9f, 6.9f};
+constexpr float TitleY = 2.9f;
 constexpr float WheelDiameter = 3.1f;
 constexpr float KnobSize = 0.5f;
 // Where the knob waits on a fresh dialog: part-way out towards a warm coral, so the strip opens in
 // colour rather than in white.
 constexpr float StartAngle = 0.35f;  // radians, counter-clockwise from red at the right
 constexpr float StartReach = 0.62f;  // of the wheel's radius
-constexpr float StripY = -1.5f;
+constexpr float StripY = -1.6f;
 constexpr Vec2 StripSize{3.8f, 0.46f};
 constexpr float StripFrame = 0.05f;  // plum rim around the strip
 constexpr float ThumbSize = 0.66f;
-constexpr float RowY = -2.45f;
-constexpr float PreviewX = -1.55f;
-constexpr float PreviewSize = 0.9f;
-constexpr Vec3 SetButtonAt{0.62f, RowY, 0};
-constexpr Vec2 SetButtonSize{2.72f, 0.78f};
+constexpr float RowY = -2.65f;
+constexpr float PreviewX = -1.7f;
+constexpr float PreviewSize = 0.84f;
+constexpr Vec3 SetButtonAt{0.6f, RowY, 0};
+constexpr Vec2 SetButtonSize{3.2f, 0.78f};
 constexpr Vec3 StripImageCentre{HudCentreX, -200, 0};  // far below every screen
 constexpr Color White{1, 1, 1, 1};
 
@@ -64,9 +64,6 @@ SpriteRenderer& Sprite(GameObject& object) {
 // The wheel as a sprite on show and as the plane whose material the knob reads.
 SpriteRenderer& BuildWheel(Engine& engine, GameObject& dialog, GameObject*& plane) {
     const Vec3 centre = At(ColorPicker::WheelCentre.x, ColorPicker::WheelCentre.y);
-    // A plum rim round the wheel, from the slot art's disc.
-    MakeSprite(engine, &dialog, "WheelRim", "UI/slot_filled", centre,
-               {WheelDiameter * 1.16f, WheelDiameter * 1.16f}, layers::DialogButtons, 0);
     GameObject& wheel = MakeSprite(engine, &dialog, "ColorPaleta", "UI/color_wheel", centre,
                                    {WheelDiameter, WheelDiameter}, layers::DialogButtons, 1);
     GameObject& planeObject = engine.Scenes().CreateObject(ColorPicker::PlaneName, &dialog);
@@ -150,7 +147,7 @@ GameObject& BuildColorPickerDialog(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& dialog = MakeCardDialogRoot(engine, "ColorPickerDialog", CardSize);
     BindTextSlot(context.xml, TitleSlot,
-                 MakeDialogLabel(engine, &dialog, "ColorPickerTitle", Hud(0, TitleY), 0.34f, 3.7f,
+                 MakeDialogLabel(engine, &dialog, "ColorPickerTitle", Hud(0, TitleY), 0.3f, 3.6f,
                                  layers::DialogButtons));
     MakeDialogCloseButton(engine, &dialog, "closeDialogButton", CardSize);
 

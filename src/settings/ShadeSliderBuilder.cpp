@@ -27,8 +27,9 @@ SpriteRenderer& Sprite(GameObject& object) {
 }
 
 // The magnifier: a ring on a short stem above the finger, its disc showing the shade under it.
-GameObject& BuildMagnifier(Engine& engine, GameObject& parent, Vec3 at, int layer, int order,
-                           SpriteRenderer*& disc) {
+GameObject& BuildMagnifier(Engine& engine, GameObject& parent, Vec3 at, SpriteRenderer*& disc) {
+    // Over the palette card that the circle rises above.
+    constexpr int layer = layers::Buttons, order = 30;
     GameObject& krug = engine.Scenes().CreateObject("krug", &parent);
     krug.SetWorldPosition(at);
     const Vec3 top = at + Vec3{0, MagnifierRise, 0};
@@ -71,7 +72,7 @@ MoveSlider2& BuildShadeSlider(Engine& engine, PaintScreen& screen, const ShadeSl
     Sprite(thumb).tint = White;
     thumb.AddComponent<BoxCollider>(Vec3{}, Vec3{ThumbSize * 1.1f, ThumbSize * 1.1f, 0.01f});
     SpriteRenderer* disc = nullptr;
-    GameObject& krug = BuildMagnifier(engine, slider, thumbAt, place.layer, thumbOrder + 1, disc);
+    GameObject& krug = BuildMagnifier(engine, slider, thumbAt, disc);
 
     auto& moveSlider = thumb.AddComponent<MoveSlider2>();
     moveSlider.levo = &levo;
