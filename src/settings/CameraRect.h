@@ -16,6 +16,9 @@ public:
     static constexpr Rect LetterboxedBand{0, 0.236f, 1, 0.64f};
     static constexpr Rect FullScreenBand{0, 0.19f, 1, 0.75f};
 
+    CameraRect() = default;
+    explicit CameraRect(Camera* camera) : camera(camera) {}
+
     void Awake() override;
 };
 

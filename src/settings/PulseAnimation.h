@@ -11,13 +11,13 @@ namespace tinta {
 
 class PulseAnimation : public Component {
 public:
-    std::minstd_rand random{std::random_device{}()};  // draws the waits; tests may seed it
-
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     Routine Pulsiraj();
+
+    std::minstd_rand random{std::random_device{}()};  // draws the waits
 };
 
 }  // namespace tinta

@@ -1,0 +1,51 @@
+#include "SettingsAppFixture.h"
+#include "platform/Camera.h"
+#include "settings/FixIphoneXCamera.h"
+#include "shell/StoredKeys.h"
+
+namespace tinta::testing {
+namespace {
+
+class ScreenFittingApp : public SettingsAppTest {
+protected:
+    ScreenFittingApp() { FixIphoneXCamera::ResetProcessValues(); }
+    // The letterbox decision is process-wide; later tests in this program start afresh.
+    ~ScreenFittingApp() override { FixIphoneXCamera::ResetProcessValues(); }
+
+    Camera& CameraOf(const char* name) { return *Object(name).GetComponent<Camera>(); }
+};
+
+TEST_F(ScreenFittingApp, HudAndBackgroundAreLetterboxedAndThePlaneKeepsToTheHudFrame) {
+    struct Case {
+        int width, height;
+        bool letterboxed;
+    } cases[] = {{540, 960, false}, {1080, 2340, true}, {1080, 2160, true}, {1600, 900, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        FixIphoneXCamera::ResetProcessValues();
+        StartApp(c.width, c.height);
+        ToMainScene();
+        const Rect fitted = FixIphoneXCamera::FittedViewport(c.width, c.height);
+        EXPECT_EQ((fitted != Rect{0, 0, 1, 1}), c.letterboxed);
+        EXPECT_EQ(engine->Prefs().HasKey(keys::PomerioKameru), c.letterboxed);
+        const Camera& hud = CameraOf("HudCamera");
+        EXPECT_EQ(hud.viewport, fitted);
+        EXPECT_EQ(CameraOf("BackgroundCamera").viewport, fitted);
+
+        // The picture fills the HUD world's square between header and palette, on both cameras.
+        const float half = 2.8125f;  // half the 9:16 layout's width
+        const Vec3 low = hud.WorldToScreenPoint({100 - half, -half, 0});
+        const Vec3 high = hud.WorldToScreenPoint({100 + half, half, 0});
+        for (const char* name : {"rtCamera", "mainCam"}) {
+            const Rect r = CameraOf(name).PixelRect();
+            EXPECT_NEAR(r.x, low.x, 0.5) << name;
+            EXPECT_NEAR(r.y, low.y, 0.5) << name;
+            EXPECT_NEAR(r.x + r.width, high.x, 0.5) << name;
+            EXPECT_NEAR(r.y + r.height, high.y, 0.5) << name;
+        }
+        StopApp();
+    }
+}
+
+}  // namespace
+}  // namespace tinta::testing
