@@ -39,24 +39,24 @@ void BuildHeader(Engine& engine, GameObject& holder, PaintScreen& screen) {
     MakeRect(engine, &holder, "HeaderEdge", {0.91f, 0.86f, 0.96f, 1}, Hud(0, 2.83f),
              {HudHalfHeight * 4, 0.05f}, layers::Background, 1);
     // Back and share keep to the screen's edges; the others stay round the centre.
-    struct Spec {
+    struct HeaderEntry {
         const char* name;
         const char* icon;
         float x;
     };
-    const Spec specs[] = {
+    const HeaderEntry entries[] = {
         {"BackButton", "UI/icon_back", -2.19f},        {"UndoButton", "UI/icon_undo", -1.31f},
         {"ResetButton", "UI/icon_reset", -0.44f},      {"MusicButton", "UI/icon_music_on", 0.44f},
         {"SettingsButton", "UI/icon_settings", 1.31f}, {"ShareButton", "UI/icon_share", 2.19f}};
-    for (const Spec& spec : specs) {
-        GameObject& button = MakeRoundButton(engine, &holder, spec.name, spec.icon, Hud(spec.x, HeaderY),
+    for (const HeaderEntry& entry : entries) {
+        GameObject& button = MakeRoundButton(engine, &holder, entry.name, entry.icon, Hud(entry.x, HeaderY),
                                              HeaderButton, layers::Buttons);
-        if (std::string(spec.name) == "BackButton") screen.headerButtons[0] = &button;
-        if (std::string(spec.name) == "ShareButton") screen.headerButtons[1] = &button;
-        if (std::string(spec.name) != "MusicButton") continue;
+        if (std::string(entry.name) == "BackButton") screen.headerButtons[0] = &button;
+        if (std::string(entry.name) == "ShareButton") screen.headerButtons[1] = &button;
+        if (std::string(entry.name) != "MusicButton") continue;
         screen.musicOnOff[0] = button.FindDescendant("Icon");
         screen.musicOnOff[1] =
-            &MakeSprite(engine, &button, "IconOff", "UI/icon_music_off", Hud(spec.x, HeaderY),
+            &MakeSprite(engine, &button, "IconOff", "UI/icon_music_off", Hud(entry.x, HeaderY),
                         {HeaderButton * 0.8f, HeaderButton * 0.8f}, layers::Buttons, 1);
     }
     screen.coska_goreLevo =
