@@ -4,6 +4,7 @@
 #include "scenes/FirstScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
+#include "settings/FixIphoneXCamera.h"
 #include "shell/ProcessValues.h"
 
 namespace tinta {
@@ -11,6 +12,7 @@ namespace tinta {
 void RegisterScenes(Engine& engine) {
     // A new engine is a new run of the app: its process-wide values start afresh.
     ResetProcessValues();
+    FixIphoneXCamera::ResetProcessValues();
     AddShellStateReporter(engine);
     engine.Scenes().RegisterScene(FirstSceneIndex, BuildFirstScene);
     engine.Scenes().RegisterScene(MainSceneIndex, BuildMainScene);
