@@ -196,29 +196,14 @@ void BuildShadePanel(Engine& engine, GameObject& group, PaintScreen& screen) {
     GameObject& bottom = MakeSprite(engine, &panel, "shade_half_circle_bottom", "UI/slot_filled",
                                     preview + Vec3{0, -0.11f, 0}, {0.44f, 0.22f}, layers::Background, 3);
     bottom.GetComponent<SpriteRenderer>()->uv = {0, 0, 1, 0.5f};
-    const Vec3 strip = o + Vec3{0.05f, 0, 0};
-    constexpr float StripWidth = 3.5f, StripHeight = 0.3f;
-    GameObject& gradient = MakeSprite(engine, &panel, "color_shade_gradient", "UI/shade_strip_base", strip,
-                                      {StripWidth, StripHeight}, layers::Background, 4);
-    MakeSprite(engine, &panel, "ShadeLight", "UI/shade_strip_light", strip + Vec3{-StripWidth / 4, 0, 0},
-               {StripWidth / 2, StripHeight}, layers::Background, 5);
-    MakeSprite(engine, &panel, "ShadeDark", "UI/shade_strip_dark", strip + Vec3{StripWidth / 4, 0, 0},
-               {StripWidth / 2, StripHeight}, layers::Background, 5);
     screen.color_bg_active = halo.GetComponent<SpriteRenderer>();
     screen.shade_half_circle_top = top.GetComponent<SpriteRenderer>();
     screen.shade_half_circle_bottom = bottom.GetComponent<SpriteRenderer>();
-    screen.color_shade_gradient = gradient.GetComponent<SpriteRenderer>();
 
-    // The slider's handle lives in the scroller, shown only while the panel is up.
+    // The shade slider itself (strip, thumb, magnifier) is added once the paint plane exists; its
+    // thumb lives in the scroller, shown only while the panel is up.
     GameObject& scroller = panel.CreateChild("scroller");
     screen.scroller = &scroller;
-    GameObject& slider = scroller.CreateChild("ShadeSlider");
-    slider.SetWorldPosition(strip);
-    screen.moveSlider2 = &slider;
-    GameObject& handle = MakeSprite(engine, &slider, "color-shade-thumb-drag", "UI/slot_selected", strip,
-                                    {0.46f, 0.46f}, layers::Background, 6);
-    handle.AddComponent<BoxCollider>(Vec3{}, Vec3{0.5f, 0.5f, 0.01f});
-    screen.krug = &handle;
     scroller.SetActive(false);
 
     GameObject& arrow = MakeRect(engine, &panel, "color_shade_arrow_down", {0, 0, 0, 0},

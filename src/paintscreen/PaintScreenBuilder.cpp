@@ -11,6 +11,7 @@
 #include "platform/SpriteRenderer.h"
 #include "scenes/PaletteColors.h"
 #include "scenes/ScenePrefabs.h"
+#include "settings/ShadeSliderBuilder.h"
 #include "shell/DialogsControl.h"
 #include "shell/ScreensControl.h"
 #include "shell/ShellPaintSession.h"
@@ -22,6 +23,9 @@ namespace {
 using namespace paintlayout;
 
 constexpr float CornerSize = 0.7f;
+// The shade strip on the shade panel, beside the colour preview and left of the down arrow.
+constexpr Vec3 ShadeStripOffset{0.05f, 0, 0};
+constexpr Vec2 ShadeStripSize{3.5f, 0.3f};
 
 // The corners are pinned to the screen's edges; their pivot on the outer corner keeps them whole.
 GameObject& MakeCorner(Engine& engine, GameObject& parent, const char* name, const char* art, float side,
@@ -110,6 +114,9 @@ GameObject& BuildPaintScreen(SceneContext& context) {
     PaintControlLogic& logic = BuildPaintPlane(engine, &root, slots);
     screen.paintControl = &logic;
     if (context.screensControl) context.screensControl->paintControl = &logic;
+    BuildShadeSlider(
+        engine, screen,
+        {screen.footerObject->WorldPosition() + ShadeStripOffset, ShadeStripSize, layers::Background, 4});
     return root;
 }
 

@@ -2,7 +2,6 @@
 #include "platform/SpriteRenderer.h"
 #include "scenes/ScenePrefabs.h"
 #include "settings/MoveSlider2.h"
-#include "settings/ShadeSliderBuilder.h"
 
 namespace tinta::testing {
 namespace {
@@ -12,13 +11,7 @@ protected:
     void SetUp() override {
         ColorPickerTest::SetUp();
         slider = paint->moveSlider2 ? paint->moveSlider2->GetComponent<MoveSlider2>() : nullptr;
-        if (!slider) {
-            // The paint screen's builder still lays its own stand-in strip: put the real slider there.
-            const Vec3 at = paint->footerObject->WorldPosition() + Vec3{0.05f, 0, 0};
-            for (const char* standIn : {"ShadeSlider", "color_shade_gradient", "ShadeLight", "ShadeDark"})
-                Object(standIn).SetActive(false);
-            slider = &BuildShadeSlider(*engine, *paint, {at, {3.5f, 0.3f}, layers::Background, 4});
-        }
+        ASSERT_NE(slider, nullptr) << "the paint screen carries the shade slider";
         // Pen 2 and the shade panel up.
         Steps("tap Pen2\n" + Swipe(0, 100) + "\nwait 1.5");
         ASSERT_TRUE(paint->sliderVisible);
