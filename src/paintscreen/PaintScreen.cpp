@@ -85,6 +85,10 @@ void PaintScreen::Update() {
     HandleKeys();
     if (!IsActiveAndEnabled()) return;  // the back key may have left the screen
     if (setPalet) CheckPalletPosition();
+    if (pickingOwnColour && !DialogsControl::dialogActive) {
+        pickingOwnColour = false;
+        allowSwipeLeftRight = true;
+    }
     HandlePointer();
     if (animirajNaDole) MovePanelDown();
     if (animirajNaGore) MovePanelUp();

@@ -132,6 +132,9 @@ public:
     Vec3 StartMousePos{}, EndMousePos{};
     float ScreenWidth = 0, ScreenHeight = 0;
     bool allowSwipeTopBottom = true, allowSwipeLeftRight = true;
+    // The colour picker is open for an empty own-palette slot; page swipes return when it closes,
+    // also when it is cancelled rather than confirmed.
+    bool pickingOwnColour = false;
     bool sliderVisible = false;
     bool animated = false;  // the mode chooser is open
 

@@ -114,6 +114,7 @@ void PaintScreen::ClickOnMyColor(int slot) {
     if (look == EmptyLook) {
         if (dialogCon) dialogCon->EnableDialog(dialogs::ColorPicker);
         allowSwipeLeftRight = false;
+        pickingOwnColour = true;
     } else if (look == FilledLook) {
         SetAllPensToInActive();
         ShowLook(myColors[slot], SelectedLook);

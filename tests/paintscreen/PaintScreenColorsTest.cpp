@@ -105,6 +105,16 @@ TEST_F(PaintScreenTest, PipetteColourGoesToThePickedPage) {
     EXPECT_TRUE(Prefs().HasKey("pickedColor0"));
 }
 
+TEST_F(PaintScreenTest, CancellingThePickerGivesPageSwipesBack) {
+    OpenPaintScreen();
+    Steps("tap ColorPaletteChooserWrap\nwait 1.2\ntap MyPalleteButton\nwait 1\ntap Pen2");
+    ASSERT_EQ(screens->dialogCon->ActiveDialog(), dialogs::ColorPicker);
+    EXPECT_FALSE(paint->allowSwipeLeftRight);
+    Steps("key back\nframes 1");
+    EXPECT_EQ(screens->dialogCon->ActiveDialog(), -1);
+    EXPECT_TRUE(paint->allowSwipeLeftRight) << "a cancelled pick must not leave the pages stuck";
+}
+
 TEST_F(PaintScreenTest, EmptyOwnSlotIsFilledFromThePickerAndSelected) {
     OpenPaintScreen();
     // The picker's confirm button and its preview, as the colour-picker dialog carries them.
