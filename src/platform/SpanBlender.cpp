@@ -6,11 +6,13 @@
 #include <memory>
 #include <mutex>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tinta {
 
 namespace {
-
-constexpr int Block = SpanBlender::BlockPixels;
 
 // v / 255 rounded, exact for v ≤ 255 * 255.
 inline uint32_t Div255(uint32_t v) {
@@ -81,147 +83,156 @@ void BlendSeparable(BlendMode mode, const uint8_t* table, uint8_t* d, const uint
     }
 }
 
-// One block of pixels, a plane per channel. The non-separable maths runs on integers in hundredths
-// of an 8-bit step, where the luminosity weights 0.3, 0.59 and 0.11 are exact; only the divisions
-// are done in float. No float is ever compared, so the loops vectorise without relaxed float rules.
-struct Planes {
-    int32_t r[Block];
-    int32_t g[Block];
-    int32_t b[Block];
-    int32_t a[Block];
+// The non-separable modes run four pixels at a time in float vectors (GCC's and Clang's vector
+// extensions, which lower to SSE2 or NEON), channels in 8-bit steps 0 … 255. Every choice of the W3C
+// definitions is a mask or a min/max, so no lane ever branches.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+using U4 = uint32_t __attribute__((vector_size(16)));
+
+struct Rgb {
+    F4 r, g, b;
 };
 
-void ToPlanes(const uint8_t* __restrict pixels, Planes& __restrict p) {
-    for (int i = 0; i < Block; ++i) {
-        p.r[i] = pixels[i * 4];
-        p.g[i] = pixels[i * 4 + 1];
-        p.b[i] = pixels[i * 4 + 2];
-        p.a[i] = pixels[i * 4 + 3];
-    }
+// GCC turns only some vector selects into minps/maxps; on SSE2 they are spelled out.
+#if defined(__SSE2__)
+inline F4 Min(F4 a, F4 b) {
+    return _mm_min_ps(a, b);
+}
+inline F4 Max(F4 a, F4 b) {
+    return _mm_max_ps(a, b);
+}
+inline bool Any(I4 mask) {
+    return _mm_movemask_ps(reinterpret_cast<__m128>(mask)) != 0;
+}
+#else
+inline F4 Min(F4 a, F4 b) {
+    return b < a ? b : a;
+}
+inline F4 Max(F4 a, F4 b) {
+    return a < b ? b : a;
+}
+inline bool Any(I4 mask) {
+    return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
+}
+#endif
+inline F4 Min3(const Rgb& c) {
+    return Min(c.r, Min(c.g, c.b));
+}
+inline F4 Max3(const Rgb& c) {
+    return Max(c.r, Max(c.g, c.b));
+}
+inline F4 Select(I4 mask, F4 a, F4 b) {
+    return mask ? a : b;
+}
+inline F4 Splat(float v) {
+    return F4{v, v, v, v};
 }
 
-constexpr int32_t Unit = 100;        // hundredths of a step
-constexpr int32_t Top = 255 * Unit;  // 1.0
-// Of 8-bit channels, in hundredths. Summed in float, exact at these sizes: vector registers without
-// SSE4 have no 32-bit integer multiply.
-inline int32_t Lum(int32_t r, int32_t g, int32_t b) {
-    return static_cast<int32_t>(30.0f * static_cast<float>(r) + 59.0f * static_cast<float>(g) +
-                                11.0f * static_cast<float>(b));
+inline F4 Channel(U4 pixels, int shift) {
+    return __builtin_convertvector(__builtin_convertvector((pixels >> shift) & 255, I4), F4);
 }
-inline int32_t Min3(int32_t a, int32_t b, int32_t c) {
-    return std::min(a, std::min(b, c));
-}
-inline int32_t Max3(int32_t a, int32_t b, int32_t c) {
-    return std::max(a, std::max(b, c));
+inline Rgb Colours(U4 pixels) {
+    return {Channel(pixels, 0), Channel(pixels, 8), Channel(pixels, 16)};
 }
 
-// SetSat in hundredths: the largest channel becomes sat, the smallest 0, the middle one in between.
-[[gnu::always_inline]] inline void SetSat(int32_t& r, int32_t& g, int32_t& b, int32_t sat) {
-    const int32_t lo = Min3(r, g, b);
-    const float scale = static_cast<float>(sat) * Unit / static_cast<float>(std::max(Max3(r, g, b) - lo, 1));
-    r = static_cast<int32_t>(static_cast<float>(r - lo) * scale + 0.5f);
-    g = static_cast<int32_t>(static_cast<float>(g - lo) * scale + 0.5f);
-    b = static_cast<int32_t>(static_cast<float>(b - lo) * scale + 0.5f);
+inline F4 Lum(const Rgb& c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+// In hundredths of a step: the integer weights keep it exact for 8-bit channels, so Darker and
+// Lighter Color pick the same side as the definition even when two luminosities tie.
+inline F4 LumHundredths(const Rgb& c) {
+    return 30.0f * c.r + 59.0f * c.g + 11.0f * c.b;
 }
 
-// SetLum and ClipColor on channels in hundredths; writes 8-bit results. Both clips scale the
-// distance from the luminosity (which they keep), so they fold into one factor; like the definition,
-// the second clip tests the maximum taken before the first.
-[[gnu::always_inline]] inline void SetLum(int32_t r, int32_t g, int32_t b, int32_t l, int32_t& outR,
-                                          int32_t& outG, int32_t& outB) {
-    const int32_t lum = static_cast<int32_t>(
-        (30.0f * static_cast<float>(r) + 59.0f * static_cast<float>(g) + 11.0f * static_cast<float>(b)) *
-            (1.0f / Unit) +
-        0.5f);
-    const int32_t d = l - lum;
-    r += d, g += d, b += d;
-    const int32_t n = Min3(r, g, b);
-    const int32_t x = Max3(r, g, b);
-    // The clip factors chosen as integer fractions by masks: any branch here would hold float maths
-    // the compiler may not hoist out of it, and the loop would stay scalar.
-    const int32_t low = -static_cast<int32_t>(n < 0), high = -static_cast<int32_t>(x > Top);
-    const float k =
-        static_cast<float>(1 + ((l - 1) & low)) * static_cast<float>(1 + ((Top - l - 1) & high)) /
-        (static_cast<float>(1 + ((l - n - 1) & low)) * static_cast<float>(1 + ((x - l - 1) & high)));
-    const float fl = static_cast<float>(l);
-    const float toSteps = 1.0f / Unit;
-    // Truncation of the slightly negative rounds towards 0, which the clamp then keeps.
-    outR = std::clamp(static_cast<int32_t>((fl + static_cast<float>(r - l) * k) * toSteps + 0.5f), 0, 255);
-    outG = std::clamp(static_cast<int32_t>((fl + static_cast<float>(g - l) * k) * toSteps + 0.5f), 0, 255);
-    outB = std::clamp(static_cast<int32_t>((fl + static_cast<float>(b - l) * k) * toSteps + 0.5f), 0, 255);
+// The largest channel becomes sat, the smallest 0, the middle one keeps its place between them.
+// Channels are whole steps, so a non-zero range is at least 1 and a grey one scales zeros.
+inline Rgb SetSat(const Rgb& c, F4 sat) {
+    const F4 lo = Min3(c);
+    const F4 scale = sat / Max(Max3(c) - lo, Splat(1));
+    return {(c.r - lo) * scale, (c.g - lo) * scale, (c.b - lo) * scale};
+}
+
+// SetLum followed by ClipColor. Each clip scales the distance from l, which it keeps, by
+// min(1, l / (l - n)) and min(1, (255 - l) / (x - l)): a factor of 1 is no clip, and the second
+// tests the maximum taken before the first, like the definition. Both fold into one division.
+inline Rgb SetLum(const Rgb& c, F4 l) {
+    const F4 tiny = Splat(1e-4f);
+    const F4 d = l - Lum(c);
+    const Rgb shifted{c.r + d, c.g + d, c.b + d};
+    const F4 below = Max(l - Min3(shifted), tiny), above = Max(Max3(shifted) - l, tiny);
+    const F4 k = Min(below, l) * Min(above, 255 - l) / (below * above);
+    const auto clip = [&](F4 v) { return Min(Max(l + (v - l) * k, Splat(0)), Splat(255)); };
+    return {clip(shifted.r), clip(shifted.g), clip(shifted.b)};
 }
 
 template <BlendMode Mode>
-void MixNonSeparable(const Planes& __restrict cb, const Planes& __restrict cs, Planes& __restrict out) {
-    for (int i = 0; i < Block; ++i) {
-        const int32_t br = cb.r[i], bg = cb.g[i], bb = cb.b[i];
-        const int32_t sr = cs.r[i], sg = cs.g[i], sb = cs.b[i];
-        int32_t r, g, b;
-        if constexpr (Mode == BlendMode::DarkerColor || Mode == BlendMode::LighterColor) {
-            const int32_t ls = Lum(sr, sg, sb);
-            const int32_t lb = Lum(br, bg, bb);
-            const bool takeSource = Mode == BlendMode::DarkerColor ? ls < lb : ls > lb;
-            r = takeSource ? sr : br, g = takeSource ? sg : bg, b = takeSource ? sb : bb;
-        } else if constexpr (Mode == BlendMode::Hue) {
-            int32_t hr = sr, hg = sg, hb = sb;
-            SetSat(hr, hg, hb, Max3(br, bg, bb) - Min3(br, bg, bb));
-            SetLum(hr, hg, hb, Lum(br, bg, bb), r, g, b);
-        } else if constexpr (Mode == BlendMode::Saturation) {
-            int32_t hr = br, hg = bg, hb = bb;
-            SetSat(hr, hg, hb, Max3(sr, sg, sb) - Min3(sr, sg, sb));
-            SetLum(hr, hg, hb, Lum(br, bg, bb), r, g, b);
-        } else if constexpr (Mode == BlendMode::Color) {
-            SetLum(sr * Unit, sg * Unit, sb * Unit, Lum(br, bg, bb), r, g, b);
-        } else {
-            static_assert(Mode == BlendMode::Luminosity);
-            SetLum(br * Unit, bg * Unit, bb * Unit, Lum(sr, sg, sb), r, g, b);
-        }
-        out.r[i] = r, out.g[i] = g, out.b[i] = b;
+[[gnu::always_inline]] inline Rgb Mix(const Rgb& cb, const Rgb& cs) {
+    if constexpr (Mode == BlendMode::DarkerColor || Mode == BlendMode::LighterColor) {
+        const F4 ls = LumHundredths(cs), lb = LumHundredths(cb);
+        const I4 takeSource = Mode == BlendMode::DarkerColor ? ls < lb : ls > lb;
+        return {Select(takeSource, cs.r, cb.r), Select(takeSource, cs.g, cb.g),
+                Select(takeSource, cs.b, cb.b)};
+    } else if constexpr (Mode == BlendMode::Hue) {
+        return SetLum(SetSat(cs, Max3(cb) - Min3(cb)), Lum(cb));
+    } else if constexpr (Mode == BlendMode::Saturation) {
+        return SetLum(SetSat(cb, Max3(cs) - Min3(cs)), Lum(cb));
+    } else if constexpr (Mode == BlendMode::Color) {
+        return SetLum(cs, Lum(cb));
+    } else {
+        static_assert(Mode == BlendMode::Luminosity);
+        return SetLum(cb, Lum(cs));
     }
 }
 
-// Over an opaque backdrop the mixed colour is laid on with the source alpha.
-void LayOver(const Planes& __restrict cb, const Planes& __restrict cs, Planes& __restrict mixed) {
-    for (int i = 0; i < Block; ++i) {
-        const int32_t a = cs.a[i];
-        const int32_t k = 255 - a;
-        mixed.r[i] = static_cast<int32_t>(Div255(static_cast<uint32_t>(mixed.r[i] * a + cb.r[i] * k)));
-        mixed.g[i] = static_cast<int32_t>(Div255(static_cast<uint32_t>(mixed.g[i] * a + cb.g[i] * k)));
-        mixed.b[i] = static_cast<int32_t>(Div255(static_cast<uint32_t>(mixed.b[i] * a + cb.b[i] * k)));
-    }
+// Four pixels mixed and laid over opaque backdrops with the source alpha, rounded once to a step;
+// the backdrop alpha is kept.
+template <BlendMode Mode>
+[[gnu::always_inline]] inline U4 MixFour(U4 backdrop, U4 source) {
+    const Rgb cb = Colours(backdrop);
+    const Rgb mixed = Mix<Mode>(cb, Colours(source));
+    const F4 a = Channel(source, 24) * (1.0f / 255);
+    const auto over = [&](F4 m, F4 b) {
+        return __builtin_convertvector(__builtin_convertvector(b + (m - b) * a + 0.5f, I4), U4);
+    };
+    return over(mixed.r, cb.r) | over(mixed.g, cb.g) << 8 | over(mixed.b, cb.b) << 16 |
+           (backdrop & 0xff000000u);
+}
+
+// Lanes whose source shows over a translucent backdrop take the exact formula; rare, since render
+// targets start opaque.
+[[gnu::noinline]] void CompositeLanesExactly(BlendMode mode, uint8_t* d, const uint8_t* s, U4 backdrop,
+                                             I4 lanes) {
+    for (int i = 0; i < 4; ++i)
+        if (lanes[i]) {
+            std::memcpy(d + i * 4, &backdrop[i], 4);
+            CompositeExactly(mode, d + i * 4, s + i * 4);
+        }
+}
+
+template <BlendMode Mode>
+[[gnu::always_inline]] inline void BlendFour(uint8_t* d, const uint8_t* s) {
+    U4 backdrop, source;
+    std::memcpy(&backdrop, d, sizeof backdrop);
+    std::memcpy(&source, s, sizeof source);
+    const U4 out = MixFour<Mode>(backdrop, source);
+    std::memcpy(d, &out, sizeof out);
+    const I4 exact = ((backdrop >> 24) != 255) & ((source >> 24) != 0);
+    if (Any(exact)) CompositeLanesExactly(Mode, d, s, backdrop, exact);
 }
 
 template <BlendMode Mode>
 void BlendNonSeparable(uint8_t* destination, const uint8_t* source, int count) {
-    alignas(16) uint8_t backdrop[Block * 4];
-    alignas(16) uint8_t src[Block * 4];
-    Planes cb, cs, mixed;
-    for (int start = 0; start < count; start += Block) {
-        const int n = std::min(Block, count - start);
-        const size_t bytes = static_cast<size_t>(n) * 4;
-        uint8_t* d = destination + static_cast<size_t>(start) * 4;
-        const uint8_t* s = source + static_cast<size_t>(start) * 4;
-        if (n < Block) {
-            std::memset(backdrop, 0, sizeof backdrop);
-            std::memset(src, 0, sizeof src);
-        }
-        std::memcpy(backdrop, d, bytes);
-        std::memcpy(src, s, bytes);
-        ToPlanes(backdrop, cb);
-        ToPlanes(src, cs);
-        MixNonSeparable<Mode>(cb, cs, mixed);
-        LayOver(cb, cs, mixed);
-        for (int i = 0; i < n; ++i, d += 4) {
-            if (cs.a[i] == 0) continue;
-            if (cb.a[i] != 255) {
-                CompositeExactly(Mode, d, s + i * 4);
-                continue;
-            }
-            d[0] = static_cast<uint8_t>(mixed.r[i]);
-            d[1] = static_cast<uint8_t>(mixed.g[i]);
-            d[2] = static_cast<uint8_t>(mixed.b[i]);
-        }
-    }
+    int i = 0;
+    for (; i + 4 <= count; i += 4) BlendFour<Mode>(destination + i * 4, source + i * 4);
+    if (i == count) return;
+    // The ragged end goes through the same path, padded with invisible source pixels.
+    const size_t bytes = static_cast<size_t>(count - i) * 4;
+    alignas(16) uint8_t d[16] = {}, s[16] = {};
+    std::memcpy(d, destination + i * 4, bytes);
+    std::memcpy(s, source + i * 4, bytes);
+    BlendFour<Mode>(d, s);
+    std::memcpy(destination + i * 4, d, bytes);
 }
 
 // Straight colour of a premultiplied channel c under alpha a, at [a * 256 + c].

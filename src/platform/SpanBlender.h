@@ -1,6 +1,5 @@
 // Blend-mode compositing of whole runs of pixels. The mode is chosen once per run: separable modes
-// mix each pixel through an 8-bit table, the others in fixed-size blocks of plain integer loops that
-// the compiler vectorises.
+// mix each pixel through an 8-bit table, the others four pixels at a time in float vectors.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +21,6 @@ public:
     // in 1/256); opaque when every alpha is 255.
     static void Straighten(const uint8_t* premultiplied, uint8_t* straight, int count, bool opaque,
                            const uint16_t tint[4]);
-
-    static constexpr int BlockPixels = 64;
 
 private:
     BlendMode mode;
