@@ -1,11 +1,11 @@
 #include "gallery/AboutAppScreen.h"
 
-#include "scenes/CornerFit.h"
 #include "localisation/xmlParser.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/HostPlatform.h"
 #include "platform/TextMesh.h"
+#include "scenes/CornerFit.h"
 #include "shell/Communication.h"
 #include "shell/DialogsControl.h"
 #include "shell/KonstanteZaMenjanje.h"

@@ -1,7 +1,6 @@
 #include "gallery/LibraryScreen.h"
 
 #include "gallery/BoxNames.h"
-#include "scenes/CornerFit.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/Thumbnail.h"
 #include "localisation/TextIds.h"
@@ -15,6 +14,7 @@
 #include "platform/ScrollView.h"
 #include "platform/TextMesh.h"
 #include "platform/TextureCache.h"
+#include "scenes/CornerFit.h"
 #include "shell/Communication.h"
 #include "shell/DialogsControl.h"
 #include "shell/KonstanteZaMenjanje.h"

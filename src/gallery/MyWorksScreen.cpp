@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gallery/BoxNames.h"
-#include "scenes/CornerFit.h"
 #include "gallery/LibraryScreen.h"
 #include "gallery/Thumbnail.h"
 #include "paint/PaintControlLogic.h"
@@ -14,6 +13,7 @@
 #include "platform/ScrollView.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextureCache.h"
+#include "scenes/CornerFit.h"
 #include "shell/Communication.h"
 #include "shell/DialogsControl.h"
 #include "shell/KonstanteZaMenjanje.h"

@@ -27,8 +27,8 @@ public:
     bool Write(const std::string& path, std::span<const uint8_t> bytes);
     bool Copy(const std::string& from, const std::string& to);
     bool Delete(const std::string& path);
-    bool CreateFolder(const std::string& path);       // with missing parents
-    bool DeleteFolder(const std::string& path);       // with everything in it
+    bool CreateFolder(const std::string& path);  // with missing parents
+    bool DeleteFolder(const std::string& path);  // with everything in it
     // Full paths of the regular files directly inside the folder, sorted by name.
     std::vector<std::string> ListFiles(const std::string& folder) const;
     // Every file below the root with its size, as paths relative to the root (for snapshots).

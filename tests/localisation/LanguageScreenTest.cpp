@@ -29,7 +29,9 @@ protected:
                 selected.push_back(i);
         return selected;
     }
-    float Corner(const char* name) { return Object("LanguageScreen").FindDescendant(name)->WorldPosition().x; }
+    float Corner(const char* name) {
+        return Object("LanguageScreen").FindDescendant(name)->WorldPosition().x;
+    }
     std::string Title() { return Object("LanguageTitle").GetComponent<TextMesh>()->text; }
 };
 
