@@ -99,13 +99,16 @@ void Canvas::DrawImage(const PixelImage& image, int x, int y, PixelRect clip, co
         const SpanBlender blender(*mode);
         const uint16_t factors[4] = {static_cast<uint16_t>(tr), static_cast<uint16_t>(tg),
                                      static_cast<uint16_t>(tb), static_cast<uint16_t>(ta)};
+        if (image.opaque) {
+            for (int row = area.y0; row < area.y1; ++row)
+                blender.Blend(Pixel(area.x0, row), image.Row(row - y) + (area.x0 - x) * 4, count,
+                              plainTint ? nullptr : factors);
+            return;
+        }
         std::vector<uint8_t> straight(static_cast<size_t>(count) * 4);
         for (int row = area.y0; row < area.y1; ++row) {
-            const uint8_t* s = image.Row(row - y) + (area.x0 - x) * 4;
-            if (plainTint && image.opaque)
-                std::memcpy(straight.data(), s, straight.size());
-            else
-                SpanBlender::Straighten(s, straight.data(), count, image.opaque, factors);
+            SpanBlender::Straighten(image.Row(row - y) + (area.x0 - x) * 4, straight.data(), count, false,
+                                    factors);
             blender.Blend(Pixel(area.x0, row), straight.data(), count);
         }
         return;

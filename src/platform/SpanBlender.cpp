@@ -185,13 +185,12 @@ template <BlendMode Mode>
     }
 }
 
-// Four pixels mixed and laid over opaque backdrops with the source alpha, rounded once to a step;
-// the backdrop alpha is kept.
+// Four pixels mixed and laid over opaque backdrops with the source alpha a (0 … 1), rounded once to a
+// step; the backdrop alpha is kept.
 template <BlendMode Mode>
-[[gnu::always_inline]] inline U4 MixFour(U4 backdrop, U4 source) {
+[[gnu::always_inline]] inline U4 MixFour(U4 backdrop, const Rgb& cs, F4 a) {
     const Rgb cb = Colours(backdrop);
-    const Rgb mixed = Mix<Mode>(cb, Colours(source));
-    const F4 a = Channel(source, 24) * (1.0f / 255);
+    const Rgb mixed = Mix<Mode>(cb, cs);
     const auto over = [&](F4 m, F4 b) {
         return __builtin_convertvector(__builtin_convertvector(b + (m - b) * a + 0.5f, I4), U4);
     };
@@ -199,10 +198,33 @@ template <BlendMode Mode>
            (backdrop & 0xff000000u);
 }
 
+// An opaque source under tint factors, applied while mixing instead of in a pass of its own.
+struct OpaqueTint {
+    Rgb scale{};                        // colour factors, 0 … 1
+    F4 alpha{};                         // the one alpha every pixel gets, 0 … 1, rounded as Straighten does
+    const uint16_t* factors = nullptr;  // r, g, b, a in 1/256
+};
+
+OpaqueTint MakeOpaqueTint(const uint16_t tint[4]) {
+    return {{Splat(tint[0] / 256.0f), Splat(tint[1] / 256.0f), Splat(tint[2] / 256.0f)},
+            Splat(static_cast<float>((255 * tint[3]) >> 8) / 255),
+            tint};
+}
+
+// c · t / 256 is exact in float, so truncation drops the same fraction Straighten's shift does.
+inline F4 TintChannel(F4 c, F4 t) {
+    return __builtin_convertvector(__builtin_convertvector(c * t, I4), F4);
+}
+
 // Lanes whose source shows over a translucent backdrop take the exact formula; rare, since render
 // targets start opaque.
 [[gnu::noinline]] void CompositeLanesExactly(BlendMode mode, uint8_t* d, const uint8_t* s, U4 backdrop,
-                                             I4 lanes) {
+                                             I4 lanes, const OpaqueTint* tint) {
+    uint8_t straight[16];
+    if (tint) {
+        SpanBlender::Straighten(s, straight, 4, true, tint->factors);
+        s = straight;
+    }
     for (int i = 0; i < 4; ++i)
         if (lanes[i]) {
             std::memcpy(d + i * 4, &backdrop[i], 4);
@@ -210,29 +232,54 @@ template <BlendMode Mode>
         }
 }
 
-template <BlendMode Mode>
-[[gnu::always_inline]] inline void BlendFour(uint8_t* d, const uint8_t* s) {
+template <BlendMode Mode, bool Tinted>
+[[gnu::always_inline]] inline void BlendFour(uint8_t* d, const uint8_t* s, const OpaqueTint& tint) {
     U4 backdrop, source;
     std::memcpy(&backdrop, d, sizeof backdrop);
     std::memcpy(&source, s, sizeof source);
-    const U4 out = MixFour<Mode>(backdrop, source);
+    const Rgb cs = Colours(source);
+    const U4 out = Tinted ? MixFour<Mode>(backdrop,
+                                          {TintChannel(cs.r, tint.scale.r), TintChannel(cs.g, tint.scale.g),
+                                           TintChannel(cs.b, tint.scale.b)},
+                                          tint.alpha)
+                          : MixFour<Mode>(backdrop, cs, Channel(source, 24) * (1.0f / 255));
     std::memcpy(d, &out, sizeof out);
-    const I4 exact = ((backdrop >> 24) != 255) & ((source >> 24) != 0);
-    if (Any(exact)) CompositeLanesExactly(Mode, d, s, backdrop, exact);
+    const I4 exact = ((backdrop >> 24) != 255) & (Tinted ? I4{-1, -1, -1, -1} : (source >> 24) != 0);
+    if (Any(exact)) CompositeLanesExactly(Mode, d, s, backdrop, exact, Tinted ? &tint : nullptr);
+}
+
+template <BlendMode Mode, bool Tinted>
+void BlendRun(uint8_t* destination, const uint8_t* source, int count, const OpaqueTint& tint) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) BlendFour<Mode, Tinted>(destination + i * 4, source + i * 4, tint);
+    if (i == count) return;
+    // The ragged end goes through the same path, padded with pixels that need no exact formula.
+    const size_t bytes = static_cast<size_t>(count - i) * 4;
+    alignas(16) uint8_t d[16], s[16] = {};
+    std::memset(d, 255, sizeof d);
+    std::memcpy(d, destination + i * 4, bytes);
+    std::memcpy(s, source + i * 4, bytes);
+    BlendFour<Mode, Tinted>(d, s, tint);
+    std::memcpy(destination + i * 4, d, bytes);
 }
 
 template <BlendMode Mode>
-void BlendNonSeparable(uint8_t* destination, const uint8_t* source, int count) {
-    int i = 0;
-    for (; i + 4 <= count; i += 4) BlendFour<Mode>(destination + i * 4, source + i * 4);
-    if (i == count) return;
-    // The ragged end goes through the same path, padded with invisible source pixels.
-    const size_t bytes = static_cast<size_t>(count - i) * 4;
-    alignas(16) uint8_t d[16] = {}, s[16] = {};
-    std::memcpy(d, destination + i * 4, bytes);
-    std::memcpy(s, source + i * 4, bytes);
-    BlendFour<Mode>(d, s);
-    std::memcpy(destination + i * 4, d, bytes);
+void BlendNonSeparable(uint8_t* destination, const uint8_t* source, int count, const uint16_t* opaqueTint) {
+    if (!opaqueTint) return BlendRun<Mode, false>(destination, source, count, OpaqueTint{});
+    BlendRun<Mode, true>(destination, source, count, MakeOpaqueTint(opaqueTint));
+}
+
+// Tinted opaque sources for the table modes are straightened a stretch at a time.
+void BlendSeparable(BlendMode mode, const uint8_t* table, uint8_t* d, const uint8_t* s, int count,
+                    const uint16_t* opaqueTint) {
+    if (!opaqueTint) return BlendSeparable(mode, table, d, s, count);
+    constexpr int Stretch = 256;
+    uint8_t straight[Stretch * 4];
+    for (int start = 0; start < count; start += Stretch) {
+        const int n = std::min(Stretch, count - start);
+        SpanBlender::Straighten(s + start * 4, straight, n, true, opaqueTint);
+        BlendSeparable(mode, table, d + start * 4, straight, n);
+    }
 }
 
 // Straight colour of a premultiplied channel c under alpha a, at [a * 256 + c].
@@ -278,22 +325,23 @@ SpanBlender::SpanBlender(BlendMode mode) : mode(mode) {
     if (IsSeparable(mode)) table = SeparableTable(mode);
 }
 
-void SpanBlender::Blend(uint8_t* destination, const uint8_t* source, int count) const {
+void SpanBlender::Blend(uint8_t* destination, const uint8_t* source, int count,
+                        const uint16_t* opaqueTint) const {
     switch (mode) {
         case BlendMode::DarkerColor:
-            return BlendNonSeparable<BlendMode::DarkerColor>(destination, source, count);
+            return BlendNonSeparable<BlendMode::DarkerColor>(destination, source, count, opaqueTint);
         case BlendMode::LighterColor:
-            return BlendNonSeparable<BlendMode::LighterColor>(destination, source, count);
+            return BlendNonSeparable<BlendMode::LighterColor>(destination, source, count, opaqueTint);
         case BlendMode::Hue:
-            return BlendNonSeparable<BlendMode::Hue>(destination, source, count);
+            return BlendNonSeparable<BlendMode::Hue>(destination, source, count, opaqueTint);
         case BlendMode::Saturation:
-            return BlendNonSeparable<BlendMode::Saturation>(destination, source, count);
+            return BlendNonSeparable<BlendMode::Saturation>(destination, source, count, opaqueTint);
         case BlendMode::Color:
-            return BlendNonSeparable<BlendMode::Color>(destination, source, count);
+            return BlendNonSeparable<BlendMode::Color>(destination, source, count, opaqueTint);
         case BlendMode::Luminosity:
-            return BlendNonSeparable<BlendMode::Luminosity>(destination, source, count);
+            return BlendNonSeparable<BlendMode::Luminosity>(destination, source, count, opaqueTint);
         default:
-            return BlendSeparable(mode, table, destination, source, count);
+            return BlendSeparable(mode, table, destination, source, count, opaqueTint);
     }
 }
 

@@ -14,8 +14,10 @@ public:
 
     // Composites count source pixels (straight RGBA8, alpha = coverage) onto as many straight-alpha
     // RGBA8 destination pixels, in place. Over opaque pixels the mixed colour is laid on with the
-    // source alpha; translucent ones take the exact compositing formula.
-    void Blend(uint8_t* destination, const uint8_t* source, int count) const;
+    // source alpha; translucent ones take the exact compositing formula. With opaqueTint (r, g, b, a
+    // in 1/256) the source is opaque pixels under those factors, as Straighten would pass them.
+    void Blend(uint8_t* destination, const uint8_t* source, int count,
+               const uint16_t* opaqueTint = nullptr) const;
 
     // The source form Blend takes from premultiplied pixels multiplied by tint factors (r, g, b, a
     // in 1/256); opaque when every alpha is 255.

@@ -128,6 +128,43 @@ TEST_P(BlendModes, RunsOfMixedPixelsMatchTheFormula) {
     }
 }
 
+// An opaque image under a colour tint and 80 % opacity, over opaque and translucent backdrops: the
+// tint is applied while mixing, as it would be by straightening the pixels first.
+TEST_P(BlendModes, TintedOpaqueRunsMatchTheFormula) {
+    const BlendMode mode = GetParam().mode;
+    if (mode == BlendMode::Normal) GTEST_SKIP() << "laid over with its own rounding of tint and alpha";
+    constexpr int Count = 150;
+    const Color tint{0.9f, 0.6f, 1, 0.8f};
+    const int factors[3] = {230, 154, 256};  // the tint in 1/256, as the canvas rounds it
+    constexpr float Alpha = ((255 * 205) >> 8) / 255.0f;
+    std::mt19937 rng(static_cast<uint32_t>(mode) + 100);
+    std::uniform_int_distribution<int> channel(0, 255);
+    const auto byte = [&] { return static_cast<uint8_t>(channel(rng)); };
+    Texture target(Count, 1);
+    std::vector<Color32> backdrops(Count);
+    for (int i = 0; i < Count; ++i)
+        backdrops[i] = {byte(), byte(), byte(), static_cast<uint8_t>(i % 5 == 2 ? channel(rng) : 255)};
+    target.SetPixels32(backdrops);
+    PixelImage source{Count, 1, std::vector<uint8_t>(Count * 4), true};
+    for (uint8_t* p = source.rgba.data(); p < source.rgba.data() + Count * 4; p += 4)
+        p[0] = byte(), p[1] = byte(), p[2] = byte(), p[3] = 255;
+    Canvas canvas(target);
+    canvas.DrawImage(source, 0, 0, canvas.Bounds(), tint, mode);
+
+    for (int i = 0; i < Count; ++i) {
+        SCOPED_TRACE("pixel " + std::to_string(i));
+        const uint8_t* p = source.rgba.data() + i * 4;
+        const auto tinted = [&](int c) { return ((p[c] * factors[c]) >> 8) / 255.0f; };
+        const Color expected =
+            Composite(mode, ToColor(backdrops[i]), {tinted(0), tinted(1), tinted(2), Alpha});
+        const Color got = target.GetPixel(i, 0);
+        EXPECT_NEAR(got.r * got.a * 255, expected.r * expected.a * 255, 1.5f);
+        EXPECT_NEAR(got.g * got.a * 255, expected.g * expected.a * 255, 1.5f);
+        EXPECT_NEAR(got.b * got.a * 255, expected.b * expected.a * 255, 1.5f);
+        EXPECT_NEAR(got.a * 255, expected.a * 255, 1.5f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, BlendModes, ::testing::ValuesIn(Cases), [](const auto& info) {
     std::string name(BlendModeName(info.param.mode));
     std::erase(name, ' ');
