@@ -145,25 +145,35 @@ inline F4 LumHundredths(const Rgb& c) {
     return 30.0f * c.r + 59.0f * c.g + 11.0f * c.b;
 }
 
+// A colour with its smallest and largest channel, which SetLum needs and SetSat knows already.
+struct Spread {
+    Rgb c;
+    F4 lo, hi;
+};
+
+inline Spread SpreadOf(const Rgb& c) {
+    return {c, Min3(c), Max3(c)};
+}
+
 // The largest channel becomes sat, the smallest 0, the middle one keeps its place between them.
 // Channels are whole steps, so a non-zero range is at least 1 and a grey one scales zeros.
-inline Rgb SetSat(const Rgb& c, F4 sat) {
-    const F4 lo = Min3(c);
-    const F4 scale = sat / Max(Max3(c) - lo, Splat(1));
-    return {(c.r - lo) * scale, (c.g - lo) * scale, (c.b - lo) * scale};
+inline Spread SetSat(const Rgb& c, F4 sat) {
+    const F4 lo = Min3(c), range = Max3(c) - lo;
+    const F4 scale = sat / Max(range, Splat(1));
+    return {{(c.r - lo) * scale, (c.g - lo) * scale, (c.b - lo) * scale}, Splat(0), range * scale};
 }
 
 // SetLum followed by ClipColor. Each clip scales the distance from l, which it keeps, by
 // min(1, l / (l - n)) and min(1, (255 - l) / (x - l)): a factor of 1 is no clip, and the second
-// tests the maximum taken before the first, like the definition. Both fold into one division.
-inline Rgb SetLum(const Rgb& c, F4 l) {
+// tests the maximum taken before the first, like the definition. Both fold into one division; the
+// shift by l - Lum(c) cancels out of both distances.
+inline Rgb SetLum(const Spread& s, F4 l) {
     const F4 tiny = Splat(1e-4f);
-    const F4 d = l - Lum(c);
-    const Rgb shifted{c.r + d, c.g + d, c.b + d};
-    const F4 below = Max(l - Min3(shifted), tiny), above = Max(Max3(shifted) - l, tiny);
+    const F4 lum = Lum(s.c);
+    const F4 below = Max(lum - s.lo, tiny), above = Max(s.hi - lum, tiny);
     const F4 k = Min(below, l) * Min(above, 255 - l) / (below * above);
-    const auto clip = [&](F4 v) { return Min(Max(l + (v - l) * k, Splat(0)), Splat(255)); };
-    return {clip(shifted.r), clip(shifted.g), clip(shifted.b)};
+    const auto clip = [&](F4 v) { return Min(Max(l + (v - lum) * k, Splat(0)), Splat(255)); };
+    return {clip(s.c.r), clip(s.c.g), clip(s.c.b)};
 }
 
 template <BlendMode Mode>
@@ -178,10 +188,10 @@ template <BlendMode Mode>
     } else if constexpr (Mode == BlendMode::Saturation) {
         return SetLum(SetSat(cb, Max3(cs) - Min3(cs)), Lum(cb));
     } else if constexpr (Mode == BlendMode::Color) {
-        return SetLum(cs, Lum(cb));
+        return SetLum(SpreadOf(cs), Lum(cb));
     } else {
         static_assert(Mode == BlendMode::Luminosity);
-        return SetLum(cb, Lum(cs));
+        return SetLum(SpreadOf(cb), Lum(cs));
     }
 }
 
