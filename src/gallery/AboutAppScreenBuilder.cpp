@@ -3,7 +3,6 @@
 #include "gallery/AboutAppScreen.h"
 #include "gallery/CardArt.h"
 #include "gallery/GalleryPrefabs.h"
-#include "localisation/TextIds.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
@@ -17,6 +16,15 @@ constexpr float CardTop = 3.25f;
 constexpr float CardBottom = -0.1f;
 constexpr float CardWidth = 5.1f;
 constexpr float PixelsPerUnit = 96;
+
+// Text slots of the main scene's tables shown by this screen.
+constexpr int TitleSlot = 188;         // "About"
+constexpr int AboutTextSlot = 189;     // the about text
+constexpr int RateSlot = 190;          // "Rate this app"
+constexpr int WebsiteSlot = 191;       // "Our website"
+constexpr int PrivacySlot = 192;       // "Privacy policy"
+constexpr int MusicLicenceSlot = 193;  // "Music licence"
+constexpr int MusicAuthorSlot = 157;   // "Music by the Tinta team"; slot 149 is the filters screen's
 
 GameObject& MakeTextCard(Engine& engine, GameObject& screen) {
     PanelLook look;
@@ -44,13 +52,13 @@ GameObject& BuildAboutAppScreen(SceneContext& context) {
     about.xmlParser_ = xml;
 
     MakeScreenBackground(engine, screen, {0.95f, 0.93f, 1.0f, 1});
-    MakeHeaderBand(engine, screen, static_cast<int>(TextId::AboutTitle));
+    MakeHeaderBand(engine, screen, TitleSlot);
     about.settingsButton = &MakeRoundButton(engine, &screen, "BackButton", "UI/icon_back", Hud(-2.2f, 4.22f),
                                             0.95f, layers::Buttons);
 
     MakeTextCard(engine, screen);
     TextMesh& text = MakeLabel(engine, &screen, "AboutText", Hud(0, CardTop - 0.25f), 0.185f, Plum,
-                               layers::Content, 1, -1);
+                               layers::Content, 1, AboutTextSlot);
     text.anchor = TextAnchor::UpperCenter;
     text.wrapWidth = CardWidth - 0.5f;
     text.lineSpacing = 1.15f;
@@ -62,15 +70,15 @@ GameObject& BuildAboutAppScreen(SceneContext& context) {
         const char* name;
         float y;
         Color32 fill;
-        TextId label;
-    } buttons[] = {{"Author", -1.1f, {181, 156, 240, 255}, TextId::MusicAuthorCredit},
-                   {"MusicLicence", -1.9f, {181, 156, 240, 255}, TextId::MusicLicence},
-                   {"RateThisAppButton", -2.85f, {255, 209, 102, 255}, TextId::RateThisApp},
-                   {"OurWebsiteButton", -3.65f, {110, 193, 245, 255}, TextId::OurWebsite},
-                   {"PrivacyPolicyButton", -4.45f, {110, 211, 168, 255}, TextId::PrivacyPolicy}};
+        int labelSlot;
+    } buttons[] = {{"Author", -1.1f, {181, 156, 240, 255}, MusicAuthorSlot},
+                   {"MusicLicence", -1.9f, {181, 156, 240, 255}, MusicLicenceSlot},
+                   {"RateThisAppButton", -2.85f, {255, 209, 102, 255}, RateSlot},
+                   {"OurWebsiteButton", -3.65f, {110, 193, 245, 255}, WebsiteSlot},
+                   {"PrivacyPolicyButton", -4.45f, {110, 211, 168, 255}, PrivacySlot}};
     for (const auto& button : buttons)
         MakePillButton(engine, &screen, button.name, Hud(0, button.y), {4.2f, 0.68f}, button.fill,
-                       layers::Buttons, static_cast<int>(button.label));
+                       layers::Buttons, button.labelSlot);
 
     const CornerDecorations corners = MakeGalleryCorners(engine, screen);
     about.coska_goreLevo = corners.goreLevo;

@@ -3,7 +3,6 @@
 #include "gallery/ContinueProgressDialog.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
-#include "localisation/TextIds.h"
 #include "platform/GameObject.h"
 #include "platform/TextMesh.h"
 #include "scenes/ScenePrefabs.h"
@@ -12,9 +11,10 @@
 namespace tinta {
 
 namespace {
-constexpr int Id(TextId id) {
-    return static_cast<int>(id);
-}
+// Text slots of the main scene's tables shown by this dialog.
+constexpr int QuestionSlot = 42;    // "You have already started this picture. Continue …?"
+constexpr int ContinueSlot = 50;    // "Continue"
+constexpr int StartOverSlot = 124;  // "Start over"
 }  // namespace
 
 GameObject& BuildContinueProgressDialog(SceneContext& context) {
@@ -31,13 +31,13 @@ GameObject& BuildContinueProgressDialog(SceneContext& context) {
     MakeRoundButton(engine, &dialog, "CloseButtonProgressDialog", "UI/icon_close", HudFront(2.05f, 1.75f),
                     0.85f, layers::DialogButtons);
     TextMesh& question = MakeLabel(engine, &dialog, "Question", HudFront(0, 0.75f), 0.25f, Plum,
-                                   layers::DialogButtons, 0, Id(TextId::ContinueQuestion));
+                                   layers::DialogButtons, 0, QuestionSlot);
     question.wrapWidth = 3.9f;
     question.lineSpacing = 1.1f;
     MakePillButton(engine, &dialog, "ContinueProgressButton", HudFront(0, -0.55f), {3.6f, 0.8f},
-                   {110, 211, 168, 255}, layers::DialogButtons, Id(TextId::Continue));
+                   {110, 211, 168, 255}, layers::DialogButtons, ContinueSlot);
     MakePillButton(engine, &dialog, "StartOverButton", HudFront(0, -1.5f), {3.6f, 0.8f}, {255, 209, 102, 255},
-                   layers::DialogButtons, Id(TextId::StartOver));
+                   layers::DialogButtons, StartOverSlot);
     return dialog;
 }
 

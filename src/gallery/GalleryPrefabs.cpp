@@ -1,8 +1,6 @@
 #include "gallery/GalleryPrefabs.h"
 
 #include "gallery/CardArt.h"
-#include "gallery/LocalisedLabel.h"
-#include "localisation/TextIds.h"
 #include "localisation/xmlParser.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
@@ -62,11 +60,11 @@ xmlParser* FindTextTable(Engine& engine) {
 }
 
 TextMesh& MakeLabel(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,
-                    Color color, int layer, int order, int textId) {
+                    Color color, int layer, int order, int slot) {
     GameObject& object = MakeTextSlot(engine, parent, std::move(name), position, size, color, layer);
     auto& text = *object.GetComponent<TextMesh>();
     text.sortingOrder = order;
-    if (textId >= 0) object.AddComponent<LocalisedLabel>(textId);
+    if (xmlParser* xml = slot >= 0 ? FindTextTable(engine) : nullptr) xml->RegisterSlot(slot, &text);
     return text;
 }
 
@@ -134,7 +132,7 @@ GalleryList MakeGalleryList(Engine& engine, GameObject& screen, Camera* hud, con
     return {&scroll, &content};
 }
 
-TextMesh& MakeHeaderBand(Engine& engine, GameObject& screen, int titleId) {
+TextMesh& MakeHeaderBand(Engine& engine, GameObject& screen, int titleSlot) {
     Band(engine, screen, "HeaderBar", ListTopY, HudHalfHeight);
     GameObject& line = MakeRect(engine, &screen, "HeaderShadow", {1, 1, 1, 1},
                                 {HudCentreX, ListTopY - 0.12f, BarsZ}, {Wide.x, 0.24f}, layers::Buttons, -11);
@@ -142,11 +140,11 @@ TextMesh& MakeHeaderBand(Engine& engine, GameObject& screen, int titleId) {
     shadow.texture = SoftLine();
     shadow.uv = {0, 1, 1, -1};  // dark edge up, against the band
     return MakeLabel(engine, &screen, "Title", {HudCentreX, (ListTopY + HudHalfHeight) / 2 - 0.05f, 0}, 0.46f,
-                     Plum, layers::Buttons, 2, titleId);
+                     Plum, layers::Buttons, 2, titleSlot);
 }
 
 GameObject& MakePillButton(Engine& engine, GameObject* parent, std::string name, Vec3 position, Vec2 size,
-                           Color32 fill, int layer, int labelId) {
+                           Color32 fill, int layer, int labelSlot) {
     PanelLook look;
     look.margin = 6;
     look.width = static_cast<int>(size.x * PixelsPerUnit + 2 * look.margin);
@@ -164,11 +162,11 @@ GameObject& MakePillButton(Engine& engine, GameObject* parent, std::string name,
     sprite.sortingLayer = layer;
     button.AddComponent<BoxCollider>(Vec3{}, Vec3{size.x, size.y, 0.01f});
     button.AddComponent<Animator>();
-    MakeLabel(engine, &button, "Label", position, 0.24f, Plum, layer, 1, labelId);
+    MakeLabel(engine, &button, "Label", position, 0.24f, Plum, layer, 1, labelSlot);
     return button;
 }
 
-std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen) {
+std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen, TabLabelSlots labelSlots) {
     Band(engine, screen, "TabBar", -HudHalfHeight, TabBarTop);
     GameObject& line =
         MakeRect(engine, &screen, "TabBarShadow", {1, 1, 1, 1}, {HudCentreX, TabBarTop + 0.12f, BarsZ},
@@ -189,9 +187,9 @@ std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen)
         const char* name;
         const char* icon;
         float x;
-        TextId label;
-    } rows[] = {{"LibraryButton", "UI/icon_tab_library", -1.3f, TextId::LibraryTab},
-                {"MyWorksButton", "UI/icon_tab_my_works", 1.3f, TextId::MyWorksTab}};
+        int labelSlot;
+    } rows[] = {{"LibraryButton", "UI/icon_tab_library", -1.3f, labelSlots.library},
+                {"MyWorksButton", "UI/icon_tab_my_works", 1.3f, labelSlots.myWorks}};
     for (int i = 0; i < 2; ++i) {
         const Vec3 at{HudCentreX + rows[i].x, TabBarY, 0};
         GameObject& tab = engine.Scenes().CreateObject(rows[i].name, &screen);
@@ -202,7 +200,7 @@ std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen)
                layers::Buttons, 1);
         Sprite(tab, "Selected", highlight, {}, {2.2f, 1.18f}, layers::Buttons, 0).SetActive(false);
         MakeLabel(engine, &tab, "Label", {at.x, at.y - 0.36f, 0}, 0.21f, Plum, layers::Buttons, 2,
-                  static_cast<int>(rows[i].label));
+                  rows[i].labelSlot);
         tabs[i] = &tab;
     }
     return tabs;

@@ -55,19 +55,25 @@ GalleryList MakeGalleryList(Engine& engine, GameObject& screen, Camera* hud, con
 
 // The band behind the header buttons, with the screen's title; it takes the touches that would
 // otherwise reach boxes scrolled beneath it.
-TextMesh& MakeHeaderBand(Engine& engine, GameObject& screen, int titleId);
+TextMesh& MakeHeaderBand(Engine& engine, GameObject& screen, int titleSlot);
+// Each gallery screen has its own tab bar, so each binds its tab labels to text slots of its own.
+struct TabLabelSlots {
+    int library = -1;  // text slot of the library tab's label
+    int myWorks = -1;  // text slot of the my-works tab's label
+};
 // The tab bar with "LibraryButton" and "MyWorksButton"; child 1 of each is its highlight. Slot 2 of
 // the result (inspiration) stays empty.
-std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen);
+std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen, TabLabelSlots labelSlots);
 // A rounded button with a text label, its collider named `name`.
 GameObject& MakePillButton(Engine& engine, GameObject* parent, std::string name, Vec3 position, Vec2 size,
-                           Color32 fill, int layer, int labelId);
+                           Color32 fill, int layer, int labelSlot);
 // The four corner decorations, each anchored at its own corner of the screen.
 CornerDecorations MakeGalleryCorners(Engine& engine, GameObject& screen);
 
-// A text object showing entry `textId` of the text table (none when `textId` < 0).
+// A text object bound to text slot `slot` of the main scene's tables (unbound when `slot` < 0), so
+// the language screen's switch refills it with the rest of the scene.
 TextMesh& MakeLabel(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,
-                    Color color, int layer, int order, int textId);
+                    Color color, int layer, int order, int slot);
 // The main scene's text-table component, or nullptr.
 xmlParser* FindTextTable(Engine& engine);
 

@@ -2,7 +2,6 @@
 
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
-#include "localisation/TextIds.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ScrollView.h"
@@ -11,6 +10,12 @@
 #include "shell/KonstanteZaMenjanje.h"
 
 namespace tinta {
+
+namespace {
+// Text slots of the main scene's tables shown by this screen.
+constexpr int TitleSlot = 34;            // "Library"
+constexpr TabLabelSlots TabSlots{1, 2};  // "Library", "My works"
+}  // namespace
 
 GameObject& BuildLibraryScreen(SceneContext& context) {
     Engine& engine = context.engine;
@@ -42,11 +47,11 @@ GameObject& BuildLibraryScreen(SceneContext& context) {
         library.nativeAdContentBox[i] = &list.content->CreateChild("NativeAdContentBox" + std::to_string(i));
     }
 
-    MakeHeaderBand(engine, screen, static_cast<int>(TextId::LibraryTab));
+    MakeHeaderBand(engine, screen, TitleSlot);
     library.settingsButton = &MakeRoundButton(engine, &screen, "SettingsButton", "UI/icon_settings",
                                               Hud(-2.2f, 4.22f), 0.95f, layers::Buttons);
     MakeSprite(engine, &screen, "Logo", "UI/logo", Hud(2.2f, 4.22f), {1.0f, 1.0f}, layers::Buttons);
-    library.buttons = MakeGalleryTabBar(engine, screen);
+    library.buttons = MakeGalleryTabBar(engine, screen, TabSlots);
     const CornerDecorations corners = MakeGalleryCorners(engine, screen);
     library.coska_goreLevo = corners.goreLevo;
     library.coska_goreDesno = corners.goreDesno;

@@ -3,7 +3,6 @@
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
 #include "gallery/MyWorksScreen.h"
-#include "localisation/TextIds.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ScrollView.h"
@@ -16,9 +15,12 @@ namespace tinta {
 
 namespace {
 
-constexpr int Id(TextId id) {
-    return static_cast<int>(id);
-}
+// Text slots of the main scene's tables shown by this screen.
+constexpr int TitleSlot = 33;              // "My works"
+constexpr TabLabelSlots TabSlots{38, 39};  // "Library", "My works"
+constexpr int NoWorksTitleSlot = 116;      // "No works yet"
+constexpr int NoWorksHintSlot = 117;       // "Finish a picture and it will appear here."
+constexpr int StartColouringSlot = 118;    // "Start colouring"
 
 // The no-works text with the start-colouring button under it, shown while the gallery is empty.
 GameObject& MakeNoWorks(Engine& engine, GameObject& screen) {
@@ -26,13 +28,12 @@ GameObject& MakeNoWorks(Engine& engine, GameObject& screen) {
     group.SetWorldPosition(Hud(0, 0));
     MakeSprite(engine, &group, "Picture", "UI/icon_tab_my_works", Hud(0, 1.65f), {1.7f, 1.7f},
                layers::Content);
-    MakeLabel(engine, &group, "Title", Hud(0, 0.35f), 0.4f, Plum, layers::Content, 0,
-              Id(TextId::NoWorksTitle));
+    MakeLabel(engine, &group, "Title", Hud(0, 0.35f), 0.4f, Plum, layers::Content, 0, NoWorksTitleSlot);
     TextMesh& hint = MakeLabel(engine, &group, "Hint", Hud(0, -0.45f), 0.24f, {0.36f, 0.3f, 0.48f, 1},
-                               layers::Content, 0, Id(TextId::NoWorksHint));
+                               layers::Content, 0, NoWorksHintSlot);
     hint.wrapWidth = 4.4f;
     MakePillButton(engine, &group, "StartColoringButton", Hud(0, -1.65f), {3.6f, 0.85f}, {255, 138, 122, 255},
-                   layers::Buttons, Id(TextId::StartColouring));
+                   layers::Buttons, StartColouringSlot);
     return group;
 }
 
@@ -58,7 +59,7 @@ GameObject& BuildMyWorksScreen(SceneContext& context) {
     if (context.dialogsControl) context.dialogsControl->rectScrol[1] = list.scroll;
     works.noWorksText = &MakeNoWorks(engine, screen);
 
-    MakeHeaderBand(engine, screen, Id(TextId::MyWorksTab));
+    MakeHeaderBand(engine, screen, TitleSlot);
     works.settingsButton = &MakeRoundButton(engine, &screen, "SettingsButton", "UI/icon_settings",
                                             Hud(-2.2f, 4.22f), 0.95f, layers::Buttons);
     works.deleteButton = &MakeRoundButton(engine, &screen, "DeleteButton", "UI/icon_delete", Hud(2.2f, 4.22f),
@@ -66,7 +67,7 @@ GameObject& BuildMyWorksScreen(SceneContext& context) {
     works.finishDeletingButton = &MakeRoundButton(engine, &screen, "FinishDeletingButton", "UI/icon_done",
                                                   Hud(2.2f, 4.22f), 0.95f, layers::Buttons);
     works.finishDeletingButton->SetActive(false);
-    works.buttons = MakeGalleryTabBar(engine, screen);
+    works.buttons = MakeGalleryTabBar(engine, screen, TabSlots);
     const CornerDecorations corners = MakeGalleryCorners(engine, screen);
     works.coska_goreLevo = corners.goreLevo;
     works.coska_goreDesno = corners.goreDesno;
