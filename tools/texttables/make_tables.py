@@ -37,10 +37,10 @@ LANGUAGES = [
 REFERENCE = "Engleski"
 VISIT_KEY = "visit"
 
-# A place laid out for the English text has this much spare room (a share of the English width,
-# and at least a few letters of padding in a button) before a longer translation has to shrink.
-SLACK = 1.1
-PADDING = 3
+# Our places are laid out to fit the English text closely, so a longer translation shrinks almost
+# at once: the spare room is the English width and one letter.
+SLACK = 1.0
+PADDING = 1
 MIN_FACTOR = 0.4
 # Wide (CJK, Hangul) characters take about this many Latin letter widths.
 WIDE_CHAR = 1.8
