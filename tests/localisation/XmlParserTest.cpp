@@ -44,7 +44,7 @@ TEST_P(XmlParserLanguages, FillsSlotAndAnswersRequests) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, XmlParserLanguages,
     ::testing::Values(LanguageCase{"Engleski", "Settings", 1.0f, FontFace::Latin},
-                      LanguageCase{"Nemacki", "Einstellungen", 0.85f, FontFace::Latin},
+                      LanguageCase{"Nemacki", "Einstellungen", 0.69f, FontFace::Latin},
                       LanguageCase{"Arapski", ShapeArabic("الإعدادات"), 1.0f, FontFace::Latin},
                       LanguageCase{"Tajlandski", "การตั้งค่า", 1.0f, FontFace::Thai},
                       // Damaged values, one of them a path out of the table folder, read as English.
@@ -79,7 +79,7 @@ TEST_F(XmlParserTest, EverySlotIsFilledAndEmptySlotsAreSkipped) {
     }
     for (int slot : {33, 39}) {
         EXPECT_EQ(parser.Tekstovi[slot]->text, "Meine Bilder");
-        EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 0.92f);
+        EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 0.75f);
     }
     EXPECT_EQ(parser.Tekstovi[150]->text, "Malbuch");
     for (TextMesh* text : texts) EXPECT_FALSE(text->text.empty()) << text->Object().Name();
@@ -167,9 +167,9 @@ TEST_F(XmlParserTest, VariantsFillTheirOneText) {
 
     EXPECT_EQ(subtitle.text, "Malbuch");
     EXPECT_EQ(loading.text, "Wird geladen…");
-    EXPECT_FLOAT_EQ(loading.Object().LocalScale().x, 0.85f);
+    EXPECT_FLOAT_EQ(loading.Object().LocalScale().x, 0.69f);
     EXPECT_EQ(visit.text, "Besuche unsere Website");
-    EXPECT_FLOAT_EQ(visit.Object().LocalScale().x, 0.91f);
+    EXPECT_FLOAT_EQ(visit.Object().LocalScale().x, 0.82f);
 
     // An unset text object is left alone in every pass.
     SetLanguage("Tajlandski");
