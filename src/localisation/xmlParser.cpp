@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/TextMesh.h"
 
 namespace tinta {
 
@@ -34,6 +35,17 @@ const std::array<int, xmlParser::SlotTotal> xmlParser::brojkeZaTekstove = {
     115, 50, 51, 91, 117, 50, 51, 80, 123, 50,
     51, 123, 124, 125, 126, 127, 126, 2, 129};
 // clang-format on
+
+void xmlParser::ForgetSlotsWithin(const GameObject& root) {
+    for (TextMesh*& text : Tekstovi) {
+        if (!text) continue;
+        for (const GameObject* o = &text->Object(); o; o = o->Parent())
+            if (o == &root) {
+                text = nullptr;
+                break;
+            }
+    }
+}
 
 void xmlParser::RegisterSlot(int slot, TextMesh* text) {
     if (slot < 0 || slot >= SlotTotal) {

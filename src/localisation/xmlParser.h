@@ -9,6 +9,8 @@
 
 namespace tinta {
 
+class GameObject;
+
 class xmlParser : public LocalisedTextSlots {
 public:
     static constexpr int SlotTotal = 219;
@@ -22,6 +24,9 @@ public:
 
     // Binds a text object to a slot; a slot outside 0 … 218 is ignored with a log line.
     void RegisterSlot(int slot, TextMesh* text);
+    // Empties the slots whose text objects lie inside root (a screen about to be destroyed), so no
+    // later language switch writes into a destroyed text.
+    void ForgetSlotsWithin(const GameObject& root);
 
     // The text of entry id in the current language, shaped when the language is Arabic; "" when the
     // table has no such entry. Read anew on every call: nothing is cached.

@@ -1,5 +1,6 @@
 #include "shell/ScreensControl.h"
 
+#include "localisation/xmlParser.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintSession.h"
 #include "platform/Engine.h"
@@ -63,6 +64,9 @@ void ScreensControl::DestroyInActiveScreens() {
         if (dialogCon)
             for (ScrollView*& list : dialogCon->rectScrol)
                 if (list && IsWithin(&list->Object(), screen)) list = nullptr;
+        // So do the text slots bound to the screen's texts.
+        if (GameObject* texts = Find("xmlParser"))
+            if (auto* parser = texts->GetComponent<xmlParser>()) parser->ForgetSlotsWithin(*screen);
         GetEngine().Scenes().Destroy(*screen);
         screens[index] = nullptr;
     }

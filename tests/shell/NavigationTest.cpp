@@ -1,4 +1,6 @@
 #include "ShellAppFixture.h"
+#include "localisation/xmlParser.h"
+#include "platform/GameObject.h"
 #include "shell/StoredKeys.h"
 
 namespace tinta::testing {
@@ -56,9 +58,12 @@ TEST_F(Navigation, LibraryDestroyedWhilePaintingComesBackOnlyWithTheNextLoad) {
     Screens().EnableScreen(screens::Library);
     EXPECT_EQ(Screens().ActiveScreen(), -1);
     EXPECT_EQ(engine->Scenes().Find("LibraryScreen"), nullptr);
-    // The dialogs forget the destroyed lists instead of touching them.
+    // The dialogs forget the destroyed lists, and the text service the destroyed texts, instead of
+    // touching them.
     Dialogs().EnableDialog(dialogs::Settings);
     Dialogs().TurnOffAllDialogs();
+    engine->Prefs().SetString("jezik", "Nemacki");
+    engine->Scenes().Find("xmlParser")->GetComponent<xmlParser>()->PromeniJezik();
 
     ReloadMainScene();
     EXPECT_EQ(Screens().ActiveScreen(), screens::Library);
