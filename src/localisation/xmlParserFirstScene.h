@@ -1,21 +1,14 @@
 // Puts the first scene's subtitle in the current language.
 #pragma once
 
-#include "localisation/LocalisedTextSlots.h"
+#include "localisation/LocalisedText.h"
 
 namespace tinta {
 
-class xmlParserFirstScene : public LocalisedTextSlots {
+class xmlParserFirstScene : public LocalisedText {
 public:
     static constexpr int Entry = 2;
-
-    TextMesh* Tekstovi = nullptr;  // the caption; left alone while unset
-
-protected:
-    std::string_view TableFolder() const override { return "Lokalizacija"; }
-    int SlotCount() const override { return 1; }
-    TextMesh* Slot(int) const override { return Tekstovi; }
-    int EntryOfSlot(int) const override { return Entry; }
+    xmlParserFirstScene() : LocalisedText(Entry, "Lokalizacija") {}
 };
 
 }  // namespace tinta
