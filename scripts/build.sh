@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or build-asan/ with --sanitize). Used by run.sh and test.sh.
+# Configures and builds the project into build/ (or build-asan/ with --sanitize). Used by run.sh and
+# test.sh: everything it prints goes to stderr, and its one line on stdout is the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-"$PWD/scripts/install-deps.sh"
+"$PWD/scripts/install-deps.sh" >&2
 
 dir=build
 flags=()
@@ -12,6 +13,6 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 4 ] && jobs=4
-[ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "${flags[@]}"
-cmake --build "$dir" -j "$jobs"
+[ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "${flags[@]}" >&2
+cmake --build "$dir" -j "$jobs" >&2
 echo "$dir"

@@ -2,7 +2,7 @@
 # Builds the app and runs it in a window; without a display it says so and renders a headless tour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=$(./scripts/build.sh | tail -n 1)
+dir=$(./scripts/build.sh)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window can open."
     echo "Rendering the headless tour to screenshots instead:"

@@ -2,7 +2,7 @@
 # Builds everything and runs every test; --sanitize does it in build-asan/ with ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=$(./scripts/build.sh "$@" | tail -n 1)
+dir=$(./scripts/build.sh "$@")
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 4 ] && jobs=4
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
