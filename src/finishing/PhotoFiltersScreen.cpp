@@ -72,13 +72,10 @@ void PhotoFiltersScreen::OnEnable() {
     LoadColored();
     LoadOutline();
     if (HudCamera) {
-        const Engine& engine = GetEngine();
-        const CornerFit edges =
-            FitCorners(*HudCamera, engine.ScreenWidth(), engine.ScreenHeight(),
-                       {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno});
-        pomeraj = edges.step;
-        MoveToWorldX(settingsButton, edges.left + pomeraj);
-        MoveToWorldX(homeButton, edges.right - pomeraj);
+        pomeraj =
+            FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
+                             settingsButton, homeButton)
+                .step;
     }
     ComposeThisFrame();
 }

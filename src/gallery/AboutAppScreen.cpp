@@ -37,9 +37,8 @@ void AboutAppScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
     if (aboutText && xmlParser_) aboutText->text = xmlParser_->VratiMiTekst(AboutTextId);
     if (HudCamera) {
-        const CornerFit fit = FitCorners(*HudCamera, GetEngine().ScreenWidth(), GetEngine().ScreenHeight(),
-                                         {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno});
-        MoveToWorldX(settingsButton, fit.left + fit.step);
+        FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
+                         settingsButton);
     }
     // Fixed captions, not entries of the text tables.
     const bool french = GetEngine().Prefs().GetString(keys::Jezik, keys::DefaultLanguage) == "Francuski";

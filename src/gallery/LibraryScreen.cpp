@@ -76,9 +76,8 @@ void LibraryScreen::OnEnable() {
     com = bridge ? bridge->GetComponent<Communication>() : nullptr;
     RestoreScroll(Communication::verScrollPoz);
     if (HudCamera) {
-        const CornerFit fit = FitCorners(*HudCamera, GetEngine().ScreenWidth(), GetEngine().ScreenHeight(),
-                                         {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno});
-        MoveToWorldX(settingsButton, fit.left + fit.step);
+        FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
+                         settingsButton);
     }
     SetUpTextures();
 }

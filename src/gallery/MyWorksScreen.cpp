@@ -88,9 +88,8 @@ void MyWorksScreen::Start() {
     if (noWorksText) noWorksText->SetActive(numFinished == 0);
     soundCtrl = SoundControl::Find(*this);
     if (!HudCamera) return;
-    const CornerFit fit = FitCorners(*HudCamera, GetEngine().ScreenWidth(), GetEngine().ScreenHeight(),
-                                     {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno});
-    MoveToWorldX(settingsButton, fit.left + fit.step);
+    const CornerFit fit = FitCornersAndPin(
+        *HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno}, settingsButton);
     if (!settingsButton) return;
     const Vec3 settings = settingsButton->WorldPosition();
     for (GameObject* button : {deleteButton, finishDeletingButton})

@@ -74,11 +74,9 @@ void LanguageScreen::SetLanguage(int jezikBroj) {
 
 void LanguageScreen::FitCorners() {
     if (!HudCamera) return;
-    const CornerFit fit =
-        tinta::FitCorners(*HudCamera, GetEngine().ScreenWidth(), GetEngine().ScreenHeight(),
-                          {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno});
-    pomeraj = fit.step;
-    MoveToWorldX(settingsButton, fit.left + pomeraj);
+    pomeraj = FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
+                               settingsButton)
+                  .step;
 }
 
 void LanguageScreen::OnEnable() {

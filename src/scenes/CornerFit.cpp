@@ -1,6 +1,7 @@
 #include "scenes/CornerFit.h"
 
 #include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace tinta {
@@ -28,6 +29,15 @@ CornerFit FitCorners(const Camera& hud, int screenWidth, int screenHeight, const
     MoveToWorldX(corners.doleLevo, screenLeft);
     MoveToWorldX(corners.goreDesno, fit.right);
     MoveToWorldX(corners.doleDesno, fit.right);
+    return fit;
+}
+
+CornerFit FitCornersAndPin(const Camera& hud, const CornerDecorations& corners, GameObject* pinnedLeft,
+                           GameObject* pinnedRight) {
+    const Engine& engine = hud.GetEngine();
+    const CornerFit fit = FitCorners(hud, engine.ScreenWidth(), engine.ScreenHeight(), corners);
+    MoveToWorldX(pinnedLeft, fit.left + fit.step);
+    MoveToWorldX(pinnedRight, fit.right - fit.step);
     return fit;
 }
 

@@ -24,6 +24,11 @@ struct CornerFit {
 // go to the screen's own left edge.
 CornerFit FitCorners(const Camera& hud, int screenWidth, int screenHeight, const CornerDecorations& corners);
 
+// The corner fit on the engine's screen, with buttons pinned one step in from the content's left and
+// right edges (either may be null), as every full screen does when it becomes active.
+CornerFit FitCornersAndPin(const Camera& hud, const CornerDecorations& corners, GameObject* pinnedLeft,
+                           GameObject* pinnedRight = nullptr);
+
 // Moves an object to world x, keeping y and z.
 void MoveToWorldX(GameObject* object, float x);
 
