@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "core/StoredKeys.h"
 #include "paint/LineArt.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintPlaneBuilder.h"
@@ -18,11 +19,10 @@
 #include "paint/UndoHistory.h"
 #include "paint/WhitePixels.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Texture.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
 
 #ifdef TINTA_BENCH_OPENCV
 #include <opencv2/imgproc.hpp>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Png.h"
+#include "platform/io/Png.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/ArabicShaper.h"
-#include "platform/FontLibrary.h"
-#include "platform/TextRasterizer.h"
+#include "platform/text/ArabicShaper.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextRasterizer.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/App.h"
-#include "platform/Audio.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
+#include "platform/audio/Audio.h"
 #include "platform/headless/HeadlessRunner.h"
 
 namespace tinta::testing {

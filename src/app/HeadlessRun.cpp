@@ -2,11 +2,11 @@
 #include <iostream>
 
 #include "app/App.h"
-#include "platform/Audio.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
-#include "platform/SoftwareRenderer.h"
+#include "platform/audio/Audio.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/render/SoftwareRenderer.h"
 
 namespace tinta {
 

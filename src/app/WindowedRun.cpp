@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "app/App.h"
-#include "platform/Clock.h"
-#include "platform/SoftwareRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/scene/Clock.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlHostPlatform.h"
 #include "platform/sdl/SdlWindow.h"

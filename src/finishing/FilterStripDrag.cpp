@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DialogsControl.h"
 #include "finishing/PhotoFiltersScreen.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "shell/DialogsControl.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

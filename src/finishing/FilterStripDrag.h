@@ -3,8 +3,8 @@
 // drag to the screen, which lets the strip's own movement resume shortly after.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/scene/Component.h"
 
 namespace tinta {
 

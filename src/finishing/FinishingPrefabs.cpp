@@ -1,13 +1,13 @@
 #include "finishing/FinishingPrefabs.h"
 
-#include "localisation/xmlParser.h"
-#include "platform/Animator.h"
-#include "platform/Collider.h"
+#include "core/text/xmlParser.h"
+#include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "scenes/ScenePrefabs.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

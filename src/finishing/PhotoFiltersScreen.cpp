@@ -4,20 +4,20 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/KonstanteZaMenjanje.h"
+#include "core/PicturePlane.h"
+#include "core/ScreensControl.h"
+#include "core/StoredKeys.h"
+#include "core/ui/CornerFit.h"
 #include "finishing/StoredImage.h"
-#include "paint/PaintControlLogic.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Texture.h"
-#include "platform/TextureCache.h"
-#include "scenes/CornerFit.h"
-#include "shell/KonstanteZaMenjanje.h"
-#include "shell/ScreensControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/Routine.h"
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
+#include "platform/scene/Routine.h"
 
 namespace tinta {
 
 class GameObject;
-class PaintControlLogic;
+class PicturePlane;
 class SpriteRenderer;
 class Texture;
 
@@ -39,7 +39,7 @@ public:
     GameObject* coska_doleLevo = nullptr;
     GameObject* coska_doleDesno = nullptr;
     GameObject* BlackScreen = nullptr;  // covers the switch to the share screen
-    PaintControlLogic* paintControl = nullptr;
+    PicturePlane* paintControl = nullptr;
     Camera* compositionCamera = nullptr;       // draws the three layers into myRenderTexture
     std::shared_ptr<Texture> myRenderTexture;  // the composition, also shown on the screen
 

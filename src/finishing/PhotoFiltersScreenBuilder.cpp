@@ -4,22 +4,22 @@
 #include <memory>
 #include <tuple>
 
+#include "core/ScreensControl.h"
+#include "core/StoredKeys.h"
+#include "core/text/FilterLocalization.h"
+#include "core/ui/ScenePrefabs.h"
 #include "finishing/FilterStripDrag.h"
 #include "finishing/FinishingPrefabs.h"
 #include "finishing/PhotoFiltersScreen.h"
-#include "localisation/FilterLocalization.h"
-#include "platform/Animator.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "platform/Texture.h"
-#include "platform/TextureCache.h"
-#include "scenes/ScenePrefabs.h"
-#include "shell/ScreensControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

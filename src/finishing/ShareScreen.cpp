@@ -1,16 +1,16 @@
 #include "finishing/ShareScreen.h"
 
+#include "core/Communication.h"
+#include "core/ScreensControl.h"
+#include "core/StoredKeys.h"
+#include "core/text/TextIds.h"
+#include "core/text/xmlParser.h"
+#include "core/ui/CornerFit.h"
 #include "finishing/StoredImage.h"
-#include "localisation/TextIds.h"
-#include "localisation/xmlParser.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Texture.h"
-#include "scenes/CornerFit.h"
-#include "shell/Communication.h"
-#include "shell/ScreensControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

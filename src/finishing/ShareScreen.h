@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/Routine.h"
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
+#include "platform/scene/Routine.h"
 
 namespace tinta {
 

@@ -1,11 +1,11 @@
 #include "finishing/ShareScreenBuilder.h"
 
+#include "core/ui/ScenePrefabs.h"
 #include "finishing/FinishingPrefabs.h"
 #include "finishing/ShareScreen.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "scenes/ScenePrefabs.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

@@ -1,8 +1,8 @@
 #include "finishing/StoredImage.h"
 
-#include "platform/DataFolder.h"
 #include "platform/Log.h"
-#include "platform/Texture.h"
+#include "platform/io/DataFolder.h"
+#include "platform/render/Texture.h"
 
 namespace tinta {
 

@@ -1,16 +1,16 @@
 #include "gallery/AboutAppScreen.h"
 
-#include "localisation/xmlParser.h"
-#include "platform/Camera.h"
+#include "core/Communication.h"
+#include "core/DialogsControl.h"
+#include "core/KonstanteZaMenjanje.h"
+#include "core/ScreensControl.h"
+#include "core/StoredKeys.h"
+#include "core/text/xmlParser.h"
+#include "core/ui/CornerFit.h"
 #include "platform/Engine.h"
 #include "platform/HostPlatform.h"
-#include "platform/TextMesh.h"
-#include "scenes/CornerFit.h"
-#include "shell/Communication.h"
-#include "shell/DialogsControl.h"
-#include "shell/KonstanteZaMenjanje.h"
-#include "shell/ScreensControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/scene/Camera.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

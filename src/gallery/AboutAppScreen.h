@@ -2,7 +2,7 @@
 // website and privacy buttons; going back returns to the last main screen with the settings open.
 #pragma once
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

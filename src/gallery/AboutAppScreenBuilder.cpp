@@ -1,12 +1,12 @@
 #include "gallery/AboutAppScreenBuilder.h"
 
+#include "core/ui/ScenePrefabs.h"
 #include "gallery/AboutAppScreen.h"
 #include "gallery/CardArt.h"
 #include "gallery/GalleryPrefabs.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "scenes/ScenePrefabs.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

@@ -1,8 +1,8 @@
 #include "gallery/ContinueProgressDialog.h"
 
+#include "core/DialogsControl.h"
+#include "core/ScreensControl.h"
 #include "gallery/LibraryScreen.h"
-#include "shell/DialogsControl.h"
-#include "shell/ScreensControl.h"
 
 namespace tinta {
 

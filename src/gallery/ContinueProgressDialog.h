@@ -2,7 +2,7 @@
 // start it over, or close and return to the library.
 #pragma once
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

@@ -1,12 +1,12 @@
 #include "gallery/ContinueProgressDialogBuilder.h"
 
+#include "core/ScreensControl.h"
+#include "core/ui/ScenePrefabs.h"
 #include "gallery/ContinueProgressDialog.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
-#include "platform/GameObject.h"
-#include "platform/TextMesh.h"
-#include "scenes/ScenePrefabs.h"
-#include "shell/ScreensControl.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

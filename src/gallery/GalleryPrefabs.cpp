@@ -1,17 +1,17 @@
 #include "gallery/GalleryPrefabs.h"
 
+#include "core/text/xmlParser.h"
+#include "core/ui/ScenePrefabs.h"
 #include "gallery/CardArt.h"
-#include "localisation/xmlParser.h"
-#include "platform/Animator.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ScrollView.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "platform/TextureCache.h"
-#include "scenes/ScenePrefabs.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ScrollView.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

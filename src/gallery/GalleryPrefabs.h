@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/CornerFit.h"
 #include "platform/Math.h"
-#include "scenes/CornerFit.h"
 
 namespace tinta {
 

@@ -1,26 +1,26 @@
 #include "gallery/LibraryScreen.h"
 
+#include "core/Communication.h"
+#include "core/DialogsControl.h"
+#include "core/KonstanteZaMenjanje.h"
+#include "core/PicturePlane.h"
+#include "core/ScreensControl.h"
+#include "core/SoundControl.h"
+#include "core/StoredKeys.h"
+#include "core/text/TextIds.h"
+#include "core/text/xmlParser.h"
+#include "core/ui/CornerFit.h"
 #include "gallery/BoxNames.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/Thumbnail.h"
-#include "localisation/TextIds.h"
-#include "localisation/xmlParser.h"
-#include "paint/PaintControlLogic.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/HostPlatform.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ScrollView.h"
-#include "platform/TextMesh.h"
-#include "platform/TextureCache.h"
-#include "scenes/CornerFit.h"
-#include "shell/Communication.h"
-#include "shell/DialogsControl.h"
-#include "shell/KonstanteZaMenjanje.h"
-#include "shell/ScreensControl.h"
-#include "shell/SoundControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ScrollView.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 
@@ -214,7 +214,7 @@ Routine LibraryScreen::SliderSize() {
 
 // Opening a picture
 
-PaintControlLogic* LibraryScreen::Painter() const {
+PicturePlane* LibraryScreen::Painter() const {
     if (paintControl) return paintControl;
     return screenControl ? screenControl->paintControl : nullptr;
 }
@@ -248,7 +248,7 @@ void LibraryScreen::OpenPicture(bool throughDialog, bool keepProgress) {
     }
     loadImage = true;
     if (screenControl) screenControl->EnableScreen(screens::Paint);
-    if (PaintControlLogic* painter = Painter()) painter->SetUpPaintPlane("library");
+    if (PicturePlane* painter = Painter()) painter->SetUpPaintPlane("library");
 }
 
 // Promoted apps: the lists are empty in this app, so these build and change nothing.

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/TouchButtonComponent.h"
 #include "gallery/ScrollTapGuard.h"
 #include "platform/Math.h"
-#include "platform/Routine.h"
-#include "shell/TouchButtonComponent.h"
+#include "platform/scene/Routine.h"
 
 namespace tinta {
 
 class Communication;
 class GameObject;
-class PaintControlLogic;
+class PicturePlane;
 class ScrollView;
 class Texture;
 class xmlParser;
@@ -30,8 +30,8 @@ public:
     std::vector<GameObject*> boxElement;  // box i shows picture i; children of sliderHolder
     GameObject* sliderHolder = nullptr;
     ScrollView* rectScroll = nullptr;
-    float canvasUnit = 1;                       // world units per canvas unit of the content size
-    PaintControlLogic* paintControl = nullptr;  // nullptr: the screens control's
+    float canvasUnit = 1;                  // world units per canvas unit of the content size
+    PicturePlane* paintControl = nullptr;  // nullptr: the screens control's
     xmlParser* xml = nullptr;
     Communication* com = nullptr;
     std::array<GameObject*, 3> nativeAdInstallBox{};
@@ -82,7 +82,7 @@ private:
     Routine SliderSize();
     void RestoreScroll(float y);
     void OpenPicture(bool throughDialog, bool keepProgress);
-    PaintControlLogic* Painter() const;
+    PicturePlane* Painter() const;
     void SetThumbnail(int picture, std::shared_ptr<Texture> texture);
     void SetUpCrossPromoBoxes(std::vector<GameObject*>& list);
 

@@ -1,13 +1,13 @@
 #include "gallery/LibraryScreenBuilder.h"
 
+#include "core/DialogsControl.h"
+#include "core/KonstanteZaMenjanje.h"
+#include "core/ui/ScenePrefabs.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ScrollView.h"
-#include "scenes/ScenePrefabs.h"
-#include "shell/DialogsControl.h"
-#include "shell/KonstanteZaMenjanje.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ScrollView.h"
 
 namespace tinta {
 

@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
+#include "core/Communication.h"
+#include "core/DialogsControl.h"
+#include "core/KonstanteZaMenjanje.h"
+#include "core/PicturePlane.h"
+#include "core/ScreensControl.h"
+#include "core/SoundControl.h"
+#include "core/StoredKeys.h"
+#include "core/ui/CornerFit.h"
 #include "gallery/BoxNames.h"
 #include "gallery/LibraryScreen.h"
 #include "gallery/Thumbnail.h"
-#include "paint/PaintControlLogic.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/ScrollView.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextureCache.h"
-#include "scenes/CornerFit.h"
-#include "shell/Communication.h"
-#include "shell/DialogsControl.h"
-#include "shell/KonstanteZaMenjanje.h"
-#include "shell/ScreensControl.h"
-#include "shell/SoundControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ScrollView.h"
 
 namespace tinta {
 
@@ -199,9 +199,9 @@ void MyWorksScreen::StartPaintBox(const std::string& arg) {
     ScreensControl::textureNumFromMyWorks = id->work;
     ScreensControl::textureCat = id->picture;
     if (screenControl) screenControl->EnableScreen(screens::Paint);
-    PaintControlLogic* painter = paintControl    ? paintControl
-                                 : screenControl ? screenControl->paintControl
-                                                 : nullptr;
+    PicturePlane* painter = paintControl    ? paintControl
+                            : screenControl ? screenControl->paintControl
+                                            : nullptr;
     if (painter) painter->SetUpPaintPlane("myworks");
 }
 

@@ -5,15 +5,15 @@
 #include <array>
 #include <string>
 
+#include "core/ui/TouchButtonComponent.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/ScrollTapGuard.h"
-#include "shell/TouchButtonComponent.h"
 
 namespace tinta {
 
 class GameObject;
 class LibraryScreen;
-class PaintControlLogic;
+class PicturePlane;
 class ScrollView;
 
 class MyWorksScreen : public TouchButtonComponent {
@@ -32,9 +32,9 @@ public:
     GameObject* coska_doleDesno = nullptr;
     GameObject* noWorksText = nullptr;
     LibraryScreen* libraryScreen = nullptr;
-    PaintControlLogic* paintControl = nullptr;  // nullptr: the screens control's
-    std::array<GameObject*, 3> buttons{};       // tabs: library, My works, inspiration
-    GalleryArt boxArt;                          // the look of the work box template
+    PicturePlane* paintControl = nullptr;  // nullptr: the screens control's
+    std::array<GameObject*, 3> buttons{};  // tabs: library, My works, inspiration
+    GalleryArt boxArt;                     // the look of the work box template
 
     int numFinished = 0;
     bool deleteModeActive = false;

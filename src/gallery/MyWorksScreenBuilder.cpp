@@ -1,15 +1,15 @@
 #include "gallery/MyWorksScreenBuilder.h"
 
+#include "core/DialogsControl.h"
+#include "core/ScreensControl.h"
+#include "core/ui/ScenePrefabs.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
 #include "gallery/MyWorksScreen.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ScrollView.h"
-#include "platform/TextMesh.h"
-#include "scenes/ScenePrefabs.h"
-#include "shell/DialogsControl.h"
-#include "shell/ScreensControl.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ScrollView.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ScrollView.h"
+#include "platform/scene/ScrollView.h"
 
 namespace tinta {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 namespace tinta {
 

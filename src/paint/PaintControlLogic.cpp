@@ -1,19 +1,19 @@
 // Opening a picture on the plane, preparing its line art, saving, resetting and finishing.
 #include "paint/PaintControlLogic.h"
 
+#include "core/PaintSession.h"
+#include "core/StoredKeys.h"
 #include "paint/PaintScreenHooks.h"
-#include "paint/PaintSession.h"
 #include "paint/PaintStore.h"
 #include "paint/PlaneView.h"
 #include "paint/TextureFit.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Texture.h"
-#include "platform/TextureCache.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

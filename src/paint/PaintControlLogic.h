@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "core/PicturePlane.h"
 #include "paint/LineArt.h"
 #include "paint/UndoHistory.h"
-#include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/PixelImage.h"
+#include "platform/render/PixelImage.h"
+#include "platform/scene/Component.h"
 
 namespace tinta {
 
@@ -22,7 +23,7 @@ class PaintSession;
 class Texture;
 struct Touch;
 
-class PaintControlLogic : public Component {
+class PaintControlLogic : public Component, public PicturePlane {
 public:
     static constexpr const char* PlaneColliderName = "PaintPlaneCol";
 
@@ -71,7 +72,7 @@ public:
     Vec3 pozicijaKlika{}, pozicijaKlikanaPustanju{};
 
     // Opening and saving
-    void SetUpPaintPlane(const std::string& source);
+    void SetUpPaintPlane(const std::string& source) override;
     void SaveCurrentProgress();
     void CurrentProgressSaveWithoutSticker();
     void shareFunction();

@@ -2,18 +2,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PaintSession.h"
+#include "core/StoredKeys.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintScreenHooks.h"
-#include "paint/PaintSession.h"
 #include "paint/PaintStore.h"
 #include "paint/PlaneView.h"
 #include "paint/RegionFill.h"
 #include "paint/WhitePixels.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Texture.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PaintSession.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintScreenHooks.h"
-#include "paint/PaintSession.h"
 #include "paint/PlaneView.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

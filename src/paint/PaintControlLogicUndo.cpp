@@ -2,9 +2,9 @@
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintScreenHooks.h"
 #include "paint/TextureFit.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Texture.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/ui/FixIphoneXCamera.h"
+#include "core/ui/HudCamera.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PlaneView.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Texture.h"
-#include "settings/FixIphoneXCamera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

@@ -14,8 +14,6 @@ class PaintControlLogic;
 class PaintScreenHooks;
 class PaintSession;
 
-inline constexpr int PaintPlaneLayer = 8;  // drawn only by rtCamera
-
 // What the paint screen around the plane provides.
 struct PaintPlaneSlots {
     Camera* hudCamera = nullptr;

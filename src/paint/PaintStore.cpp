@@ -1,8 +1,8 @@
 #include "paint/PaintStore.h"
 
-#include "platform/DataFolder.h"
-#include "platform/Texture.h"
-#include "shell/StoredKeys.h"
+#include "core/StoredKeys.h"
+#include "platform/io/DataFolder.h"
+#include "platform/render/Texture.h"
 
 namespace tinta {
 

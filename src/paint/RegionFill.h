@@ -7,7 +7,7 @@
 
 #include "paint/LineArt.h"
 #include "platform/Math.h"
-#include "platform/PixelImage.h"
+#include "platform/render/PixelImage.h"
 
 namespace tinta {
 

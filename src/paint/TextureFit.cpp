@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 namespace tinta {
 

@@ -1,8 +1,8 @@
 #include "paint/UndoHistory.h"
 
+#include "core/StoredKeys.h"
 #include "paint/PaintStore.h"
-#include "platform/DataFolder.h"
-#include "shell/StoredKeys.h"
+#include "platform/io/DataFolder.h"
 
 namespace tinta {
 

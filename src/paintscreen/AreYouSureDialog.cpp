@@ -1,7 +1,7 @@
 #include "paintscreen/AreYouSureDialog.h"
 
+#include "core/DialogsControl.h"
 #include "paintscreen/PaintScreen.h"
-#include "shell/DialogsControl.h"
 
 namespace tinta {
 

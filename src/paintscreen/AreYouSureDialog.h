@@ -1,7 +1,7 @@
 // The reset-picture confirmation (dialog 2): yes puts the picture back to its blank line art.
 #pragma once
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

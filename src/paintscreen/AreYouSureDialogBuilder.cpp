@@ -1,11 +1,11 @@
 #include "paintscreen/AreYouSureDialogBuilder.h"
 
+#include "core/ScreensControl.h"
+#include "core/ui/ScenePrefabs.h"
 #include "paintscreen/AreYouSureDialog.h"
 #include "paintscreen/ConfirmationCard.h"
 #include "paintscreen/PaintScreen.h"
-#include "platform/GameObject.h"
-#include "scenes/ScenePrefabs.h"
-#include "shell/ScreensControl.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

@@ -1,11 +1,11 @@
 #include "paintscreen/AreYouSureDialogResetColors.h"
 
+#include "core/DialogsControl.h"
+#include "core/StoredKeys.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "shell/DialogsControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/io/Preferences.h"
 
 namespace tinta {
 

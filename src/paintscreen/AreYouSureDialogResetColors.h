@@ -1,7 +1,7 @@
 // The clear-own-palette confirmation (dialog 8), opened from the settings dialog and returning to it.
 #pragma once
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

@@ -1,8 +1,8 @@
 #include "paintscreen/ConfirmationCard.h"
 
-#include "platform/GameObject.h"
-#include "scenes/ScenePrefabs.h"
-#include "settings/DialogParts.h"
+#include "core/ui/DialogParts.h"
+#include "core/ui/ScenePrefabs.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

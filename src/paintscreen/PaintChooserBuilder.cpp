@@ -1,16 +1,16 @@
 // The mode chooser: a tray of the three mode buttons that slides in from the right edge.
 #include <string>
 
-#include "localisation/xmlParser.h"
+#include "core/text/xmlParser.h"
+#include "core/ui/ScenePrefabs.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
-#include "platform/Animator.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "scenes/ScenePrefabs.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

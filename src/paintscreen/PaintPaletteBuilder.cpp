@@ -2,14 +2,14 @@
 // the footer and the shade panel that the strip uncovers when it slides up.
 #include <string>
 
+#include "core/ui/ScenePrefabs.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "scenes/ScenePrefabs.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

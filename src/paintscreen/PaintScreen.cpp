@@ -3,17 +3,17 @@
 
 #include <cmath>
 
+#include "core/Communication.h"
+#include "core/DialogsControl.h"
+#include "core/ScreensControl.h"
+#include "core/SoundControl.h"
+#include "core/StoredKeys.h"
 #include "paint/PaintControlLogic.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Physics.h"
-#include "shell/Communication.h"
-#include "shell/DialogsControl.h"
-#include "shell/ScreensControl.h"
-#include "shell/SoundControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Physics.h"
 
 namespace tinta {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/PaintScreenLayout.h"
+#include "core/ui/TouchButtonComponent.h"
 #include "paint/PaintScreenHooks.h"
-#include "platform/Camera.h"
 #include "platform/Math.h"
-#include "shell/PaintScreenLayout.h"
-#include "shell/TouchButtonComponent.h"
+#include "platform/scene/Camera.h"
 
 namespace tinta {
 

@@ -2,19 +2,19 @@
 
 #include <memory>
 
+#include "core/DialogsControl.h"
+#include "core/ScreensControl.h"
+#include "core/ShellPaintSession.h"
+#include "core/ui/ScenePrefabs.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintPlaneBuilder.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
+#include "paintscreen/PaletteColors.h"
+#include "paintscreen/ShadeSliderBuilder.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "scenes/PaletteColors.h"
-#include "scenes/ScenePrefabs.h"
-#include "settings/ShadeSliderBuilder.h"
-#include "shell/DialogsControl.h"
-#include "shell/ScreensControl.h"
-#include "shell/ShellPaintSession.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

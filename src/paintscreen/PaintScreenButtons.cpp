@@ -1,17 +1,17 @@
 // The paint screen's button table, music switch and share.
 #include <string>
 
+#include "core/DialogsControl.h"
+#include "core/ScreensControl.h"
+#include "core/SoundControl.h"
+#include "core/StoredKeys.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "shell/DialogsControl.h"
-#include "shell/ScreensControl.h"
-#include "shell/SoundControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

@@ -1,7 +1,7 @@
 // The mode chooser's opening and closing: six animators and three labels in timed stages.
 #include "paintscreen/PaintScreen.h"
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

@@ -3,14 +3,14 @@
 #include <climits>
 #include <string>
 
+#include "core/ColorValue.h"
+#include "core/DialogsControl.h"
+#include "core/StoredKeys.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "shell/ColorValue.h"
-#include "shell/DialogsControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

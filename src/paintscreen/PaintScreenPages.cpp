@@ -2,11 +2,11 @@
 // the shade panel's movement.
 #include <algorithm>
 
-#include "localisation/TextIds.h"
+#include "core/text/TextIds.h"
 #include "paintscreen/PaintScreen.h"
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/GameTime.h"
 
 namespace tinta {
 

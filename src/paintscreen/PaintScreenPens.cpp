@@ -2,13 +2,13 @@
 #include <charconv>
 #include <string>
 
-#include "localisation/TextIds.h"
-#include "localisation/xmlParser.h"
+#include "core/text/TextIds.h"
+#include "core/text/xmlParser.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

@@ -2,13 +2,13 @@
 // captions, and the step transitions that swipes, pen taps, the shade arrow and the long press raise.
 #include <string>
 
-#include "localisation/TextIds.h"
-#include "localisation/xmlParser.h"
+#include "core/StoredKeys.h"
+#include "core/text/TextIds.h"
+#include "core/text/xmlParser.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TextMesh.h"
-#include "shell/StoredKeys.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

@@ -1,16 +1,16 @@
 // The tutorial's overlay: the gesture hints, the completion badge and the sliding caption, all hidden
 // until a tutorial step shows them.
+#include "core/ui/DialogParts.h"
+#include "core/ui/ScenePrefabs.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
 #include "paintscreen/TutorialHint.h"
 #include "paintscreen/TutorialText.h"
-#include "platform/Animator.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "scenes/ScenePrefabs.h"
-#include "settings/DialogParts.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

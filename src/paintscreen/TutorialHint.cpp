@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/GameTime.h"
 
 namespace tinta {
 

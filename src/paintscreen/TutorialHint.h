@@ -2,8 +2,8 @@
 // the way the user should, so the still art reads as a movement.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/scene/Component.h"
 
 namespace tinta {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/GameTime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/GameTime.h"
 
 namespace tinta {
 

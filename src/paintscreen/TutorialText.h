@@ -1,8 +1,8 @@
 // The tutorial caption's slide-in: each showing drops it from one unit above its resting place.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/scene/Component.h"
 
 namespace tinta {
 

@@ -11,14 +11,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/DataFolder.h"
-#include "platform/GameTime.h"
-#include "platform/Input.h"
-#include "platform/Physics.h"
-#include "platform/Preferences.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/Scheduler.h"
+#include "platform/input/Input.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Preferences.h"
+#include "platform/io/Resources.h"
+#include "platform/scene/GameTime.h"
+#include "platform/scene/Physics.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Scheduler.h"
 
 namespace tinta {
 

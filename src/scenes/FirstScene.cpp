@@ -1,17 +1,17 @@
 #include "scenes/FirstScene.h"
 
-#include "localisation/xmlParserFirstScene.h"
-#include "platform/Audio.h"
-#include "platform/Camera.h"
+#include "core/Communication.h"
+#include "core/Loader.h"
+#include "core/SoundControl.h"
+#include "core/text/xmlParserFirstScene.h"
+#include "core/ui/HudCamera.h"
+#include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "scenes/HudCamera.h"
-#include "scenes/ScenePrefabs.h"
-#include "shell/Communication.h"
-#include "shell/Loader.h"
-#include "shell/SoundControl.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

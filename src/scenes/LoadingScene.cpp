@@ -1,13 +1,13 @@
 #include "scenes/LoadingScene.h"
 
-#include "localisation/xmlParserLoadingScene.h"
-#include "platform/Camera.h"
+#include "core/LoaderScena.h"
+#include "core/text/xmlParserLoadingScene.h"
+#include "core/ui/HudCamera.h"
+#include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TextMesh.h"
-#include "scenes/HudCamera.h"
-#include "scenes/ScenePrefabs.h"
-#include "shell/LoaderScena.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

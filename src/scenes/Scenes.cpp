@@ -1,11 +1,11 @@
 #include "scenes/Scenes.h"
 
+#include "core/ProcessValues.h"
+#include "core/ui/FixIphoneXCamera.h"
 #include "platform/Engine.h"
 #include "scenes/FirstScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
-#include "settings/FixIphoneXCamera.h"
-#include "shell/ProcessValues.h"
 
 namespace tinta {
 

@@ -1,13 +1,11 @@
-// The app's three scenes by build index.
+// Registers the builders of the app's three scenes under their build indices.
 #pragma once
+
+#include "core/SceneIndices.h"
 
 namespace tinta {
 
 class Engine;
-
-inline constexpr int FirstSceneIndex = 0;    // the host bridge and the loading bar
-inline constexpr int MainSceneIndex = 1;     // every screen and dialog
-inline constexpr int LoadingSceneIndex = 2;  // shows a picture while the main scene reloads
 
 void RegisterScenes(Engine& engine);
 

@@ -2,7 +2,7 @@
 // count as a dialog over the screen.
 #pragma once
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

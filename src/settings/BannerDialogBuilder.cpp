@@ -1,12 +1,12 @@
 #include "settings/BannerDialogBuilder.h"
 
-#include "platform/Collider.h"
+#include "core/ui/DialogParts.h"
+#include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "scenes/ScenePrefabs.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "settings/BannerDialog.h"
 #include "settings/BlokadaZaBannerController.h"
-#include "settings/DialogParts.h"
 
 namespace tinta {
 

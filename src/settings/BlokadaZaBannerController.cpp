@@ -1,7 +1,7 @@
 #include "settings/BlokadaZaBannerController.h"
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

@@ -2,7 +2,7 @@
 // One instance per process: a later one removes itself while the first is alive.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace tinta {
 

@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "platform/GameObject.h"
+#include "core/DialogsControl.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
 #include "settings/StoreLink.h"
-#include "shell/DialogsControl.h"
 
 namespace tinta {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

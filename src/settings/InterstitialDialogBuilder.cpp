@@ -1,8 +1,8 @@
 #include "settings/InterstitialDialogBuilder.h"
 
-#include "platform/GameObject.h"
-#include "scenes/ScenePrefabs.h"
-#include "settings/DialogParts.h"
+#include "core/ui/DialogParts.h"
+#include "core/ui/ScenePrefabs.h"
+#include "platform/scene/GameObject.h"
 #include "settings/InterstitialDialog.h"
 
 namespace tinta {

@@ -1,6 +1,6 @@
 #include "settings/LowMemoDialog.h"
 
-#include "shell/DialogsControl.h"
+#include "core/DialogsControl.h"
 
 namespace tinta {
 

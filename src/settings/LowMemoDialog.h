@@ -1,7 +1,7 @@
 // The low-memory notice: its close and OK buttons and the back key close every dialog.
 #pragma once
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

@@ -1,8 +1,8 @@
 #include "settings/QuitDialog.h"
 
+#include "core/Communication.h"
+#include "core/DialogsControl.h"
 #include "platform/Engine.h"
-#include "shell/Communication.h"
-#include "shell/DialogsControl.h"
 
 namespace tinta {
 

@@ -1,7 +1,7 @@
 // The quit confirmation (dialog 7): yes ends the app, the other answers close the dialog.
 #pragma once
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

@@ -1,7 +1,7 @@
 #include "settings/RateDialog1.h"
 
-#include "shell/Communication.h"
-#include "shell/DialogsControl.h"
+#include "core/Communication.h"
+#include "core/DialogsControl.h"
 
 namespace tinta {
 

@@ -1,7 +1,7 @@
 // The first step of the rate prompt: the green answer leads on to the second step, the others close.
 #pragma once
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

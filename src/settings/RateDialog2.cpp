@@ -1,14 +1,14 @@
 #include "settings/RateDialog2.h"
 
-#include "localisation/TextIds.h"
-#include "localisation/xmlParser.h"
+#include "core/Communication.h"
+#include "core/DialogsControl.h"
+#include "core/StoredKeys.h"
+#include "core/text/TextIds.h"
+#include "core/text/xmlParser.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Preferences.h"
-#include "platform/TextMesh.h"
-#include "shell/Communication.h"
-#include "shell/DialogsControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/io/Preferences.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/TouchButtonComponent.h"
+#include "core/ui/TouchButtonComponent.h"
 
 namespace tinta {
 

@@ -1,9 +1,9 @@
 #include "settings/RateDialog2Builder.h"
 
-#include "platform/GameObject.h"
-#include "platform/TextMesh.h"
-#include "scenes/ScenePrefabs.h"
-#include "settings/DialogParts.h"
+#include "core/ui/DialogParts.h"
+#include "core/ui/ScenePrefabs.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 #include "settings/RateDialog2.h"
 
 namespace tinta {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "core/Communication.h"
+#include "core/DialogsControl.h"
+#include "core/ScreensControl.h"
+#include "core/SoundControl.h"
+#include "core/StoredKeys.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Preferences.h"
-#include "platform/TextMesh.h"
-#include "shell/Communication.h"
-#include "shell/DialogsControl.h"
-#include "shell/ScreensControl.h"
-#include "shell/SoundControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/io/Preferences.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 

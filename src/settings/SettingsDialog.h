@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "localisation/LanguageList.h"
+#include "core/text/LanguageList.h"
+#include "core/ui/TouchButtonComponent.h"
 #include "platform/Math.h"
-#include "shell/TouchButtonComponent.h"
 
 namespace tinta {
 

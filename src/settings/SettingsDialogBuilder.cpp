@@ -1,11 +1,11 @@
 #include "settings/SettingsDialogBuilder.h"
 
-#include "localisation/LanguageList.h"
+#include "core/text/LanguageList.h"
+#include "core/ui/DialogParts.h"
+#include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/TextMesh.h"
-#include "scenes/ScenePrefabs.h"
-#include "settings/DialogParts.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 #include "settings/SettingsDialog.h"
 
 namespace tinta {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/KonstanteZaMenjanje.h"
 #include "platform/Engine.h"
 #include "platform/HostPlatform.h"
-#include "shell/KonstanteZaMenjanje.h"
 
 namespace tinta {
 

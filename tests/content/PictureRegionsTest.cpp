@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Png.h"
-#include "platform/Resources.h"
+#include "platform/io/Png.h"
+#include "platform/io/Resources.h"
 
 namespace tinta {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Resources.h"
-#include "platform/Texture.h"
+#include "platform/io/Resources.h"
+#include "platform/render/Texture.h"
 
 namespace tinta {
 namespace {

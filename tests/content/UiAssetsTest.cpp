@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Png.h"
-#include "scenes/PaletteColors.h"
+#include "paintscreen/PaletteColors.h"
+#include "platform/io/Png.h"
 
 namespace tinta {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "core/ShellAppFixture.h"
+#include "core/StoredKeys.h"
 #include "finishing/PhotoFiltersScreen.h"
 #include "finishing/ShareScreen.h"
-#include "platform/Png.h"
-#include "platform/SoftwareRenderer.h"
-#include "platform/Texture.h"
-#include "shell/ShellAppFixture.h"
-#include "shell/StoredKeys.h"
+#include "platform/io/Png.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/render/Texture.h"
 
 namespace tinta::testing {
 

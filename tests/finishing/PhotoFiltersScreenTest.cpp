@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "FinishingFixture.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextureCache.h"
-#include "shell/KonstanteZaMenjanje.h"
+#include "core/KonstanteZaMenjanje.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta::testing {
 namespace {

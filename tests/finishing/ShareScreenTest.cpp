@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FinishingFixture.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta::testing {
 namespace {

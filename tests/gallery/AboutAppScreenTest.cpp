@@ -1,6 +1,6 @@
 #include "GalleryFixture.h"
-#include "platform/TextMesh.h"
-#include "shell/KonstanteZaMenjanje.h"
+#include "core/KonstanteZaMenjanje.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta::testing {
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "core/DialogsControl.h"
+#include "core/ScreensControl.h"
+#include "core/StoredKeys.h"
 #include "gallery/LibraryScreen.h"
 #include "gallery/MyWorksScreen.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Png.h"
-#include "shell/DialogsControl.h"
-#include "shell/ScreensControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/io/Png.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta::testing {
 

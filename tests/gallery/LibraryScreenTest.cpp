@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "GalleryFixture.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ScrollView.h"
-#include "platform/Texture.h"
-#include "shell/Communication.h"
+#include "core/Communication.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/ScrollView.h"
 
 namespace tinta::testing {
 

@@ -13,21 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "core/PaintSession.h"
+#include "core/ui/HudCamera.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintPlaneBuilder.h"
 #include "paint/PaintScreenHooks.h"
-#include "paint/PaintSession.h"
 #include "paint/PaintStore.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Png.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Texture.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/io/Png.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta::testing {
 

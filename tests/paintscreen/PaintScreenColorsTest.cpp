@@ -2,8 +2,8 @@
 #include <climits>
 
 #include "PaintScreenFixture.h"
-#include "platform/Collider.h"
-#include "scenes/ScenePrefabs.h"
+#include "core/ui/ScenePrefabs.h"
+#include "platform/scene/Collider.h"
 
 namespace tinta::testing {
 namespace {

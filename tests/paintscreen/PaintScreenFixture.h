@@ -7,18 +7,18 @@
 #include <variant>
 
 #include "AppFixture.h"
+#include "core/ColorValue.h"
+#include "core/DialogsControl.h"
+#include "core/ScreensControl.h"
+#include "core/StoredKeys.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Preferences.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "shell/ColorValue.h"
-#include "shell/DialogsControl.h"
-#include "shell/ScreensControl.h"
-#include "shell/StoredKeys.h"
+#include "platform/io/Preferences.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta::testing {
 

@@ -1,6 +1,6 @@
 // The paint screen's buttons, pens and modes, driven as a user would.
 #include "PaintScreenFixture.h"
-#include "scenes/PaletteColors.h"
+#include "paintscreen/PaletteColors.h"
 
 namespace tinta::testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/ArabicShaper.h"
+#include "platform/text/ArabicShaper.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/TextRasterizerUtf8.h"
+#include "platform/text/internal/TextRasterizerUtf8.h"
 
 namespace tinta {
 namespace {

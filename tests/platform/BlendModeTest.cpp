@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "platform/BlendMode.h"
-#include "platform/Canvas.h"
-#include "platform/PixelImage.h"
-#include "platform/Texture.h"
+#include "platform/render/BlendMode.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Texture.h"
 
 namespace tinta {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/DataFolder.h"
+#include "platform/io/DataFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

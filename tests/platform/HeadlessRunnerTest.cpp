@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "EngineFixture.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Physics.h"
 
 namespace tinta {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Png.h"
+#include "platform/io/Png.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,4 +1,4 @@
-#include "platform/Preferences.h"
+#include "platform/io/Preferences.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "EngineFixture.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/SoftwareRenderer.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "platform/Texture.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 namespace {

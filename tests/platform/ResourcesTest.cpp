@@ -1,4 +1,4 @@
-#include "platform/Resources.h"
+#include "platform/io/Resources.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/Log.h"
-#include "platform/Png.h"
+#include "platform/io/Png.h"
 
 namespace tinta {
 namespace {

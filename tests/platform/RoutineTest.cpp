@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 namespace {

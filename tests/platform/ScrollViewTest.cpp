@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/ScrollView.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ScrollView.h"
 
 namespace tinta {
 namespace {

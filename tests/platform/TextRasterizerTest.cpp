@@ -1,4 +1,4 @@
-#include "platform/TextRasterizer.h"
+#include "platform/text/TextRasterizer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/ArabicShaper.h"
-#include "platform/FontLibrary.h"
 #include "platform/Log.h"
-#include "platform/TextRasterizerLineBreaker.h"
-#include "platform/TextRasterizerScripts.h"
-#include "platform/TextRasterizerUtf8.h"
+#include "platform/text/ArabicShaper.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/internal/TextRasterizerLineBreaker.h"
+#include "platform/text/internal/TextRasterizerScripts.h"
+#include "platform/text/internal/TextRasterizerUtf8.h"
 
 namespace tinta {
 namespace {

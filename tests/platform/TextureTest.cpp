@@ -1,11 +1,11 @@
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/Log.h"
-#include "platform/Png.h"
+#include "platform/io/Png.h"
 
 namespace tinta {
 namespace {

@@ -1,12 +1,12 @@
 #include <string>
 
 #include "SettingsAppFixture.h"
-#include "platform/TextMesh.h"
+#include "core/KonstanteZaMenjanje.h"
+#include "core/StoredKeys.h"
+#include "platform/text/TextMesh.h"
 #include "settings/BlokadaZaBannerController.h"
 #include "settings/InterstitialDialog.h"
 #include "settings/RateDialog2.h"
-#include "shell/KonstanteZaMenjanje.h"
-#include "shell/StoredKeys.h"
 
 namespace tinta::testing {
 namespace {

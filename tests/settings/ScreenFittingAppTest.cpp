@@ -1,7 +1,7 @@
 #include "SettingsAppFixture.h"
-#include "platform/Camera.h"
-#include "settings/FixIphoneXCamera.h"
-#include "shell/StoredKeys.h"
+#include "core/StoredKeys.h"
+#include "core/ui/FixIphoneXCamera.h"
+#include "platform/scene/Camera.h"
 
 namespace tinta::testing {
 namespace {

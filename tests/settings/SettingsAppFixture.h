@@ -3,9 +3,9 @@
 
 #include <string_view>
 
+#include "core/ShellAppFixture.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "shell/ShellAppFixture.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta::testing {
 

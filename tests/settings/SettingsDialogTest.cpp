@@ -1,7 +1,7 @@
 #include "SettingsAppFixture.h"
-#include "platform/TextMesh.h"
+#include "core/StoredKeys.h"
+#include "platform/text/TextMesh.h"
 #include "settings/SettingsDialog.h"
-#include "shell/StoredKeys.h"
 
 namespace tinta::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/Camera.h"
-#include "platform/Collider.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/JsonWriter.h"
+#include "platform/io/JsonWriter.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
 
 namespace tinta {
 

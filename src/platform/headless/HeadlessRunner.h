@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
 #include "platform/Math.h"
+#include "platform/scene/Clock.h"
 
 namespace tinta {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/io/Resources.h"
 
 namespace tinta {
 

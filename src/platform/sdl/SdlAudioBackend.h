@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 struct Mix_Chunk;
 

@@ -6,10 +6,10 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/FontLibrary.h"
-#include "platform/TextRasterizer.h"
+#include "platform/render/Canvas.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextRasterizer.h"
 
 namespace tinta {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Math.h"
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,0 +1,89 @@
+#include "core/text/TextTable.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "core/text/CurrentLanguage.h"
+#include "core/text/LanguageList.h"
+#include "platform/Log.h"
+#include "platform/io/Resources.h"
+
+namespace tinta {
+
+namespace {
+
+void AppendText(const pugi::xml_node& node, std::string& out) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
+    for (const pugi::xml_node& child : node.children()) AppendText(child, out);
+}
+
+// from_chars reads the same digits under every user locale, unlike atof or stof.
+float ParseSize(const char* value) {
+    const std::string_view text = value;
+    float size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    const bool valid =
+        error == std::errc() && end == text.data() + text.size() && std::isfinite(size) && size > 0;
+    return valid ? size : 1.0f;
+}
+
+}  // namespace
+
+std::optional<TextTable> TextTable::Parse(std::string_view xml) {
+    pugi::xml_document document;
+    // The default options keep no declaration, comment or whitespace-only node, so the root is the
+    // first element even when a declaration stands before it.
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) {
+        return std::nullopt;
+    }
+    const pugi::xml_node root = document.document_element();
+    if (!root) return std::nullopt;
+
+    std::vector<Entry> entries;
+    for (const pugi::xml_node& node : root.children()) {
+        Entry entry;
+        AppendText(node, entry.text);
+        if (const pugi::xml_attribute first = node.first_attribute()) entry.size = ParseSize(first.value());
+        entries.push_back(std::move(entry));
+    }
+    return TextTable(std::move(entries));
+}
+
+std::optional<TextTable> TextTable::Load(const Resources& resources, std::string_view folder,
+                                         std::string_view language) {
+    if (LanguageIndex(language) < 0) return std::nullopt;
+    const std::optional<std::string> xml =
+        resources.LoadText(std::string(folder) + "/" + std::string(language));
+    if (!xml) return std::nullopt;
+    return Parse(*xml);
+}
+
+const std::string& TextTable::Text(int id) const {
+    static const std::string empty;
+    return id >= 0 && id < EntryCount() ? entries[id].text : empty;
+}
+
+float TextTable::Size(int id) const {
+    return id >= 0 && id < EntryCount() ? entries[id].size : 1.0f;
+}
+
+CurrentTable LoadCurrentTable(const Preferences& preferences, const Resources& resources,
+                              std::string_view folder) {
+    const std::string_view language = CurrentLanguage(preferences);
+    if (std::optional<TextTable> table = TextTable::Load(resources, folder, language)) {
+        return {std::move(*table), language};
+    }
+    LogLine("Text table " + std::string(folder) + "/" + std::string(language) + " cannot be read");
+    if (language != DefaultLanguage) {
+        if (std::optional<TextTable> table = TextTable::Load(resources, folder, DefaultLanguage)) {
+            return {std::move(*table), DefaultLanguage};
+        }
+        LogLine("Text table " + std::string(folder) + "/" + std::string(DefaultLanguage) + " cannot be read");
+    }
+    return {TextTable(), DefaultLanguage};
+}
+
+}  // namespace tinta

@@ -1,0 +1,18 @@
+// Pins its object to the screen's left edge once, keeping y and z.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace tinta {
+
+class Camera;
+
+class zalepiLevo : public Component {
+public:
+    Camera* GlavnaKameran = nullptr;  // maps screen to world
+    float xPoz = 0;                   // world x of the left edge, once run
+
+    void Start() override;
+};
+
+}  // namespace tinta

@@ -1,0 +1,36 @@
+// Read-only assets by resource path ("Images/3" -> <assets>/Images/3.png).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace tinta {
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path assetDir = DefaultAssetDir());
+
+    // The texture of "<path>.png", or nothing when the file is missing or does not decode.
+    std::unique_ptr<Texture> LoadTexture(const std::string& path) const;
+    // The text of "<path>.xml" (or of path itself when it has an extension).
+    std::optional<std::string> LoadText(const std::string& path) const;
+    // The bytes of a file given with its extension ("Sounds/click.wav").
+    std::optional<std::vector<uint8_t>> LoadBytes(const std::string& pathWithExtension) const;
+    bool Exists(const std::string& pathWithExtension) const;
+
+    const std::filesystem::path& AssetDir() const { return assetDir; }
+
+    // TINTA_ASSETS if set, else "assets" beside the executable, else the build's asset folder.
+    static std::filesystem::path DefaultAssetDir();
+
+private:
+    std::filesystem::path assetDir;
+};
+
+}  // namespace tinta

@@ -1,0 +1,47 @@
+// Draws the scene on the CPU: cameras in depth order (render targets first), each into its viewport,
+// sprites, textured planes and text sorted by layer, order and distance. A frame in which nothing
+// changed is skipped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/render/Texture.h"
+
+namespace tinta {
+
+class Camera;
+
+class SoftwareRenderer final : public FrameRenderer {
+public:
+    SoftwareRenderer();
+    ~SoftwareRenderer() override;
+
+    // Redraws every camera when something changed since the last frame.
+    void RenderFrame(Engine& engine) override;
+    // Draws one camera now into its target (the screen frame or its render target).
+    void RenderCamera(Engine& engine, Camera& camera);
+
+    // The screen frame: Rgba32, rows bottom-up, the engine's screen size.
+    const Texture& Frame() const { return frame; }
+    // Counts redrawn frames, so a window presents only new ones.
+    uint64_t FrameVersion() const { return frameVersion; }
+    bool WriteFramePng(const std::string& path) const;
+    // Forces the next RenderFrame to draw.
+    void Invalidate() { dirty = true; }
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl;
+    Texture frame{1, 1};
+    uint64_t frameVersion = 0;
+    bool dirty = true;
+};
+
+// Installs a SoftwareRenderer as the engine's frame renderer and as its service.
+SoftwareRenderer& InstallSoftwareRenderer(Engine& engine);
+
+}  // namespace tinta

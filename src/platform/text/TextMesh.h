@@ -1,0 +1,43 @@
+// A text object: UTF-8 text drawn in world units at its object's position, sized by characterSize
+// times the object's world scale.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/render/Drawable.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextRasterizer.h"
+
+namespace tinta {
+
+// Which point of the text's block sits at the object's position.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class TextMesh : public Drawable {
+public:
+    std::string text;                                 // UTF-8; "\n" breaks lines
+    FontFace font = FontFace::Latin;                  // tried first; other faces fill its gaps
+    Color color{0, 0, 0, 1};                          // the material's colour
+    TextAlignment alignment = TextAlignment::Center;  // of each line within the block
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    float characterSize = 0.5f;  // world units per em at scale 1
+    float wrapWidth = 0;         // world units at scale 1; 0 = break only at "\n"
+    float lineSpacing = 1;       // multiple of the font's line distance
+
+    TextMesh() = default;
+    explicit TextMesh(std::string text, float characterSize = 0.5f)
+        : text(std::move(text)), characterSize(characterSize) {}
+};
+
+}  // namespace tinta
