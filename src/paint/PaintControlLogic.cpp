@@ -1,6 +1,7 @@
 // Opening a picture on the plane, preparing its line art, saving, resetting and finishing.
 #include "paint/PaintControlLogic.h"
 
+#include "core/Communication.h"
 #include "core/PaintSession.h"
 #include "core/StoredKeys.h"
 #include "paint/PaintScreenHooks.h"
@@ -20,6 +21,7 @@ namespace tinta {
 namespace {
 
 constexpr int PictureCount = 30;
+constexpr const char* SaveFailedToast = "Could not save your picture: the disk may be full";
 constexpr float SmallScreenHardening = 0.85f;  // small pictures have thinner, lighter lines
 constexpr float LargeScreenHardening = 0.4f;
 
@@ -37,6 +39,10 @@ int PaintControlLogic::Picture() const {
 std::shared_ptr<Texture> PaintControlLogic::PlaneTexture() const {
     auto* renderer = paintPlane ? paintPlane->GetComponent<MeshRenderer>() : nullptr;
     return renderer ? renderer->material.mainTexture : nullptr;
+}
+
+std::shared_ptr<const Texture> PaintControlLogic::Colouring() const {
+    return pictureOpen ? PlaneTexture() : nullptr;
 }
 
 void PaintControlLogic::ShowOnPlane(std::shared_ptr<Texture> texture) {
@@ -203,12 +209,25 @@ Routine PaintControlLogic::AddTextureToMat() {
     Textures(GetEngine()).ReleaseUnused();
 }
 
-void PaintControlLogic::CurrentProgressSaveWithoutSticker() {
+bool PaintControlLogic::CurrentProgressSaveWithoutSticker() {
     DataFolder& data = GetEngine().Data();
     if (!data.FolderExists(stored::ProgressFolder(data))) data.CreateFolder(stored::ProgressFolder(data));
     hitTex = PlaneTexture();
-    if (hitTex) WritePngFile(data, stored::ProgressPath(data, Picture()), *hitTex);
+    const std::string path = stored::ProgressPath(data, Picture());
+    if (!hitTex || !WritePngFile(data, path, *hitTex)) {
+        ReportSaveFailure(path);
+        return false;
+    }
+    saveFailureShown = false;
     GetEngine().Prefs().SetString(stored::ProgressKey(Picture()), keys::Marker);
+    return true;
+}
+
+void PaintControlLogic::ReportSaveFailure(const std::string& path) {
+    LogLine("PaintControlLogic: could not write " + path + "; the previous copy is kept");
+    if (saveFailureShown) return;
+    saveFailureShown = true;
+    if (Communication::instanca) Communication::instanca->Toastuj(SaveFailedToast);
 }
 
 void PaintControlLogic::MarkProgressSaved(bool finished) {
@@ -225,8 +244,7 @@ void PaintControlLogic::SaveCurrentProgress() {
 void PaintControlLogic::OnApplicationPause(bool paused) {
     // Only an open picture is saved: before the first opening the plane holds no colouring.
     if (!paused || !pictureOpen) return;
-    CurrentProgressSaveWithoutSticker();
-    MarkProgressSaved(true);
+    if (CurrentProgressSaveWithoutSticker()) MarkProgressSaved(true);
 }
 
 void PaintControlLogic::shareFunction() {
@@ -243,14 +261,18 @@ Routine PaintControlLogic::SaveShareImage() {
     hitTex = PlaneTexture();
     const std::vector<uint8_t> png = hitTex ? hitTex->EncodeToPNG() : std::vector<uint8_t>{};
     co_await Seconds(0.2);
+    // Work k is the one the filters screen will save as Finished/<N>/Photo<k>: a colouring finished
+    // before but never saved there is replaced, so My works reopens what it shows.
     int work = 0;
-    while (data.FileExists(stored::FinishedForLoadingPath(data, picture, work))) ++work;
+    while (data.FileExists(stored::FinishedPath(data, picture, work))) ++work;
     if (session && session->FromMyWorks()) work = std::max(0, session->TextureNumFromMyWorks());
-    if (!png.empty()) {
-        data.Write(stored::ProgressPath(data, picture), png);
-        data.Write(stored::FinishedForLoadingPath(data, picture, work), png);
-    }
-    MarkProgressSaved(true);
+    const std::string progressPath = stored::ProgressPath(data, picture);
+    const std::string workPath = stored::FinishedForLoadingPath(data, picture, work);
+    const bool progressWritten = !png.empty() && data.Write(progressPath, png);
+    const bool workWritten = !png.empty() && data.Write(workPath, png);
+    if (!progressWritten || !workWritten) ReportSaveFailure(progressWritten ? workPath : progressPath);
+    if (progressWritten) MarkProgressSaved(workWritten);
+    if (progressWritten && workWritten) saveFailureShown = false;
     if (paintScreen) paintScreen->ContinueToShareScren();
 }
 

@@ -73,8 +73,10 @@ public:
 
     // Opening and saving
     void SetUpPaintPlane(const std::string& source) override;
+    std::shared_ptr<const Texture> Colouring() const override;
     void SaveCurrentProgress();
-    void CurrentProgressSaveWithoutSticker();
+    // False when the progress image could not be written; its key is then left as it was.
+    bool CurrentProgressSaveWithoutSticker();
     void shareFunction();
     void resetFunction();
     void ResetSavedTexture();
@@ -123,6 +125,9 @@ private:
     std::shared_ptr<Texture> LoadPictureResource(int picture) const;
     int Picture() const;
     void MarkProgressSaved(bool finished);
+    // A save that failed is logged, and the user hears of it once until a save succeeds again.
+    void ReportSaveFailure(const std::string& path);
+    bool saveFailureShown = false;
     void FitPlaneToLineArt();
     void StopPictureRoutines();
 

@@ -227,8 +227,11 @@ void PaintScreen::UpaliIPodesiBaner() {
 void PaintScreen::ContinueToLibraryScren() {
     Preferences& prefs = GetEngine().Prefs();
     const int picture = ScreensControl::textureNum;
-    prefs.SetString(stored::ProgressKey(picture), keys::Marker);
-    prefs.SetString(stored::FinishedTexKey(picture), keys::Marker);
+    // A progress image that could not be written gets no keys.
+    if (GetEngine().Data().FileExists(stored::ProgressPath(GetEngine().Data(), picture))) {
+        prefs.SetString(stored::ProgressKey(picture), keys::Marker);
+        prefs.SetString(stored::FinishedTexKey(picture), keys::Marker);
+    }
     GetEngine().Scenes().LoadScene(2);
 }
 

@@ -140,15 +140,21 @@ TEST_F(PaintOpening, LeavingSavesProgressAndReturnsToTheLibrary) {
 TEST_F(PaintOpening, FinishingAddsWorksAndAWorkFromMyWorksOverwritesItsOwn) {
     Open();
     TapUv(0.25f, 0.25f);
+    // Work k is the one the filters screen saves next: finishing again without saving there replaces
+    // the unsaved work, and a saved one gets the next number.
     for (int i = 0; i < 2; ++i) {
         logic->shareFunction();
         runner->Wait(0.3);
     }
     EXPECT_TRUE(HasFile("FinishedForLoading/0/Photo0.png"));
+    EXPECT_FALSE(HasFile("FinishedForLoading/0/Photo1.png"));
+    ASSERT_TRUE(Data().Write(Path("Finished/0/Photo0.png"), Plane().EncodeToPNG()));
+    logic->shareFunction();
+    runner->Wait(0.3);
     EXPECT_TRUE(HasFile("FinishedForLoading/0/Photo1.png"));
     EXPECT_TRUE(Prefs().HasKey("finishedTex0"));
     EXPECT_TRUE(Data().FolderExists(Path("Finished/0")));
-    EXPECT_EQ(screen.toShare, 2);
+    EXPECT_EQ(screen.toShare, 3);
 
     session.textureCat = 0;
     session.textureNumFromMyWorks = 0;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,22 +37,22 @@ bool HasDotDot(const fs::path& path) {
 }
 
 // Writes all bytes to a new temporary file in folder and makes them durable; the file's path on
-// success, nothing (and no file left behind) on failure.
+// success, nothing (and no file left behind) on failure. Plain write calls rather than stdio, so a short
+// write or a full disk is seen at the call that failed.
 std::optional<fs::path> WriteTempFile(const fs::path& folder, std::span<const uint8_t> bytes) {
     std::string name = (folder / (std::string(TempPrefix) + "XXXXXX")).string();
     int fd = mkstemp(name.data());
     if (fd < 0) return std::nullopt;
-    FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        close(fd);
-        unlink(name.c_str());
-        return std::nullopt;
-    }
     // mkstemp creates the file private to its owner; written files are ordinary user files.
     bool ok = fchmod(fd, 0644) == 0;
-    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = ok && std::fflush(file) == 0 && fsync(fd) == 0;
-    ok = std::fclose(file) == 0 && ok;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
     if (!ok) {
         unlink(name.c_str());
         return std::nullopt;
@@ -74,6 +75,17 @@ DataFolder::DataFolder(fs::path rootPath) {
     fs::path absolute = fs::absolute(rootPath, ec);
     root = WithoutTrailingSeparator((ec ? rootPath : absolute).lexically_normal());
     rootString = root.string();
+    RemoveStrayTempFiles();
+}
+
+void DataFolder::RemoveStrayTempFiles() {
+    std::error_code ec;
+    std::vector<fs::path> stray;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        if (IsTempName(it->path()) && it->is_regular_file(entryError)) stray.push_back(it->path());
+    }
+    for (const fs::path& path : stray) fs::remove(path, ec);
 }
 
 std::optional<fs::path> DataFolder::Resolve(const std::string& path) const {

@@ -13,6 +13,7 @@ namespace tinta {
 
 class DataFolder {
 public:
+    // Removes the temporary files of writes that a crash or kill interrupted (RemoveStrayTempFiles).
     explicit DataFolder(std::filesystem::path root);
 
     // The folder as a string without a trailing slash, to which callers append "/Progress/…".
@@ -33,6 +34,10 @@ public:
     std::vector<std::string> ListFiles(const std::string& folder) const;
     // Every file below the root with its size, as paths relative to the root (for snapshots).
     std::vector<std::pair<std::string, uintmax_t>> AllFiles() const;
+
+    // Deletes every temporary file of an unfinished write below the root; only one process uses the
+    // folder, so at start none of them can still be written.
+    void RemoveStrayTempFiles();
 
     // $XDG_DATA_HOME/tinta, else ~/.local/share/tinta.
     static std::filesystem::path DefaultRoot();
