@@ -70,7 +70,8 @@ void PaintControlLogic::OnEnable() {
 
 void PaintControlLogic::StopPictureRoutines() {
     // A routine of the previous opening must not write that picture's pixels into this one's files.
-    for (const char* name : {"SetUpImage", "AddTextureToMat", "EndSeedFillCor", "AddToUndoF", "UndoCor"})
+    for (const char* name :
+         {"SetUpImage", "AddTextureToMat", "EndSeedFillCor", "AddToUndoF", "UndoCor", "RedoCor"})
         StopRoutine(name);
     doUndo = false;
 }
@@ -92,6 +93,8 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
     Preferences& prefs = GetEngine().Prefs();
     int picture = Picture();
     bool loaded = false;
+    ForgetSteps();
+    opening = Opening::Resource;
     if (source == "myworks") {
         if (session) {
             session->SetFromMyWorks(true);
@@ -104,6 +107,7 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
             if (LoadPngFile(data, stored::FinishedForLoadingPath(data, picture, work), *texture)) {
                 hitTex = texture;
                 loaded = true;
+                opening = Opening::Work;
             }
         }
     } else {
@@ -114,8 +118,11 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
             if (LoadPngFile(data, stored::ProgressPath(data, picture), *texture)) {
                 hitTex = texture;
                 loaded = true;
+                opening = Opening::Progress;
             }
         }
+        if (session && session->FromProgressDialog() && !session->ContinueProgress())
+            opening = Opening::StartOver;
     }
     // A missing or damaged progress or work file falls back to the picture's resource.
     planeShowsResource = false;
@@ -147,6 +154,7 @@ Routine PaintControlLogic::SetUpImage(int picture) {
             const std::vector<uint8_t> pixels(art.Bytes().begin(), art.Bytes().end());
             originalColors = std::make_unique<LineArt>(art.Width(), art.Height(), pixels);
             FitPlaneToLineArt();
+            OpenJournal(picture);
             co_await EndOfFrame();
             co_return;
         }
@@ -155,12 +163,14 @@ Routine PaintControlLogic::SetUpImage(int picture) {
         LogLine("PaintControlLogic: line art of picture " + std::to_string(picture) + " prepared again");
         if (auto resource = planeShowsResource ? hitTex : LoadPictureResource(picture))
             co_await PrepareLineArt(picture, resource, planeShowsResource);
+        OpenJournal(picture);
         co_return;
     }
     // First opening: the plane shows the resource, and both the plane and the stored line art get
     // the hardened lines. If the plane shows a colouring instead, the lines come from the resource.
     if (auto source = planeShowsResource ? hitTex : LoadPictureResource(picture))
         co_await PrepareLineArt(picture, source, planeShowsResource);
+    OpenJournal(picture);
 }
 
 Routine PaintControlLogic::PrepareLineArt(int picture, std::shared_ptr<Texture> source, bool showHardened) {
@@ -219,6 +229,7 @@ bool PaintControlLogic::CurrentProgressSaveWithoutSticker() {
         return false;
     }
     saveFailureShown = false;
+    RecordSaved(journal ? journal->RecordCount() : 0);
     GetEngine().Prefs().SetString(stored::ProgressKey(Picture()), keys::Marker);
     return true;
 }
@@ -260,6 +271,7 @@ Routine PaintControlLogic::SaveShareImage() {
         if (!data.FolderExists(folder)) data.CreateFolder(folder);
     hitTex = PlaneTexture();
     const std::vector<uint8_t> png = hitTex ? hitTex->EncodeToPNG() : std::vector<uint8_t>{};
+    const uint32_t recordsHeld = journal ? journal->RecordCount() : 0;
     co_await Seconds(0.2);
     // Work k is the one the filters screen will save as Finished/<N>/Photo<k>: a colouring finished
     // before but never saved there is replaced, so My works reopens what it shows.
@@ -271,6 +283,7 @@ Routine PaintControlLogic::SaveShareImage() {
     const bool progressWritten = !png.empty() && data.Write(progressPath, png);
     const bool workWritten = !png.empty() && data.Write(workPath, png);
     if (!progressWritten || !workWritten) ReportSaveFailure(progressWritten ? workPath : progressPath);
+    if (progressWritten) RecordSaved(recordsHeld);
     if (progressWritten) MarkProgressSaved(workWritten);
     if (progressWritten && workWritten) saveFailureShown = false;
     if (paintScreen) paintScreen->ContinueToShareScren();
@@ -288,10 +301,12 @@ void PaintControlLogic::ResetSavedTexture() {
     DataFolder& data = GetEngine().Data();
     hitTex = PlaneTexture();
     auto texture = std::make_shared<Texture>(0, 0);
+    ForgetSteps();
     if (LoadPngFile(data, stored::OriginalPath(data, Picture()), *texture)) {
         ConvertToRgba(*texture);
         ShowOnPlane(texture);
         FitPlaneToLineArt();
+        Record({.kind = JournalStep::Reset});
     }
     GetEngine().Prefs().DeleteKey(stored::CheckFinishKey(Picture()));
     StartRoutine("AddTextureToMat", AddTextureToMat());

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/PicturePlane.h"
+#include "paint/FillJournal.h"
 #include "paint/LineArt.h"
 #include "paint/UndoHistory.h"
 #include "platform/Math.h"
@@ -92,9 +94,12 @@ public:
     void bucketFunction();
     void eraseFunction();
 
-    // Undo
+    // Undo and redo
     void UndoFunction();
     void undoFunction() { UndoFunction(); }
+    // Does the last undone step again; nothing when no undo is left to take back.
+    void RedoFunction();
+    bool CanRedo() const { return !redoSteps.empty(); }
     void AddTextureToUndoFolder();
     void DeleteUndoImages();
 
@@ -138,7 +143,30 @@ private:
     Routine EndSeedFillCor();
     Routine AddToUndoF();
     Routine UndoCor();
+    Routine RedoCor();
     void TutorialUndoHook();
+
+    // Fill journal
+    enum class Opening {
+        Resource,   // the picture's line art, with no colouring to continue
+        StartOver,  // the line art although a colouring was saved
+        Progress,   // the saved progress image
+        Work,       // a work from My works
+    };
+    void OpenJournal(int picture);
+    void StartJournal(int picture, JournalBase base);
+    bool NeedsReplay(const JournalContents& contents) const;
+    bool ReplayOnPlane(const JournalContents& contents, int picture);
+    void SetJournalAside(int picture);
+    JournalHeader LineArtHeader(JournalBase base) const;
+    void Record(const JournalRecord& record);
+    void RecordSaved(uint32_t records);
+    void ForgetSteps();
+    Opening opening = Opening::Resource;
+    std::unique_ptr<FillJournal> journal;
+    std::vector<std::vector<JournalRecord>> stepFills;  // the fills of undo step s, by s
+    std::vector<JournalRecord> pendingFills;            // fills of the step not counted yet
+    std::vector<std::vector<JournalRecord>> redoSteps;  // steps undone, the next to redo last
 
     // Touch handling by frame
     void TouchRules();

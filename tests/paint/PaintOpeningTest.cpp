@@ -71,6 +71,7 @@ TEST_F(PaintOpening, DamagedOrMissingFilesFallBackToTheResource) {
             Data().Write(Path(c.file), garbage);
         else
             Data().Delete(Path(c.file));
+        Data().DeleteFolder(Path("Journal"));  // it would bring the fill back
         Open(c.source);
         EXPECT_EQ(PixelAt(0.75f, 0.5f), White) << c.file;
         EXPECT_EQ(Plane().Width(), LargeEdge);
@@ -87,6 +88,7 @@ TEST_F(PaintOpening, StoredLineArtThatIsGoneIsPreparedAgainFromItsOwnPicture) {
         else
             Data().Delete(Path("Original/Photo0.png"));
         session.textureNum = 0;
+        Data().DeleteFolder(Path("Journal"));  // the first round's fill would come back
         Open();
         TapUv(0.25f, 0.25f);
         // Bounded by picture 0's lines: the bottom-left quarter only, not picture 1's lower strip.

@@ -1,6 +1,8 @@
 // The data folder on POSIX files: path checks against the root, atomic writes, listings.
 #include "platform/io/DataFolder.h"
 
+#include "platform/io/AppendFile.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -150,6 +152,33 @@ bool DataFolder::Write(const std::string& path, std::span<const uint8_t> bytes) 
 bool DataFolder::Copy(const std::string& from, const std::string& to) {
     std::optional<std::vector<uint8_t>> bytes = Read(from);
     return bytes && Write(to, *bytes);
+}
+
+bool DataFolder::Rename(const std::string& from, const std::string& to) {
+    auto source = Resolve(from);
+    auto target = Resolve(to);
+    std::error_code ec;
+    if (!source || !target || fs::exists(*target, ec) || !fs::is_regular_file(*source, ec)) return false;
+    if (std::rename(source->c_str(), target->c_str()) != 0) return false;
+    SyncFolder(target->parent_path());
+    return true;
+}
+
+std::unique_ptr<AppendFile> DataFolder::OpenAppend(const std::string& path, uint64_t keepBytes) {
+    auto resolved = Resolve(path);
+    if (!resolved) return nullptr;
+    const bool created = !fs::exists(*resolved);
+    const int fd = open(resolved->c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    auto file = std::make_unique<AppendFile>(fd);
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return nullptr;
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    if (size > keepBytes && ftruncate(fd, static_cast<off_t>(keepBytes)) != 0) return nullptr;
+    file->size = std::min(size, keepBytes);
+    // A new file's name must survive a power cut as well as its records.
+    if (created) SyncFolder(resolved->parent_path());
+    return file;
 }
 
 bool DataFolder::Delete(const std::string& path) {

@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace tinta {
+
+class AppendFile;
 
 class DataFolder {
 public:
@@ -27,6 +30,11 @@ public:
     // on failure the old file stays as it was and false is returned.
     bool Write(const std::string& path, std::span<const uint8_t> bytes);
     bool Copy(const std::string& from, const std::string& to);
+    // Renames a file inside the folder; false (and nothing moved) when `to` exists already.
+    bool Rename(const std::string& from, const std::string& to);
+    // Opens the file for appends after its first keepBytes bytes, cutting off the rest (a torn tail)
+    // and creating it when missing; null when it cannot be opened.
+    std::unique_ptr<AppendFile> OpenAppend(const std::string& path, uint64_t keepBytes);
     bool Delete(const std::string& path);
     bool CreateFolder(const std::string& path);  // with missing parents
     bool DeleteFolder(const std::string& path);  // with everything in it
