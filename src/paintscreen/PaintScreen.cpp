@@ -108,12 +108,14 @@ void PaintScreen::HandleKeys() {
     }
     if (input.GetKeyUp("d") && dialogCon) dialogCon->EnableDialog(dialogs::ColorPicker);
     if (input.GetKeyUp("f") && dialogCon) dialogCon->TurnOffAllDialogs();
-    // Desktop: Ctrl+Z is the undo button, the arrow keys are the page arrows. They obey the same
-    // tutorial and dialog rules as the buttons.
+    // Desktop: Ctrl+Z is the undo button, Ctrl+Shift+Z and Ctrl+Y the redo button, the arrow keys are
+    // the page arrows. They obey the same tutorial and dialog rules as the buttons.
     const bool buttonsLive = watchedTutorial && !DialogsControl::dialogActive;
     if (!buttonsLive) return;
     const bool ctrl = input.GetKey("left ctrl") || input.GetKey("right ctrl");
-    if (ctrl && input.GetKeyUp("z")) ClickOn("UndoButton");
+    const bool shift = input.GetKey("left shift") || input.GetKey("right shift");
+    if (ctrl && input.GetKeyUp("z")) ClickOn(shift ? "RedoButton" : "UndoButton");
+    if (ctrl && input.GetKeyUp("y")) ClickOn("RedoButton");
     if (input.GetKeyUp("left")) ClickOn("LeftArrowButton");
     if (input.GetKeyUp("right")) ClickOn("RightArrowButton");
 }

@@ -49,9 +49,10 @@ void BuildHeader(Engine& engine, GameObject& holder, PaintScreen& screen) {
         float x;
     };
     const HeaderEntry entries[] = {
-        {"BackButton", "UI/icon_back", -2.19f},        {"UndoButton", "UI/icon_undo", -1.31f},
-        {"ResetButton", "UI/icon_reset", -0.44f},      {"MusicButton", "UI/icon_music_on", 0.44f},
-        {"SettingsButton", "UI/icon_settings", 1.31f}, {"ShareButton", "UI/icon_share", 2.19f}};
+        {"BackButton", "UI/icon_back", -2.19f},     {"UndoButton", "UI/icon_undo", -1.46f},
+        {"RedoButton", "UI/icon_redo", -0.73f},     {"ResetButton", "UI/icon_reset", 0},
+        {"MusicButton", "UI/icon_music_on", 0.73f}, {"SettingsButton", "UI/icon_settings", 1.46f},
+        {"ShareButton", "UI/icon_share", 2.19f}};
     for (const HeaderEntry& entry : entries) {
         GameObject& button = MakeRoundButton(engine, &holder, entry.name, entry.icon, Hud(entry.x, HeaderY),
                                              HeaderButton, layers::Buttons);

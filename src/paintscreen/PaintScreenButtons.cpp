@@ -69,6 +69,9 @@ void PaintScreen::ClickOn(const std::string& boxName) {
         PlayClick();
         if (paintControl) paintControl->UndoFunction();
         LogEvent("Klik: Undo");
+    } else if (boxName == "RedoButton") {
+        PlayClick();
+        if (paintControl) paintControl->RedoFunction();
     } else if (boxName == "ResetButton") {
         PlayClick();
         if (dialogCon) dialogCon->EnableDialog(dialogs::ResetPicture);
