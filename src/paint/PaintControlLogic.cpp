@@ -190,8 +190,9 @@ Routine PaintControlLogic::PrepareLineArt(int picture, std::shared_ptr<Texture> 
     originalColors = std::make_unique<LineArt>(width, height, std::move(pixels));
     FitPlaneToLineArt();
     co_await EndOfFrame();
-    GetEngine().Prefs().SetString(stored::SavedOriginalKey(picture), keys::Marker);
-    SaveOriginalImage(picture, hardened);
+    // The key only once its file is written: a key without the file would skip this preparation.
+    if (SaveOriginalImage(picture, hardened))
+        GetEngine().Prefs().SetString(stored::SavedOriginalKey(picture), keys::Marker);
 }
 
 // The line art decides the picture's size: a progress, work or step image of another size (the
@@ -204,10 +205,13 @@ void PaintControlLogic::FitPlaneToLineArt() {
     ResampleTo(*hitTex, originalColors->Width(), originalColors->Height());
 }
 
-void PaintControlLogic::SaveOriginalImage(int picture, const Texture& lineArt) {
+bool PaintControlLogic::SaveOriginalImage(int picture, const Texture& lineArt) {
     DataFolder& data = GetEngine().Data();
     if (!data.FolderExists(stored::OriginalFolder(data))) data.CreateFolder(stored::OriginalFolder(data));
-    WritePngFile(data, stored::OriginalPath(data, picture), lineArt);
+    const std::string path = stored::OriginalPath(data, picture);
+    if (WritePngFile(data, path, lineArt)) return true;
+    LogLine("PaintControlLogic: could not write " + path);
+    return false;
 }
 
 Routine PaintControlLogic::AddTextureToMat() {

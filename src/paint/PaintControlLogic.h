@@ -82,7 +82,7 @@ public:
     void shareFunction();
     void resetFunction();
     void ResetSavedTexture();
-    void SaveOriginalImage(int picture, const Texture& lineArt);
+    bool SaveOriginalImage(int picture, const Texture& lineArt);  // false when it was not written
 
     // Fill
     void ClickOnPlaneFloodFill(Vec3 screenPosition);
