@@ -100,6 +100,8 @@ public:
     // Does the last undone step again; nothing when no undo is left to take back.
     void RedoFunction();
     bool CanRedo() const { return !redoSteps.empty(); }
+    // The step images; their writes run on a worker (Finish waits for them).
+    UndoHistory& History();
     void AddTextureToUndoFolder();
     void DeleteUndoImages();
 
@@ -180,7 +182,6 @@ private:
     void ShowPipetteSample(Vec3 screenPosition, float drop);
     void FirstZoomTutorialStep();
 
-    UndoHistory& History();
     std::unique_ptr<UndoHistory> history;
     // Pixels changed by fills since the last upload, so the renderer re-scales only those.
     std::optional<PixelRect> filledSinceUpload;

@@ -178,10 +178,12 @@ public:
     void Undo() {
         logic->UndoFunction();
         runner->Wait(0.4);
+        logic->History().Finish();
     }
     void Redo() {
         logic->RedoFunction();
         runner->Wait(0.4);
+        logic->History().Finish();
     }
 };
 

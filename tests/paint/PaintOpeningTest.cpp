@@ -180,6 +180,7 @@ TEST_F(PaintOpening, ResetBringsBackTheLineArtAndAFreshHistory) {
     logic->rtCamera->orthographicSize = 2;
     logic->resetFunction();
     runner->Wait(0.4);
+    logic->History().Finish();
     EXPECT_EQ(logic->korak, 0);
     EXPECT_FLOAT_EQ(logic->Zoom(), 7);
     EXPECT_FALSE(Prefs().HasKey("CheckFinish0"));
