@@ -1,4 +1,4 @@
-"""Shared drawing helpers for the line-art page generators (c_draw_*.py).
+"""Shared drawing helpers for the line-art page generators (draw_*.py).
 
 Shapes come back as SVG path data built from cubic Bézier segments; a Page collects elements in
 drawing order (later ones are filled white and hide what lies behind) and writes the file in the
@@ -183,4 +183,4 @@ class Page:
 
     def Script(self):
         import __main__
-        return os.path.basename(getattr(__main__, "__file__", "c_draw.py"))
+        return os.path.basename(getattr(__main__, "__file__", "draw.py"))

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/pictures/12.svg: a long-necked dinosaur by a smoking volcano, with a palm and a nest."""
-from c_svg import Circle, Cloud, Ellipse, Leaf, P, Page, Polar, Smooth, Vein
+from svg_shapes import Circle, Cloud, Ellipse, Leaf, P, Page, Polar, Smooth, Vein
 
 page = Page(12, "a dinosaur by a volcano")
 
