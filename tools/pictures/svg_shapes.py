@@ -44,6 +44,34 @@ def Smooth(points, closed=True, tension=1.0):
     return " ".join(out) + (" Z" if closed else "")
 
 
+def Bezier(c, t):
+    """The point at t on the cubic Bézier with control points c[0] … c[3]."""
+    u = 1 - t
+    return tuple(u ** 3 * c[0][k] + 3 * u * u * t * c[1][k] + 3 * u * t * t * c[2][k] + t ** 3 * c[3][k]
+                 for k in range(2))
+
+
+def Band(ctrl, w0, w1, steps=40, round_end=True, round_start=False):
+    """A tube along the cubic Bézier `ctrl` whose width goes from w0 to w1, closed with round ends
+    (legs, tails, trunks, stalks, locks); also returns (centre, normal, half width) per step for details."""
+    left, right, frames = [], [], []
+    for i in range(steps + 1):
+        t = i / steps
+        a, b = Bezier(ctrl, max(t - 0.01, 0)), Bezier(ctrl, min(t + 0.01, 1))
+        n = math.hypot(b[0] - a[0], b[1] - a[1])
+        nx, ny = -(b[1] - a[1]) / n, (b[0] - a[0]) / n
+        w = (w0 + (w1 - w0) * t) / 2
+        c = Bezier(ctrl, t)
+        left.append((c[0] + nx * w, c[1] + ny * w))
+        right.append((c[0] - nx * w, c[1] - ny * w))
+        frames.append((c, (nx, ny), w))
+    d = "M" + " L".join(P(p) for p in left)
+    d += f" A{w1 / 2:.1f},{w1 / 2:.1f} 0 0 0 {P(right[-1])}" if round_end else f" L{P(right[-1])}"
+    d += " L" + " L".join(P(p) for p in reversed(right))
+    d += f" A{w0 / 2:.1f},{w0 / 2:.1f} 0 0 0 {P(left[0])} Z" if round_start else " Z"
+    return d, frames
+
+
 def _Along(base, degrees, forward, sideways):
     return Polar(Polar(base, forward, degrees), sideways, degrees + 90)
 
