@@ -1,72 +1,114 @@
 #!/usr/bin/env python3
-"""Writes assets/pictures/17.svg: a lion's head framed by two rings of swirled mane tufts."""
+"""Writes assets/pictures/17.svg: a lion sitting in the savanna and waving a paw at a butterfly, with an
+acacia tree, the sun and grass."""
 import math
-import os
-cx, cy = 512, 480
-def pt(r, a):
-    return (cx + r*math.cos(a), cy + r*math.sin(a))
-def f(p): return '%.1f,%.1f' % p
-def tufts(n, rv, bulge, off, swirl):
-    step = 2*math.pi/n
-    angles = [off + step*i - math.pi/2 for i in range(n)]
-    d = 'M' + f(pt(rv, angles[0]))
-    for i in range(n):
-        a0 = angles[i]; a1 = a0 + step
-        at = a0 + step*(0.5 + swirl)
-        tip = pt(rv + bulge, at)
-        tx, ty = -math.sin(at), math.cos(at)  # angular direction
-        L = 0.16*(rv+bulge)*step
-        c1 = pt(rv + bulge*0.55, a0 - step*0.08)
-        c2 = (tip[0] - tx*L*1.6, tip[1] - ty*L*1.6)
-        c3 = (tip[0] + tx*L*0.7, tip[1] + ty*L*0.7)
-        c4 = pt(rv + bulge*0.45, a1 + step*0.02)
-        d += ' C%s %s %s C%s %s %s' % (f(c1), f(c2), f(tip), f(c3), f(c4), f(pt(rv, a1)))
-    return d + ' Z', [pt(rv, a) for a in angles]
-def seps(pts, rin):
-    out = []
-    for (x, y) in pts:
-        a = math.atan2(y-cy, x-cx); r = math.hypot(x-cx, y-cy)
-        out.append('M%s Q%s %s' % (f((x, y)), f(pt((r+rin)/2, a-0.05)), f(pt(rin, a-0.08))))
-    return ' '.join(out)
-n = 16
-ringA, va = tufts(n, 318, 72, 0, 0.18)
-ringB, vb = tufts(n, 252, 58, math.pi/n, 0.18)
-sepA = seps(va, 240)
-sepB = seps(vb, 190)
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 1024" width="1024" height="1024">
-<rect width="1024" height="1024" fill="#ffffff"/>
-<g fill="#ffffff" stroke="#1e1e1e" stroke-width="7" stroke-linejoin="round" stroke-linecap="round">
-  <!-- savanna ground -->
-  <path d="M-10,915 C200,890 380,925 560,905 C740,885 880,915 1034,900 L1034,1034 L-10,1034 Z"/>
-  <path d="M-10,975 C150,950 300,960 420,985 C560,955 800,950 1034,975" fill="none"/>
-  <path d="M20,910 L34,850 L52,902 L70,836 L86,902 L106,858 L114,912 C80,922 50,922 20,910 Z"/>
-  <path d="M900,905 L914,845 L932,898 L952,830 L966,898 L988,852 L996,908 C960,918 930,918 900,905 Z"/>
-  <!-- mane -->
-  <path d="{ringA}" stroke-width="8"/>
-  <path d="{sepA}" fill="none"/>
-  <path d="{ringB}"/>
-  <path d="{sepB}" fill="none"/>
-  <!-- ears -->
-  <circle cx="372" cy="300" r="62"/>
-  <circle cx="376" cy="306" r="30"/>
-  <circle cx="652" cy="300" r="62"/>
-  <circle cx="648" cy="306" r="30"/>
-  <!-- face -->
-  <path d="M512,272 C630,272 700,340 712,430 C726,530 700,610 640,660 C600,696 560,712 512,712 C464,712 424,696 384,660 C324,610 298,530 312,430 C324,340 394,272 512,272 Z" stroke-width="8"/>
-  <path d="M472,292 C484,330 494,350 512,368 C530,350 540,330 552,292" fill="none"/>
-  <path d="M392,400 C414,380 448,378 472,394" fill="none"/>
-  <path d="M632,400 C610,380 576,378 552,394" fill="none"/>
-  <ellipse cx="432" cy="452" rx="34" ry="42"/>
-  <circle cx="434" cy="458" r="18"/>
-  <ellipse cx="592" cy="452" rx="34" ry="42"/>
-  <circle cx="590" cy="458" r="18"/>
-  <ellipse cx="512" cy="662" rx="48" ry="30"/>
-  <circle cx="464" cy="604" r="54"/>
-  <circle cx="560" cy="604" r="54"/>
-  <path d="M512,560 L512,626 C500,644 480,648 464,640 M512,626 C524,644 544,648 560,640" fill="none"/>
-  <path d="M462,526 C462,502 562,502 562,526 C562,552 534,572 512,578 C490,572 462,552 462,526 Z"/>
-  <path d="M416,590 L336,570 M414,612 L326,614 M420,634 L342,660 M608,590 L688,570 M610,612 L698,614 M604,634 L682,660" fill="none" stroke-width="5"/>
-</g>
-</svg>
-'''
-open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'pictures', '17.svg'), 'w').write(svg)
+
+from svg_shapes import Band, Circle, Cloud, Ellipse, Leaf, P, Page, Petal, Polar, Smooth
+
+page = Page(17, "a lion waving at a butterfly in the savanna")
+HEAD = (500, 340)
+
+page.Group("sky")
+SUN = (880, 140)
+page.Add(Circle(*SUN, 62))
+for a in range(0, 360, 30):
+    page.Line(f"M{P(Polar(SUN, 80, a))} L{P(Polar(SUN, 104, a))}")
+page.Add(Cloud(620, 150, 150, 66))
+for x, y in ((140, 90), (220, 130)):
+    page.Line(f"M{x - 26},{y} Q{x - 13},{y - 16} {x},{y} Q{x + 13},{y - 16} {x + 26},{y}", 5)
+
+page.Group("acacia tree")
+page.Add("M130,840 C140,700 150,560 170,430 L146,360 L170,352 L196,410 L240,350 L262,364 L214,440 "
+         "C200,560 196,700 206,840 Z")
+page.Add(Smooth([(-20, 330), (40, 270), (150, 250), (260, 262), (370, 290), (350, 350), (200, 370), (60, 372),
+                 (-20, 360)]))
+
+page.Group("savanna")
+page.Add("M-10,700 C200,680 360,690 520,700 C700,712 860,690 1034,700 L1034,1034 L-10,1034 Z")
+
+page.Group("tail")
+page.Add(Band([(620, 830), (820, 870), (900, 780), (860, 700)], 30, 22)[0])
+page.Add(Petal((864, 716), -100, 80, 56))
+
+page.Group("haunches and hind paws")
+for side in (-1, 1):
+    page.Add(Ellipse(HEAD[0] + side * 150, 770, 96, 86, side * 10))
+for side in (-1, 1):
+    page.Add(Ellipse(HEAD[0] + side * 196, 848, 70, 34))
+    for k in (-1, 1):
+        page.Line(f"M{HEAD[0] + side * 196 + k * 20},{872} L{HEAD[0] + side * 196 + k * 20},{852}", 5)
+
+page.Group("body")
+page.Add(Smooth([(410, 500), (590, 500), (660, 620), (680, 760), (630, 850), (370, 850), (320, 760), (340, 620)]))
+
+page.Group("front legs")
+# the left paw stands; the right one waves
+page.Add(Band([(450, 530), (440, 660), (436, 760), (436, 840)], 74, 70, round_end=False)[0])
+page.Add(Ellipse(436, 856, 54, 32))
+for k in (-1, 1):
+    page.Line(f"M{436 + k * 16},{880} L{436 + k * 16},{860}", 5)
+ARM = [(556, 540), (590, 650), (690, 670), (730, 580)]
+page.Add(Band(ARM, 74, 66, round_end=False)[0])
+PAW = (734, 550)
+page.Add(Ellipse(*PAW, 42, 52, 20))
+for a in (-150, -110, -70):
+    page.Add(Circle(*Polar((PAW[0] + 2, PAW[1] + 10), 28, a), 13), 5)
+
+page.Group("mane")
+# a fluffy edge of small tufts; curved lines swirl out from the face and part it into locks of two
+# or three tufts each
+TUFTS = 24
+valleys = [(-90 + 360 / TUFTS * k, 190 + 10 * math.sin(k * 1.9)) for k in range(TUFTS)]
+d = f"M{P(Polar(HEAD, valleys[0][1], valleys[0][0]))}"
+for k in range(TUFTS):
+    a0, r0 = valleys[k]
+    a1, r1 = valleys[(k + 1) % TUFTS]
+    a1 += 360 if a1 < a0 else 0
+    bulge = 40 + 10 * math.sin(k * 2.3)
+    c1 = Polar(HEAD, r0 + bulge, a0 + (a1 - a0) * 0.1)
+    c2 = Polar(HEAD, r1 + bulge * 1.1, a0 + (a1 - a0) * 1.05)
+    d += f" C{P(c1)} {P(c2)} {P(Polar(HEAD, r1, a1))}"
+page.Add(d + " Z")
+for k in (0, 3, 5, 8, 11, 13, 16, 19, 21):
+    a, r = valleys[k]
+    page.Line(f"M{P(Polar(HEAD, 100, a - 22))} C{P(Polar(HEAD, 130, a - 18))} {P(Polar(HEAD, 150, a - 6))} "
+              f"{P(Polar(HEAD, r + 4, a))}")
+
+page.Group("face")
+for side in (-1, 1):
+    page.Add(Circle(HEAD[0] + side * 80, HEAD[1] - 84, 34))
+    page.Add(Circle(HEAD[0] + side * 80, HEAD[1] - 84, 17), 5)
+page.Add(Smooth([Polar(HEAD, 112 - 6 * math.cos(math.radians(2 * a)), a) for a in range(0, 360, 30)]))
+for side in (-1, 1):
+    page.Add(Ellipse(HEAD[0] + side * 42, HEAD[1] - 20, 20, 26))
+    page.Add(Circle(HEAD[0] + side * 42, HEAD[1] - 18, 11), 5)
+    page.Line(f"M{HEAD[0] + side * 24},{HEAD[1] - 62} Q{HEAD[0] + side * 42},{HEAD[1] - 72} {HEAD[0] + side * 60},"
+              f"{HEAD[1] - 64}", 5)
+page.Add(Ellipse(HEAD[0], HEAD[1] + 70, 24, 18))  # tongue
+for side in (-1, 1):
+    page.Add(Ellipse(HEAD[0] + side * 28, HEAD[1] + 44, 32, 26))
+    for dy in (-8, 8):
+        page.Line(f"M{HEAD[0] + side * 66},{HEAD[1] + 40 + dy} L{HEAD[0] + side * 92},{HEAD[1] + 34 + dy * 2}", 5)
+page.Add(f"M{HEAD[0] - 22},{HEAD[1] + 14} Q{HEAD[0]},{HEAD[1] + 4} {HEAD[0] + 22},{HEAD[1] + 14} "
+         f"Q{HEAD[0] + 4},{HEAD[1] + 40} {HEAD[0]},{HEAD[1] + 40} Q{HEAD[0] - 4},{HEAD[1] + 40} {HEAD[0] - 22},"
+         f"{HEAD[1] + 14} Z")  # nose
+
+page.Group("butterfly")
+FLY = (840, 440)
+for a, length, width in ((-160, 74, 66), (-20, 74, 66), (140, 54, 48), (40, 54, 48)):
+    page.Add(Petal(FLY, a, length, width))
+page.Add(Ellipse(*FLY, 12, 34, 20))
+for dx in (-1, 1):
+    page.Line(f"M{FLY[0] + 12},{FLY[1] - 30} Q{FLY[0] + 12 + dx * 2},{FLY[1] - 74} {FLY[0] + 12 + dx * 20},{FLY[1] - 88}", 5)
+
+page.Group("tall grass")
+for x, blades in ((40, ((-100, 150), (-80, 190), (-60, 140))), (980, ((-120, 140), (-100, 180), (-76, 150)))):
+    for a, length in blades:
+        page.Add(Leaf((x, 900), a, length, 34))
+    page.Add(Ellipse(x - 8, 900, 44, 16))  # the clump's foot hides where the blades meet
+
+page.Group("grass")
+for x, y in ((300, 930), (600, 960), (760, 910), (180, 980), (860, 990)):
+    page.Line(f"M{x - 16},{y} L{x - 24},{y - 30} M{x},{y} L{x},{y - 40} M{x + 16},{y} L{x + 24},{y - 30}", 5)
+
+page.Write()
