@@ -1,83 +1,83 @@
 #!/usr/bin/env python3
-"""Writes assets/pictures/28.svg: a parrot perched on a branch among jungle leaves."""
-import math
-import os
+"""Writes assets/pictures/28.svg: a parrot on a jungle branch raising a wing to wave, with big leaves,
+flowers and a hanging vine."""
+from svg_shapes import Band, Circle, Ellipse, Leaf, P, Page, Petal, Polar, Smooth, Vein
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures", "28.svg")
+page = Page(28, "a parrot waving a wing on a jungle branch")
+HEAD = (430, 300)
 
+page.Group("jungle leaves behind")
+for base, a, length, width in (((-20, 120), 20, 260, 120), ((-20, 420), -10, 220, 100), ((1040, 100), 160, 260, 120),
+                               ((1040, 380), 190, 230, 110), ((-20, 980), -40, 240, 110), ((1040, 1000), 210, 230, 110)):
+    page.Add(Leaf(base, a, length, width))
+    page.Line(Vein(base, a, length, 0.78, 10), 5)
 
-def Leaf(cx, cy, length, width, angle, veins):
-    """A pointed leaf along a midrib, with vein pairs that split it into segments."""
-    a = math.radians(angle)
-    ux, uy = math.cos(a), math.sin(a)
-    nx, ny = -uy, ux
+page.Group("vine")
+vine, frames = Band([(700, -20), (660, 120), (740, 220), (700, 330)], 16, 14)
+page.Add(vine)
+for i, side in ((10, 1), (22, -1), (34, 1)):
+    c, (nx, ny), w = frames[i]
+    page.Add(Leaf((c[0] + nx * side * 4, c[1] + ny * side * 4), 0 if side > 0 else 180, 70, 40), 5)
 
-    def At(t, s):
-        return (cx + ux * length * t + nx * width * s, cy + uy * length * t + ny * width * s)
+page.Group("tail")
+# long feathers that swish to one side
+for ctrl, w in (([(530, 600), (510, 720), (460, 820), (400, 890)], 74), ([(560, 600), (560, 740), (530, 860), (490, 950)], 80),
+                ([(560, 620), (610, 720), (610, 830), (590, 910)], 74)):
+    feather, frames = Band(ctrl, w, w * 0.56)
+    page.Add(feather)
+    c0, c1 = frames[10][0], frames[34][0]
+    page.Line(f"M{P(c0)} L{P(c1)}", 5)
 
-    def F(p):
-        return f"{p[0]:.1f},{p[1]:.1f}"
+page.Group("branch")
+branch, _ = Band([(-20, 720), (300, 700), (700, 640), (1040, 600)], 54, 44, round_end=False)
+page.Add(branch)
+page.Add(Leaf((944, 504), -64, 120, 56))
+page.Add(Leaf((900, 530), 10, 100, 50))
+page.Add(Band([(820, 620), (870, 560), (900, 530), (950, 500)], 24, 16)[0])  # a twig, over its leaves' stalks
+page.Line("M120,716 Q160,706 200,712", 5)
+page.Line("M760,642 Q800,630 840,632", 5)
 
-    outline = (f"M{F(At(0, 0))} C{F(At(0.2, 0.9))} {F(At(0.7, 0.8))} {F(At(1, 0))} "
-               f"C{F(At(0.7, -0.8))} {F(At(0.2, -0.9))} {F(At(0, 0))} Z")
-    lines = [f"M{F(At(-0.08, 0))} L{F(At(0.92, 0))}"]
-    for i in range(1, veins + 1):
-        t = i / (veins + 1)
-        for s in (1, -1):
-            lines.append(f"M{F(At(t * 0.9, 0))} L{F(At(t * 0.9 + 0.12, s * 0.9))}")
-    return (f'  <path d="{outline}"/>\n'
-            f'  <path d="{" ".join(lines)}" fill="none" stroke-width="5" clip-path="url(#leaf{cx}{cy})"/>\n'
-            f'  <clipPath id="leaf{cx}{cy}"><path d="{outline}"/></clipPath>\n'
-            f'  <path d="{outline}" fill="none"/>\n'
-            f'  <path d="M{F(At(-0.1, 0))} L{F(At(0.02, 0))}" fill="none"/>\n')
+page.Group("body")
+page.Add(Smooth([(380, 360), (490, 350), (580, 440), (612, 560), (590, 650), (520, 680), (450, 630), (396, 520),
+                 (370, 430)]))
+for dy in (0, 54, 108):
+    page.Line(f"M{430 + dy * 0.3},{470 + dy} Q{470 + dy * 0.3},{492 + dy} {510 + dy * 0.3},{470 + dy}", 5)
 
+page.Group("feet")
+for x in (470, 540):
+    for dx in (-18, 2, 22):
+        page.Add(Ellipse(x + dx, 694 - (x - 470) * 0.16, 15, 22), 5)
 
-def Flower(cx, cy, r):
-    petals = "".join(
-        f'  <ellipse cx="{cx + r * 0.9 * math.cos(a):.1f}" cy="{cy + r * 0.9 * math.sin(a):.1f}" rx="{r * 0.75:.1f}" '
-        f'ry="{r * 0.55:.1f}" transform="rotate({math.degrees(a):.1f} {cx + r * 0.9 * math.cos(a):.1f} '
-        f'{cy + r * 0.9 * math.sin(a):.1f})"/>\n'
-        for a in (2 * math.pi * i / 5 - math.pi / 2 for i in range(5)))
-    return petals + f'  <circle cx="{cx}" cy="{cy}" r="{r * 0.42:.1f}"/>\n'
+page.Group("wing, raised")
+# raised like a waving hand: long round-tipped flight feathers fan out from the wrist, and the arm
+# of the wing, with a covert over it, hides their roots
+WRIST = (650, 330)
+for a, length in ((-104, 220), (-82, 270), (-60, 290), (-38, 270), (-18, 214)):
+    page.Add(Petal(Polar(WRIST, -24, a), a, length, 76))
+page.Add(Band([(520, 460), (560, 400), (610, 350), (660, 320)], 120, 104, round_start=True)[0])
+page.Add(Petal((584, 406), -50, 124, 74), 5)
 
+page.Group("head")
+page.Add(Circle(*HEAD, 86))
+page.Add(Ellipse(HEAD[0] - 6, HEAD[1] - 14, 42, 36, -10))  # the bare face patch
+page.Add(Circle(HEAD[0] - 8, HEAD[1] - 14, 23))
+page.Add(Circle(HEAD[0] - 8, HEAD[1] - 14, 11), 5)
+# beak: a hooked upper half over a smaller lower half
+page.Add(f"M{HEAD[0] - 60},{HEAD[1] + 26} Q{HEAD[0] - 74},{HEAD[1] + 60} {HEAD[0] - 40},{HEAD[1] + 70} "
+         f"Q{HEAD[0] - 20},{HEAD[1] + 64} {HEAD[0] - 20},{HEAD[1] + 44} Z")
+page.Add(f"M{HEAD[0] - 50},{HEAD[1] - 20} C{HEAD[0] - 110},{HEAD[1] - 20} {HEAD[0] - 136},{HEAD[1] + 30} "
+         f"{HEAD[0] - 116},{HEAD[1] + 80} Q{HEAD[0] - 104},{HEAD[1] + 66} {HEAD[0] - 96},{HEAD[1] + 52} "
+         f"Q{HEAD[0] - 70},{HEAD[1] + 44} {HEAD[0] - 36},{HEAD[1] + 40} Z")
+page.Add(Circle(HEAD[0] + 30, HEAD[1] + 30, 18), 5)  # cheek
 
-tail = "".join(
-    f'  <path d="M{x0},620 C{x0 - 4},770 {x0 + 10 + dx * 0.4:.0f},880 {x0 + dx},{y1} '
-    f'C{x0 + dx + 16},{y1 + 6} {x0 + dx + 34},{y1 - 4} {x0 + dx + 36},{y1 - 14} '
-    f'C{x0 + 40 + dx * 0.5:.0f},860 {x0 + 48},760 {x0 + 50},620 Z"/>\n'
-    for x0, dx, y1 in ((540, 70, 990), (500, 40, 960), (576, 60, 930)))
-wing_rows = "M450,470 C500,450 570,470 612,520 M456,540 C510,520 580,540 620,590 M470,610 C520,590 570,610 606,650"
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 1024" width="1024" height="1024">
-<rect width="1024" height="1024" fill="#ffffff"/>
-<defs>
-  <clipPath id="wing"><path d="M446,400 C550,364 650,440 660,560 C666,630 636,690 604,744 C540,700 490,620 446,520 Z"/></clipPath>
-</defs>
-<g fill="#ffffff" stroke="#1e1e1e" stroke-width="7" stroke-linejoin="round" stroke-linecap="round">
-  <!-- jungle -->
-{Leaf(1034, 120, 330, 110, 160, 4)}{Leaf(1034, 420, 300, 100, 195, 4)}{Leaf(-10, 300, 320, 105, 20, 4)}{Leaf(-10, 940, 340, 110, -25, 4)}{Leaf(330, 1034, 280, 90, -100, 3)}{Flower(900, 590, 46)}{Flower(170, 560, 40)}  <!-- parrot -->
-{tail}  <path d="M420,300 C372,380 372,500 410,590 C440,680 500,740 560,744 C610,744 632,690 626,600 C620,500 580,390 524,300 Z" stroke-width="8"/>
-  <path d="M416,560 C432,600 452,628 478,650" fill="none"/>
-  <g transform="translate(0,0)">
-  <path d="M446,400 C550,364 650,440 660,560 C666,630 636,690 604,744 C540,700 490,620 446,520 Z"/>
-  <path d="{wing_rows}" fill="none" clip-path="url(#wing)"/>
-  <path d="M506,360 L514,533 M558,360 L568,548" fill="none" clip-path="url(#wing)"/>
-  <path d="M446,400 C550,364 650,440 660,560 C666,630 636,690 604,744 C540,700 490,620 446,520 Z" fill="none"/>
-  </g>
-  <!-- head -->
-  <path d="M470,190 C470,160 490,140 510,132 C506,150 508,166 516,180 Z"/>
-  <path d="M490,192 C500,166 526,154 548,152 C538,170 536,186 540,200 Z"/>
-  <circle cx="472" cy="268" r="88" stroke-width="8"/>
-  <ellipse cx="446" cy="262" rx="44" ry="36"/>
-  <circle cx="448" cy="258" r="16"/>
-  <path d="M404,282 C380,292 372,318 382,336 C400,346 422,324 430,300 Z"/>
-  <path d="M398,236 C352,236 326,272 330,316 C334,344 352,352 364,342 C358,320 364,296 392,290 C410,286 420,270 412,252 Z"/>
-  <!-- perch and feet -->
-  <path d="M-10,712 C200,700 500,720 800,706 C830,704 846,724 840,742 C836,756 818,758 800,752 C500,766 200,750 -10,760 Z"/>
-  <path d="M120,720 C140,730 160,732 180,726 M660,722 C680,732 700,734 720,728" fill="none" stroke-width="5"/>
-  <path d="M786,710 C792,672 826,646 860,642 C856,676 832,700 806,712 Z"/>
-  <path d="M472,706 C478,726 474,744 460,758 M504,708 C512,728 508,748 496,762 M540,708 C548,730 546,750 534,764" fill="none" stroke-width="8"/>
-</g>
-</svg>
-'''
-with open(OUT, "w") as f:
-    f.write(svg)
+page.Group("flowers")
+for cx, cy, turn in ((260, 890, 0), (820, 860, 30), (300, 110, 10)):
+    for k in range(5):
+        a = turn + 72 * k
+        page.Add(Petal(Polar((cx, cy), 10, a), a, 64, 60))
+    page.Add(Circle(cx, cy, 22), 5)
+    for k in range(5):
+        a = turn + 72 * k
+        page.Line(f"M{P(Polar((cx, cy), 34, a))} L{P(Polar((cx, cy), 52, a))}", 5)
+
+page.Write()
