@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/pictures/12.svg: a long-necked baby dinosaur stretching up to nibble a palm leaf, with a
 smoking volcano, a flying reptile and a nest of eggs, one of them hatching."""
+import math
+
 from svg_shapes import Band, Circle, Cloud, Ellipse, Leaf, P, Page, Petal, Polar, Smooth, Vein
 
 page = Page(12, "a dinosaur nibbling a palm leaf by a volcano")
@@ -64,11 +66,22 @@ for x, top, bottom, width, lean in ((560, 680, 806, 82, 0), (740, 680, 806, 82, 
     for nail in nails:
         page.Line(nail, 5)
 
+page.Group("back plates, peeking over the outline")
+_, neck_frames = Band([(500, 620), (400, 540), (380, 400), (340, 300)], 140, 84, round_end=False)
+plates = []
+for i in (20, 28, 36):
+    c, (nx, ny), w = neck_frames[i]
+    plates.append(((c[0] + nx * (w - 20), c[1] + ny * (w - 20)), math.degrees(math.atan2(ny, nx)), 44))
+plates += [((560, 510), -84, 56), ((650, 514), -92, 58), ((740, 540), -62, 54), ((796, 590), -34, 48)]
+for base, a, size in plates:
+    page.Add(Petal(base, a, size + 20, size))
+
 page.Group("neck and body")
-neck, neck_frames = Band([(500, 620), (400, 540), (380, 400), (340, 300)], 140, 84, round_end=False)
-page.Add(neck)
-page.Add(Smooth([(420, 660), (446, 580), (520, 524), (640, 500), (760, 526), (826, 606), (800, 700), (680, 740),
-                 (520, 740), (440, 720)]))
+# one outline, so the neck flows out of the chest and the back; its top end hides under the head
+front = [(c[0] - nx * w, c[1] - ny * w) for c, (nx, ny), w in neck_frames[40:14:-5]]
+back = [(c[0] + nx * w, c[1] + ny * w) for c, (nx, ny), w in neck_frames[18:41:5]]
+page.Add(Smooth(front + [(410, 640), (430, 710), (520, 742), (680, 742), (800, 700), (826, 606), (760, 526),
+                         (640, 496), (540, 486)] + back))
 for x, y, rx, ry in ((560, 560, 34, 22), (650, 540, 30, 20), (730, 580, 28, 20), (620, 620, 26, 18)):
     page.Add(Ellipse(x, y, rx, ry), 5)
 for i in (10, 20, 28):
