@@ -50,7 +50,7 @@ def Leg(ctrl):
 
 page.Group("legs, tucked under the body")
 # the near front leg is lifted in a prance, the far hind leg pushes off
-for ctrl in ([(520, 660), (516, 740), (512, 790), (510, 826)],
+for ctrl in ([(530, 660), (510, 740), (486, 790), (474, 826)],
              [(660, 660), (650, 740), (640, 790), (636, 826)],
              [(740, 650), (756, 720), (744, 780), (746, 826)],
              [(490, 630), (380, 630), (300, 680), (334, 770)]):
