@@ -12,6 +12,10 @@ for base, a, length, width in (((-20, 120), 20, 260, 120), ((-20, 420), -10, 220
     page.Add(Leaf(base, a, length, width))
     page.Line(Vein(base, a, length, 0.78, 10), 5)
 
+for base, a, length, width in (((-20, 590), -8, 190, 86),):
+    page.Add(Leaf(base, a, length, width))
+    page.Line(Vein(base, a, length, 0.78, 10), 5)
+
 page.Group("vine")
 vine, frames = Band([(700, -20), (660, 120), (740, 220), (700, 330)], 16, 14)
 page.Add(vine)
@@ -20,13 +24,13 @@ for i, side in ((10, 1), (22, -1), (34, 1)):
     page.Add(Leaf((c[0] + nx * side * 4, c[1] + ny * side * 4), 0 if side > 0 else 180, 70, 40), 5)
 
 page.Group("tail")
-# long feathers that swish to one side
-for ctrl, w in (([(530, 600), (510, 720), (460, 820), (400, 890)], 74), ([(560, 600), (560, 740), (530, 860), (490, 950)], 80),
-                ([(560, 620), (610, 720), (610, 830), (590, 910)], 74)):
-    feather, frames = Band(ctrl, w, w * 0.56)
+# three long feathers that fan out and swish to one side, the middle one over the other two
+for ctrl, w in (([(530, 610), (500, 720), (440, 800), (380, 870)], 92),
+                ([(572, 640), (620, 720), (640, 820), (630, 900)], 92),
+                ([(560, 610), (560, 740), (530, 860), (500, 950)], 100)):
+    feather, frames = Band(ctrl, w, w * 0.6)
     page.Add(feather)
-    c0, c1 = frames[10][0], frames[34][0]
-    page.Line(f"M{P(c0)} L{P(c1)}", 5)
+    page.Line(f"M{P(frames[14][0])} L{P(frames[36][0])}", 5)
 
 page.Group("branch")
 branch, _ = Band([(-20, 720), (300, 700), (700, 640), (1040, 600)], 54, 44, round_end=False)
@@ -55,7 +59,7 @@ WRIST = (650, 330)
 for a, length in ((-104, 220), (-82, 270), (-60, 290), (-38, 270), (-18, 214)):
     page.Add(Petal(Polar(WRIST, -24, a), a, length, 76))
 page.Add(Band([(520, 460), (560, 400), (610, 350), (660, 320)], 120, 104, round_start=True)[0])
-page.Add(Petal((584, 406), -50, 124, 74), 5)
+page.Add(Petal((584, 406), -50, 116, 62), 5)
 
 page.Group("head")
 page.Add(Circle(*HEAD, 86))
