@@ -49,10 +49,12 @@ for k in (-1, 1):
     page.Line(f"M{436 + k * 16},{880} L{436 + k * 16},{860}", 5)
 ARM = [(556, 540), (590, 650), (690, 670), (730, 580)]
 page.Add(Band(ARM, 74, 66, round_end=False)[0])
-PAW = (734, 550)
-page.Add(Ellipse(*PAW, 42, 52, 20))
-for a in (-150, -110, -70):
-    page.Add(Circle(*Polar((PAW[0] + 2, PAW[1] + 10), 28, a), 13), 5)
+PAW = (738, 546)
+page.Add(Ellipse(*PAW, 46, 56, 20))
+page.Add(Ellipse(PAW[0] - 2, PAW[1] + 12, 22, 18, 20), 5)  # the pad
+for a in (-120, -80):
+    # the toes are parted by lines from the edge that stop short of the pad
+    page.Line(f"M{P(Polar(PAW, 50, a + 20))} L{P(Polar(PAW, 28, a + 20))}", 5)
 
 page.Group("mane")
 # a fluffy edge of small tufts; curved lines swirl out from the face and part it into locks of two
