@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes assets/pictures/12.svg: a long-necked baby dinosaur stretching up to nibble a palm leaf, with a
+"""Writes assets/pictures/12.svg: a long-necked baby dinosaur reaching up to nibble a palm tree, with a
 smoking volcano, a flying reptile and a nest of eggs, one of them hatching."""
 import math
 
 from svg_shapes import Band, Circle, Cloud, Ellipse, Leaf, P, Page, Petal, Polar, Smooth, Vein
 
-page = Page(12, "a dinosaur nibbling a palm leaf by a volcano")
+page = Page(12, "a dinosaur reaching up to a palm tree by a volcano")
 
 page.Group("sky")
 page.Add(Cloud(860, 130, 140, 62))
