@@ -33,14 +33,20 @@ public:
 
 class HeadlessRunnerTest : public EngineTest {
 protected:
-    HeadlessRunnerTest() : runner(*engine, clock, {folder.string(), {}}) {
+    HeadlessRunnerTest() : runner(*engine, clock, Options(folder.string())) {
         GameObject& cam = engine->Scenes().CreateObject("HudCamera");
         cam.SetLocalPosition({100, 0, -10});
         cam.AddComponent<Camera>();
         GameObject& button = engine->Scenes().CreateObject("OkButton");
         button.SetLocalPosition({101, 2, 0});
         button.AddComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 0.1f});
-        counter = &engine->Scenes().CreateObject("Communication").AddComponent<PressCounter>();
+        counter = &engine->Scenes().CreateObject("Bridge").AddComponent<PressCounter>();
+    }
+    static HeadlessOptions Options(const std::string& shotsDir) {
+        HeadlessOptions options;
+        options.shotsDir = shotsDir;
+        options.hostBridge = "Bridge";
+        return options;
     }
     int Run(const std::string& script) {
         std::istringstream in(script);
@@ -85,7 +91,7 @@ TEST_F(HeadlessRunnerTest, FailingStepReportsItsLineAndStops) {
         {"tap HudCamera\n", "\"HudCamera\" has no enabled collider"},
         {"jump 3\n", "unknown step \"jump\""},
         {"wait soon\n", "usage: wait SECONDS"},
-        {"host NoSuchMessage\n", "\"Communication\" has no message NoSuchMessage"},
+        {"host NoSuchMessage\n", "\"Bridge\" has no message NoSuchMessage"},
         {"release\n", "release without press"},
     };
     for (const auto& c : cases) {
