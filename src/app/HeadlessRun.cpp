@@ -15,7 +15,7 @@ int RunHeadless(const AppOptions& options) {
     // A folder opens as a stream that reads nothing, which would pass for an empty script.
     std::ifstream script;
     if (!std::filesystem::is_directory(options.scriptPath, ec)) script.open(options.scriptPath);
-    if (!script) {
+    if (!script.is_open()) {
         std::cerr << "tinta: cannot read script " << options.scriptPath << "\n";
         return 2;
     }
