@@ -5,6 +5,7 @@
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "platform/Engine.h"
+#include "platform/Math.h"
 #include "platform/io/JsonWriter.h"
 #include "platform/scene/GameObject.h"
 

@@ -9,12 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
-
 namespace tinta {
 
 class Engine;
 class JsonWriter;
+struct Color;
 
 class ProcessValues {
 public:
@@ -43,7 +42,7 @@ public:
         Registration(std::initializer_list<Value> values);
     };
 
-    // By name.
+    // Every registered value, ordered by name.
     static const std::vector<Value>& All();
     // Back to a fresh process's values, at the start of each run of the app.
     static void ResetAll();
