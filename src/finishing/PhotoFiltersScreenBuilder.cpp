@@ -82,10 +82,8 @@ GameObject& MakeLayer(Engine& engine, GameObject& parent, std::string name) {
 }
 
 void BuildComposition(Engine& engine, GameObject& screen, PhotoFiltersScreen& component) {
-    auto target =
-        std::make_shared<Texture>(PhotoFiltersScreen::CompositionEdge, PhotoFiltersScreen::CompositionEdge);
-    std::fill(target->Bytes().begin(), target->Bytes().end(), uint8_t{255});
-    target->Apply();
+    // The screen sizes its composition when it is shown.
+    auto target = std::make_shared<Texture>(1, 1);
     component.myRenderTexture = target;
 
     GameObject& cameraObject = engine.Scenes().CreateObject("CompositionCamera", &screen);
@@ -145,7 +143,9 @@ void BuildFilterButton(Engine& engine, GameObject& holder, int index) {
     GameObject& overlay = MakeLocalSprite(engine, looks, "PreviewOverlay", ThumbEdge, 7);
     auto& overlaySprite = *overlay.GetComponent<SpriteRenderer>();
     overlaySprite.blendMode = filter.mode;
-    if (index >= 1) overlaySprite.texture = Textures(engine).Get(stored::PhotoEffectsResource(index - 1));
+    // The strip shows small copies: the full overlays load only when a filter is chosen.
+    if (index >= 1)
+        overlaySprite.texture = Textures(engine).Get(stored::PhotoEffectsPreviewResource(index - 1));
     overlaySprite.SetEnabled(overlaySprite.texture != nullptr);
     MakeLocalSprite(engine, looks, "PreviewPicture", ThumbEdge, 6);
 
