@@ -172,6 +172,7 @@ bool FillJournal::Append(const JournalRecord& record) {
     if (!file->Append(EncodeRecord(record, recordCount))) {
         // A journal with a gap would replay an older colouring over a newer saved one: it goes, and
         // the saved images alone stand for the picture until it is opened again.
+        // FIXME: starting a new journal on the next successful save would cover that stretch too.
         LogLine("FillJournal: an append to " + path + " failed; the journal is dropped");
         Close();
         data.Delete(path);
