@@ -2,6 +2,7 @@
 // from a map loaded when the database opens.
 #include <sqlite3.h>
 
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -102,6 +103,9 @@ OpenResult Open(const std::filesystem::path& path, int flags) {
     store.db.reset(raw);  // sqlite hands out a handle even on failure, and it must be closed
     auto failed = [&](int code, std::string reason = {}) {
         if (reason.empty()) reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+        // SQLite words a full disk and a failed sector alike; the system's error tells them apart.
+        if (const int error = raw ? sqlite3_system_errno(raw) : 0)
+            reason += std::string(": ") + std::strerror(error);
         return OpenResult{std::nullopt, Classify(code), std::move(reason)};
     };
     if (rc != SQLITE_OK) return failed(rc);
@@ -133,6 +137,20 @@ OpenResult Open(const std::filesystem::path& path, int flags) {
         if (!store.upsert || !store.remove) return failed(lastError());
     }
     return {std::move(store), OpenFailure::None, {}};
+}
+
+// A URI for the file that SQLite opens without locks, log or index.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            uri += {'%', Hex[(c >> 4) & 0xf], Hex[c & 0xf]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 // The first of path.corrupt, path.corrupt1, path.corrupt2 … that is free, so an earlier damaged copy
@@ -241,10 +259,14 @@ std::unique_ptr<Preferences> MakeSqlitePreferences(const std::filesystem::path& 
 
     // The file is kept as it is. Its values are still read if they can be, so that the pictures' keys
     // are there and nothing is saved over progress the store knows of.
-    LogLine("Preferences: cannot use " + path.string() + " (" + opened.reason +
-            "); this run keeps them in memory only");
     OpenResult readOnly = Open(path, SQLITE_OPEN_READONLY);
+    // Reading a WAL database still writes its shared-memory index; a disk that refuses every write
+    // leaves only the main file, read as it is (the latest commits in the log may be missing).
+    if (!readOnly.store) readOnly = Open(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     const bool read = readOnly.store.has_value();
+    LogLine("Preferences: cannot use " + path.string() + " (" + opened.reason +
+            "); this run keeps them in memory only, " +
+            (read ? "starting from the values stored" : "starting empty (" + readOnly.reason + ")"));
     return std::make_unique<SqlitePreferences>(std::move(readOnly.store), path.string(), read);
 }
 
