@@ -1,10 +1,13 @@
 #include "app/App.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/Communication.h"
+#include "core/ScreensControl.h"
 #include "paint/PaintControlLogic.h"
 #include "scenes/Scenes.h"
+#include "timelapse/TimeLapseExport.h"
 
 namespace tinta {
 
@@ -32,6 +35,26 @@ HeadlessOptions AppHeadlessOptions(const std::string& shotsDir) {
     options.paintPlane = PaintControlLogic::PlaneColliderName;
     options.hostBridge = Communication::ObjectName;
     options.preferencesFile = PreferencesFileName;
+    options.writeTimeLapse = [](Engine& engine, const std::string& path, int size, std::string& note) {
+        TimeLapseExportSettings settings;
+        settings.size = size;
+        settings.format = TimeLapseFormatOf(path);
+        const TimeLapseExport made = ExportTimeLapse(engine.Data(), ScreensControl::textureNum, settings);
+        if (made.bytes.empty()) {
+            note = made.problem;
+            return false;
+        }
+        // The script names this file deliberately, so it may lie outside the data folder.
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(made.bytes.data()),
+                  static_cast<std::streamsize>(made.bytes.size()));
+        if (!out) {
+            note = "could not write " + path;
+            return false;
+        }
+        note = TimeLapseNote(made);
+        return true;
+    };
     return options;
 }
 

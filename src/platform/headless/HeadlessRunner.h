@@ -24,6 +24,9 @@ struct HeadlessOptions {
     std::string paintPlane;       // object whose plane collider "tap-uv" taps; empty: none
     std::string hostBridge;       // object that "host" sends its messages to; empty: none
     std::string preferencesFile;  // data-folder file "dump" leaves out, with its companions; empty: none
+    // Writes the time-lapse of the picture in hand to path with frames of size pixels; on failure returns
+    // false with the reason in note, else true with what to tell (or nothing) in note. Empty: none.
+    std::function<bool(Engine& engine, const std::string& path, int size, std::string& note)> writeTimeLapse;
 };
 
 // One step of the script language, as --help and the README list it.
@@ -89,6 +92,7 @@ private:
     bool HostStep(const Arguments& a);
     bool ShotStep(const Arguments& a);
     bool DumpStep(const Arguments& a);
+    bool TimeLapseStep(const Arguments& a);
 
     Engine& engine;
     VirtualClock& clock;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "platform/Engine.h"
@@ -69,6 +70,11 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
      &HeadlessRunner::HostStep},
     {{"shot", "FILE", "writes the current frame as PNG"}, false, &HeadlessRunner::ShotStep},
     {{"dump", "FILE", "writes a JSON snapshot of the app's state"}, false, &HeadlessRunner::DumpStep},
+    {{"timelapse", "FILE [SIZE]",
+      "writes the time-lapse of the picture in hand (.gif: GIF, else WebP) with frames of SIZE pixels, 512 "
+      "or 1024 (default 512)"},
+     false,
+     &HeadlessRunner::TimeLapseStep},
 };
 
 namespace {
@@ -374,6 +380,20 @@ bool HeadlessRunner::DumpStep(const Arguments& a) {
     std::ofstream out(OutputPath(a.words[0]));
     out << Snapshot() << "\n";
     if (!out) return Fail("could not write " + a.words[0]);
+    return true;
+}
+
+bool HeadlessRunner::TimeLapseStep(const Arguments& a) {
+    if (!options.writeTimeLapse) return Fail("this app writes no time-lapse");
+    int size = 512;
+    if (a.words.size() > 2) return Usage();
+    if (a.words.size() == 2) {
+        if (a.words[1] != "512" && a.words[1] != "1024") return Usage("SIZE is 512 or 1024");
+        size = std::stoi(a.words[1]);
+    }
+    std::string note;
+    if (!options.writeTimeLapse(engine, OutputPath(a.words[0]), size, note)) return Fail(note);
+    if (!note.empty()) std::cerr << "timelapse: " << note << "\n";
     return true;
 }
 
