@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "timelapse/GifTimeLapse.h"
-#include "timelapse/TimeLapseFrame.h"
+#include "timelapse/TimeLapseFrames.h"
 #include "timelapse/TimeLapseSource.h"
 #include "timelapse/WebPTimeLapse.h"
 
@@ -27,16 +28,21 @@ std::vector<uint8_t> EncodeTimeLapse(TimeLapse replay, int width, int height,
     } else {
         encoder = std::make_unique<WebPTimeLapse>(size);
     }
-    // Whole milliseconds of the frame times, so the delays add up to the replay's length.
-    const int frames = static_cast<int>(std::ceil(replay.Duration() * settings.framesPerSecond));
-    for (int i = 0; i <= frames; ++i) {
+    TimeLapseFrames frames(width, height, size);
+    const int count = static_cast<int>(std::ceil(replay.Duration() * settings.framesPerSecond));
+    for (int i = 0; i <= count; ++i) {
         const float seconds = static_cast<float>(i) / static_cast<float>(settings.framesPerSecond);
-        replay.AdvanceTo(i == frames ? replay.Duration() + 1 : seconds);
-        if (!replay.TakeChanged()) continue;
-        const int ms = static_cast<int>(1000.0 * i / settings.framesPerSecond);
-        if (!encoder->Add(TimeLapseFrame(replay.Pixels(), width, height, size), ms)) return {};
+        const bool last = i == count;
+        replay.AdvanceTo(last ? replay.Duration() + 1 : seconds);
+        const std::optional<PixelRect> changed = replay.TakeChanged();
+        if (!changed && !last) continue;
+        // The last frame is resampled from the whole page, so it is the work at this size exactly.
+        const std::vector<uint8_t>& frame =
+            last ? frames.Whole(replay.Pixels()) : frames.Update(replay.Pixels(), *changed);
+        // Whole milliseconds of the frame times, so the delays add up to the replay's length.
+        if (!encoder->Add(frame, static_cast<int>(1000.0 * i / settings.framesPerSecond))) return {};
     }
-    const int endMs = static_cast<int>(1000.0 * frames / settings.framesPerSecond);
+    const int endMs = static_cast<int>(1000.0 * count / settings.framesPerSecond);
     return encoder->Finish(endMs + static_cast<int>(settings.holdSeconds * 1000));
 }
 

@@ -10,7 +10,7 @@
 #include "core/StoredKeys.h"
 #include "paint/PaintStore.h"
 #include "platform/render/Texture.h"
-#include "timelapse/TimeLapseFrame.h"
+#include "timelapse/TimeLapseFrames.h"
 
 namespace tinta::testing {
 namespace {

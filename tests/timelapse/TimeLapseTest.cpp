@@ -12,7 +12,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/render/Texture.h"
 #include "timelapse/TimeLapseExport.h"
-#include "timelapse/TimeLapseFrame.h"
+#include "timelapse/TimeLapseFrames.h"
 
 namespace tinta::testing {
 namespace {
@@ -154,6 +154,25 @@ TEST(TimeLapseExport, LastFrameIsTheWorkAtTheExportSize) {
         for (size_t i = 0; i < expected.size(); ++i)
             worst = std::max(worst, std::abs(gif.last[i] - expected[i]));
         EXPECT_LE(worst, 8) << "each pixel is its nearest palette colour";
+    }
+}
+
+// Every frame made from the changed rectangles alone is the frame the whole page gives.
+TEST(TimeLapseExport, FramesFromChangedPartsMatchTheWholePage) {
+    const LineArt art = GridArt(128, 16);
+    const std::vector<JournalRecord> records = Session();
+    for (int size : {64, 128, 256}) {
+        SCOPED_TRACE(size);
+        TimeLapse replay(art, art.Pixels(), records);
+        TimeLapseFrames frames(128, 128, size);
+        for (float t = 0; !replay.Finished(); t += 1.0f / 15) {
+            replay.AdvanceTo(t);
+            const auto changed = replay.TakeChanged();
+            if (!changed) continue;
+            ASSERT_TRUE(frames.Update(replay.Pixels(), *changed) ==
+                        TimeLapseFrame(replay.Pixels(), 128, 128, size))
+                << "at " << t << " s";
+        }
     }
 }
 
