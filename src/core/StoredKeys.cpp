@@ -93,6 +93,12 @@ std::string JournalBasePath(const DataFolder& data, int picture) {
 std::string JournalAsidePath(const DataFolder& data, int picture, int n) {
     return JournalPath(data, picture) + ".aside" + std::to_string(n);
 }
+std::string TimeLapseFolder(const DataFolder& data) {
+    return data.Root() + "/TimeLapse";
+}
+std::string TimeLapsePath(const DataFolder& data, int picture) {
+    return TimeLapseFolder(data) + "/Photo" + std::to_string(picture) + ".webp";
+}
 std::string ImagesForSharingFolder(const DataFolder& data) {
     return data.Root() + "/ImagesForSharing";
 }

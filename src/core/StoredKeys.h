@@ -64,6 +64,9 @@ std::string JournalFolder(const DataFolder& data);
 std::string JournalPath(const DataFolder& data, int picture);
 std::string JournalBasePath(const DataFolder& data, int picture);
 std::string JournalAsidePath(const DataFolder& data, int picture, int n);
+// The time-lapse of picture N as the desktop writes it.
+std::string TimeLapseFolder(const DataFolder& data);
+std::string TimeLapsePath(const DataFolder& data, int picture);
 std::string ImagesForSharingFolder(const DataFolder& data);
 std::string ImagesForSharingPath(const DataFolder& data, int copy);
 std::string InstagramCopyPath(const DataFolder& data, int picture);

@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "timelapse/TimeLapsePlayer.h"
 
 namespace tinta {
 
@@ -34,6 +35,9 @@ ShareScreen::ShareScreen()
         Communication::instanca->DefaultImageShare(sharePath, appName);
     });
     AddButton("NextButton", NameTest::Exact, [this](const std::string&) { RestartMainScene(true); });
+    AddButton("TimeLapseButton", NameTest::Exact, [this](const std::string&) {
+        if (timeLapse) timeLapse->Play(ScreensControl::textureNum);
+    });
 }
 
 void ShareScreen::OnEnable() {

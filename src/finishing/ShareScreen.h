@@ -12,6 +12,7 @@ namespace tinta {
 
 class Communication;
 class GameObject;
+class TimeLapsePlayer;
 class xmlParser;
 struct Material;
 
@@ -26,6 +27,7 @@ public:
     GameObject* coska_goreDesno = nullptr;
     GameObject* coska_doleLevo = nullptr;
     GameObject* coska_doleDesno = nullptr;
+    TimeLapsePlayer* timeLapse = nullptr;  // plays the picture's colouring again
 
     // State
     std::string sharePath;          // the share copy of this activation; "" when there is none

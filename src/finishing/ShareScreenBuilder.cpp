@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "timelapse/TimeLapsePlayerBuilder.h"
 
 namespace tinta {
 
@@ -17,6 +18,7 @@ constexpr int SubtitleSlot = 127;
 constexpr int ChooseHowSlot = 132;
 constexpr int ShareCaptionSlot = 133;
 constexpr int NextCaptionSlot = 139;
+constexpr int TimeLapseCaptionSlot = 219;
 
 }  // namespace
 
@@ -43,8 +45,10 @@ GameObject& BuildShareScreen(SceneContext& context) {
     mesh.sortingOrder = 5;
 
     MakeCaption(engine, &screen, "ChooseHowToShare", Hud(0, -2.2f), 0.24f, context.xml, ChooseHowSlot);
-    MakePillButton(engine, &screen, "DefaultShareButton", "UI/icon_service_share", Hud(0, -3.0f),
-                   {3.0f, 0.95f}, context.xml, ShareCaptionSlot);
+    MakePillButton(engine, &screen, "DefaultShareButton", "UI/icon_service_share", Hud(-1.35f, -3.0f),
+                   {2.6f, 0.95f}, context.xml, ShareCaptionSlot);
+    MakePillButton(engine, &screen, "TimeLapseButton", "UI/icon_timelapse", Hud(1.35f, -3.0f), {2.6f, 0.95f},
+                   context.xml, TimeLapseCaptionSlot);
     MakePillButton(engine, &screen, "NextButton", "UI/icon_next", Hud(0, -4.15f), {3.0f, 0.95f}, context.xml,
                    NextCaptionSlot);
 
@@ -55,6 +59,7 @@ GameObject& BuildShareScreen(SceneContext& context) {
     component.xmlParser_ = context.xml;
     component.sharePlaneMat = &mesh.material;
     component.homeButton = &home;
+    component.timeLapse = &BuildTimeLapsePlayer(engine, screen);
     component.coska_goreLevo = screen.FindDescendant("coska_goreLevo");
     component.coska_goreDesno = screen.FindDescendant("coska_goreDesno");
     component.coska_doleLevo = screen.FindDescendant("coska_doleLevo");

@@ -10,6 +10,7 @@
 #include "core/SoundControl.h"
 #include "core/StoredKeys.h"
 #include "core/ui/CornerFit.h"
+#include "core/ui/ScenePrefabs.h"
 #include "gallery/BoxNames.h"
 #include "gallery/LibraryScreen.h"
 #include "gallery/Thumbnail.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ScrollView.h"
+#include "timelapse/TimeLapsePlayer.h"
 
 namespace tinta {
 
@@ -29,6 +31,7 @@ constexpr int ImageChild = 3;
 constexpr int DeleteMarkChild = 4;
 constexpr size_t WorkBoxPrefix = 12;     // "PaintsBoxes-"
 constexpr size_t DeleteMarkPrefix = 18;  // "DeleteFromMyWorks-"
+constexpr size_t TimeLapsePrefix = 10;   // "TimeLapse-"
 constexpr float BoxHalfHeight = 1.34f;   // half a row: the card and its shadow
 constexpr float BottomMargin = 0.25f;
 
@@ -46,6 +49,10 @@ MyWorksScreen::MyWorksScreen()
     });
     AddButton("DeleteFromMyWorks", NameTest::Contains, [this](const std::string& name) {
         if (deleteModeActive) DeletePaintBox(name);
+    });
+    AddButton("TimeLapse-", NameTest::Contains, [this](const std::string& name) {
+        if (const auto id = WorkAfter(name, TimeLapsePrefix); id && !deleteModeActive && timeLapse)
+            timeLapse->Play(id->picture);
     });
     AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
     AddButton("SettingsButton", NameTest::Exact, [this](const std::string&) {
@@ -136,6 +143,13 @@ void MyWorksScreen::SetUpBoxes(int brSlike, int brojInstance) {
     const std::string id = std::to_string(brSlike) + "/" + std::to_string(brojInstance);
     box.SetName("PaintsBoxes-" + id);
     box.GetChild(DeleteMarkChild)->SetName("DeleteFromMyWorks-" + id);
+    // The journal holds the picture's last colouring, so its time-lapse is offered on its works.
+    if (engine.Data().FileExists(stored::JournalPath(engine.Data(), brSlike))) {
+        const Vec3 mark = box.GetChild(DeleteMarkChild)->LocalPosition();
+        GameObject& button =
+            MakeRoundButton(engine, &box, "TimeLapse-" + id, "UI/icon_timelapse", {}, 0.7f, layers::Buttons);
+        button.SetLocalPosition({-mark.x, mark.y, mark.z});
+    }
     Textures(engine).ReleaseUnused();
 }
 

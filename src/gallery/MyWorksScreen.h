@@ -15,6 +15,7 @@ class GameObject;
 class LibraryScreen;
 class PicturePlane;
 class ScrollView;
+class TimeLapsePlayer;
 
 class MyWorksScreen : public TouchButtonComponent {
 public:
@@ -35,6 +36,7 @@ public:
     PicturePlane* paintControl = nullptr;  // nullptr: the screens control's
     std::array<GameObject*, 3> buttons{};  // tabs: library, My works, inspiration
     GalleryArt boxArt;                     // the look of the work box template
+    TimeLapsePlayer* timeLapse = nullptr;  // plays a picture's colouring again
 
     int numFinished = 0;
     bool deleteModeActive = false;

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ScrollView.h"
 #include "platform/text/TextMesh.h"
+#include "timelapse/TimeLapsePlayerBuilder.h"
 
 namespace tinta {
 
@@ -73,6 +74,7 @@ GameObject& BuildMyWorksScreen(SceneContext& context) {
     works.coska_goreDesno = corners.goreDesno;
     works.coska_doleLevo = corners.doleLevo;
     works.coska_doleDesno = corners.doleDesno;
+    works.timeLapse = &BuildTimeLapsePlayer(engine, screen);
     return screen;
 }
 

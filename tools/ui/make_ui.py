@@ -145,6 +145,9 @@ def palette_shape():
 ICONS = {
     "back": [line("M112,80 L48,80 M76,50 L46,80 L76,110", 20)],
     "next": [line("M48,80 L112,80 M84,50 L114,80 L84,110", 20)],
+    # A play sign inside a clock's hand sweeping round: the colouring played again.
+    "timelapse": [line("M80,26 A54,54 0 1 1 30,60", 14), arrow_head(30, 60, 110, 22),
+                  shape(path("M66,56 L110,80 L66,104 Z"))],
     "arrow_left": [line("M96,40 L56,80 L96,120", 24)],
     "arrow_right": [line("M64,40 L104,80 L64,120", 24)],
     "settings": [shape(path(gear_path(80, 80, 8, 58, 44))),
