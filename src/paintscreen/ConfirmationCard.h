@@ -2,10 +2,11 @@
 // and the two answers, each text bound to its slot of the text tables.
 #pragma once
 
-namespace tinta {
+#include "core/ScreensControl.h"
+#include "core/ui/TouchComponentWiring.h"
+#include "paintscreen/PaintScreen.h"
 
-class GameObject;
-struct SceneContext;
+namespace tinta {
 
 struct ConfirmationSlots {
     int title = 0;     // "Are you sure?"
@@ -17,5 +18,17 @@ struct ConfirmationSlots {
 // The dialog root named objectName, holding "CloseButton", "YesButton" and "NoButton".
 GameObject& BuildConfirmationCard(SceneContext& context, const char* objectName,
                                   const ConfirmationSlots& slots);
+
+// The confirmation with its component T, which acts on the paint screen.
+template <class T>
+GameObject& BuildConfirmation(SceneContext& context, const char* objectName, const ConfirmationSlots& slots) {
+    GameObject& dialog = BuildConfirmationCard(context, objectName, slots);
+    auto& component = AddTouchComponent<T>(dialog, context);
+    // The paint screen is built before the dialogs.
+    if (context.screensControl)
+        if (GameObject* paint = context.screensControl->screens[screens::Paint])
+            component.paintScreen = paint->GetComponent<PaintScreen>();
+    return dialog;
+}
 
 }  // namespace tinta

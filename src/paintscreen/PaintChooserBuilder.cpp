@@ -30,8 +30,12 @@ constexpr int StandardLabelSlot = 164, ShadesLabelSlot = 165, MyPaletteLabelSlot
 GameObject& MakeModeButton(Engine& engine, GameObject& tray, const char* name, const char* icon, float y,
                            GameObject*& label, int slot, xmlParser* xml, Animator*& animator) {
     const Vec3 at = tray.WorldPosition() + Vec3{0, y, 0};
-    GameObject& button =
-        MakeRoundButton(engine, &tray, name, icon, at - Vec3{0, 0.3f, 0}, ModeButton, layers::Buttons);
+    GameObject& button = MakeRoundButton(engine, &tray,
+                                         {.name = name,
+                                          .icon = icon,
+                                          .position = at - Vec3{0, 0.3f, 0},
+                                          .diameter = ModeButton,
+                                          .layer = layers::Buttons});
     button.GetComponent<BoxCollider>()->SetEnabled(false);
     auto* press = button.GetComponent<Animator>();
     press->clips = {AnimationClip::Press(),
@@ -39,10 +43,18 @@ GameObject& MakeModeButton(Engine& engine, GameObject& tray, const char* name, c
     animator = press;
     GameObject& labelObject = tray.CreateChild(std::string(name) + "Label");
     labelObject.SetWorldPosition(at + Vec3{-1.25f, 0, 0});
-    MakeSprite(engine, &labelObject, "Pill", "UI/button_pill", labelObject.WorldPosition(), {1.6f, 0.5f},
-               layers::Buttons, 0);
-    GameObject& text =
-        MakeTextSlot(engine, &labelObject, "Text", labelObject.WorldPosition(), 0.22f, Plum, layers::Buttons);
+    MakeSprite(engine, &labelObject,
+               {.name = "Pill",
+                .texture = "UI/button_pill",
+                .position = labelObject.WorldPosition(),
+                .size = {1.6f, 0.5f},
+                .layer = layers::Buttons});
+    GameObject& text = MakeTextSlot(engine, &labelObject,
+                                    {.name = "Text",
+                                     .position = labelObject.WorldPosition(),
+                                     .size = 0.22f,
+                                     .color = theme::Ink,
+                                     .layer = layers::Buttons});
     text.GetComponent<TextMesh>()->sortingOrder = 1;
     if (xml) xml->RegisterSlot(slot, text.GetComponent<TextMesh>());
     labelObject.SetActive(false);
@@ -61,18 +73,32 @@ void BuildModeChooser(Engine& engine, GameObject& palette, PaintScreen& screen, 
     wrap.AddComponent<BoxCollider>(Vec3{-WrapInset, 0, 0}, Vec3{SmallButton, SmallButton, 0.01f});
     wrap.AddComponent<Animator>();
     const Vec3 button = wrap.WorldPosition() + Vec3{-WrapInset, 0, 0};
-    MakeSprite(engine, &wrap, "Disc", "UI/button_round", button, {SmallButton, SmallButton}, layers::Buttons,
-               0);
-    MakeSprite(engine, &wrap, "Icon", "UI/icon_palette_chooser", button,
-               {SmallButton * 0.8f, SmallButton * 0.8f}, layers::Buttons, 1);
+    MakeSprite(engine, &wrap,
+               {.name = "Disc",
+                .texture = "UI/button_round",
+                .position = button,
+                .size = {SmallButton, SmallButton},
+                .layer = layers::Buttons});
+    MakeSprite(engine, &wrap,
+               {.name = "Icon",
+                .texture = "UI/icon_palette_chooser",
+                .position = button,
+                .size = {SmallButton * 0.8f, SmallButton * 0.8f},
+                .layer = layers::Buttons,
+                .order = 1});
 
     // Animator1 (also the closing stage, Animator5) slides the tray in; Animator2 lifts its card.
     GameObject& tray = wrap.CreateChild("ChooserTray");
     tray.SetLocalPosition({TrayHidden, TrayY, 0});
     auto& trayAnimator = tray.AddComponent<Animator>(std::vector<AnimationClip>{
         AnimationClip::Slide("OkiniPrvuAnimaciju", {-TrayHidden - 0.5f, 0, 0}, 0.25f)});
-    GameObject& card = MakeSprite(engine, &tray, "ChooserCard", "UI/dialog_panel", tray.WorldPosition(),
-                                  {0.95f, 2.5f}, layers::Buttons, -1);
+    GameObject& card = MakeSprite(engine, &tray,
+                                  {.name = "ChooserCard",
+                                   .texture = "UI/dialog_panel",
+                                   .position = tray.WorldPosition(),
+                                   .size = {0.95f, 2.5f},
+                                   .layer = layers::Buttons,
+                                   .order = -1});
     auto& cardAnimator = card.AddComponent<Animator>(
         std::vector<AnimationClip>{AnimationClip::Slide("PokreniDruguAnimaciju", {0, 0.05f, 0}, 0.2f)});
     Animator* standard = nullptr;

@@ -1,6 +1,7 @@
 // The tutorial's overlay: the gesture hints, the completion badge and the sliding caption, all hidden
 // until a tutorial step shows them.
 #include "core/ui/DialogParts.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
@@ -28,7 +29,13 @@ constexpr int CaptionOrder = 40;
 
 GameObject& MakeHint(Engine& engine, GameObject& parent, const char* name, const char* art, Vec3 at,
                      HintGesture gesture, Vec3 direction = {}) {
-    GameObject& hint = MakeSprite(engine, &parent, name, art, at, HintSize, layers::Buttons, HintOrder);
+    GameObject& hint = MakeSprite(engine, &parent,
+                                  {.name = name,
+                                   .texture = art,
+                                   .position = at,
+                                   .size = HintSize,
+                                   .layer = layers::Buttons,
+                                   .order = HintOrder});
     auto& motion = hint.AddComponent<TutorialHint>();
     motion.gesture = gesture;
     motion.direction = direction;
@@ -45,8 +52,12 @@ GameObject& BuildCaption(Engine& engine, GameObject& root, PaintScreen& screen) 
     for (int i = 0; i < card.ChildCount(); ++i)
         if (auto* sprite = card.GetChild(i)->GetComponent<SpriteRenderer>())
             sprite->sortingOrder = CaptionOrder;
-    TextMesh& text = MakeDialogLabel(engine, &caption, "TutorialTextMesh", centre, 0.25f,
-                                     CaptionSize.x - 0.5f, layers::Buttons);
+    TextMesh& text = MakeLabel(engine, &caption,
+                               {.name = "TutorialTextMesh",
+                                .position = centre,
+                                .size = 0.25f,
+                                .layer = layers::Buttons,
+                                .wrapWidth = CaptionSize.x - 0.5f});
     text.sortingOrder = CaptionOrder + 1;
     caption.AddComponent<TutorialText>();
     caption.SetActive(false);
@@ -79,8 +90,13 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
 
     GameObject& completed = tutorial.CreateChild("tutCompleted");
     completed.SetWorldPosition(Hud(0, 0.4f));
-    MakeSprite(engine, &completed, "Badge", "UI/icon_yes", Hud(0, 0.4f), {1.5f, 1.5f}, layers::Buttons,
-               HintOrder);
+    MakeSprite(engine, &completed,
+               {.name = "Badge",
+                .texture = "UI/icon_yes",
+                .position = Hud(0, 0.4f),
+                .size = {1.5f, 1.5f},
+                .layer = layers::Buttons,
+                .order = HintOrder});
     completed.AddComponent<Animator>(
         std::vector<AnimationClip>{AnimationClip::Blink("Celebrate", 0.8f, 1.0f, 0.86f)});
     completed.GetComponent<Animator>()->SetBool("Celebrate", true);
@@ -93,8 +109,13 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
     longTapAnchor.SetWorldPosition(Hud(0, 2.7f));
     GameObject& longTap = longTapAnchor.CreateChild("TutorialLongTap");
     longTap.SetLocalPosition({HudCentreX - HudReferenceHalfWidth, 1.2f, 0});
-    GameObject& hand = MakeSprite(engine, &longTap, "Hand", "UI/hint_long_tap", {}, {1.5f, 1.5f},
-                                  layers::Buttons, LongTapOrder);
+    GameObject& hand = MakeSprite(engine, &longTap,
+                                  {.name = "Hand",
+                                   .texture = "UI/hint_long_tap",
+                                   .position = {},
+                                   .size = {1.5f, 1.5f},
+                                   .layer = layers::Buttons,
+                                   .order = LongTapOrder});
     hand.SetLocalPosition(LongTapHand);
     hand.AddComponent<TutorialHint>().gesture = HintGesture::Hold;
     longTap.SetActive(false);

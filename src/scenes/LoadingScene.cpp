@@ -16,10 +16,24 @@ void BuildLoadingScene(Engine& engine) {
     camera.clearColorBuffer = true;
     camera.clearColor = {0.93f, 0.9f, 1.0f, 1};
     GameObject& root = engine.Scenes().CreateObject("LoaderScena");
-    MakeSprite(engine, &root, "Logo", "UI/logo", Hud(0, 0.6f), {2.6f, 2.6f}, layers::Content);
-    MakeSprite(engine, &root, "Hint", "UI/hint_tap", Hud(0, -2.2f), {1.4f, 1.4f}, layers::Content);
-    GameObject& caption = MakeTextSlot(engine, &root, "Caption", Hud(0, -1.0f), 0.42f,
-                                       {0.24f, 0.17f, 0.37f, 1}, layers::Content);
+    MakeSprite(engine, &root,
+               {.name = "Logo",
+                .texture = "UI/logo",
+                .position = Hud(0, 0.6f),
+                .size = {2.6f, 2.6f},
+                .layer = layers::Content});
+    MakeSprite(engine, &root,
+               {.name = "Hint",
+                .texture = "UI/hint_tap",
+                .position = Hud(0, -2.2f),
+                .size = {1.4f, 1.4f},
+                .layer = layers::Content});
+    GameObject& caption = MakeTextSlot(engine, &root,
+                                       {.name = "Caption",
+                                        .position = Hud(0, -1.0f),
+                                        .size = 0.42f,
+                                        .color = theme::Ink,
+                                        .layer = layers::Content});
     root.AddComponent<xmlParserLoadingScene>().Tekstovi = caption.GetComponent<TextMesh>();
     root.AddComponent<LoaderScena>();
 }
