@@ -8,6 +8,7 @@
 #include "core/PicturePlane.h"
 #include "core/ScreensControl.h"
 #include "core/StoredKeys.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
 #include "finishing/StoredImage.h"
 #include "platform/Engine.h"
@@ -47,12 +48,12 @@ void ShowOverlay(SpriteRenderer& sprite, std::shared_ptr<const Texture> texture)
 
 PhotoFiltersScreen::PhotoFiltersScreen()
     : TouchButtonComponent({.clickSound = ClickSound::EveryClick, .backKey = BackKeyRule::IfNoDialog}) {
-    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton(buttons::Back, NameTest::Exact, [this](const std::string&) { BackAction(); });
     AddButton(MusicAuthorButtonName, NameTest::Exact,
               [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoAutora); });
-    AddButton("CCAtribution", NameTest::Exact,
+    AddButton(LicenceName, NameTest::Exact,
               [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoLicence); });
-    AddButton("ShareButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(ShareButtonName, NameTest::Exact, [this](const std::string&) {
         // A second tap while the work is being written would save it twice.
         if (!IsRoutineRunning("ContinueToShareScreen"))
             StartRoutine("ContinueToShareScreen", ContinueToShareScreen());

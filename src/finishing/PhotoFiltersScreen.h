@@ -18,6 +18,10 @@ class Texture;
 
 class PhotoFiltersScreen : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* LicenceName = "CCAtribution";
+    static constexpr const char* ShareButtonName = "ShareButton";
+    static constexpr const char* BlackScreenName = "BlackScreen";
     static constexpr const char* MusicAuthorButtonName = "MusicAuthorButton";
     static constexpr float FilterWidth = 105;     // strip local units per filter
     static constexpr float StripSpeed = 200;      // strip local units per second

@@ -7,6 +7,7 @@
 #include "core/ScreensControl.h"
 #include "core/StoredKeys.h"
 #include "core/text/FilterLocalization.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/Label.h"
 #include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
@@ -191,7 +192,7 @@ GameObject& BuildPhotoFiltersScreen(SceneContext& context) {
     GameObject& screen = MakeScreenRoot(engine, "PhotoFiltersScreen");
     MakeScreenBackground(engine, screen, theme::Cream);
     const CornerDecorations corners = MakeCorners(engine, screen, {});
-    MakeHeaderButton(engine, screen, "BackButton", "UI/icon_back", -1);
+    MakeHeaderButton(engine, screen, buttons::Back, "UI/icon_back", -1);
     MakeLabel(engine, &screen,
               {.name = "FiltersTitle",
                .position = Hud(0.25f, 4.15f),
@@ -208,7 +209,7 @@ GameObject& BuildPhotoFiltersScreen(SceneContext& context) {
     BuildStrip(engine, screen, component, context.hudCamera);
 
     MakePill(engine, &screen,
-             {.name = "ShareButton",
+             {.name = PhotoFiltersScreen::ShareButtonName,
               .position = Hud(0, -3.7f),
               .size = {3.5f, 0.95f},
               .style = PillStyle::Screen,
@@ -219,7 +220,7 @@ GameObject& BuildPhotoFiltersScreen(SceneContext& context) {
     // The music credits: two centred lines between the bottom corners.
     for (const auto& [name, y, slot] :
          {std::tuple{PhotoFiltersScreen::MusicAuthorButtonName, -4.5f, MusicAuthorSlot},
-          std::tuple{"CCAtribution", -4.78f, LicenceSlot}}) {
+          std::tuple{PhotoFiltersScreen::LicenceName, -4.78f, LicenceSlot}}) {
         TextMesh& credit = MakeLabel(engine, &screen,
                                      {.name = name,
                                       .position = Hud(0, y),
@@ -233,7 +234,7 @@ GameObject& BuildPhotoFiltersScreen(SceneContext& context) {
 
     // Above every screen, so it can cover the switch to the share screen, which hides it again.
     GameObject& cover = MakeRect(engine, nullptr,
-                                 {.name = "BlackScreen",
+                                 {.name = PhotoFiltersScreen::BlackScreenName,
                                   .tint = {0, 0, 0, 1},
                                   .position = Hud(0, 0),
                                   .size = {HudHalfHeight * 4, HudHalfHeight * 2},

@@ -1,5 +1,6 @@
 #include "finishing/ShareScreenBuilder.h"
 
+#include "core/ui/ButtonNames.h"
 #include "core/ui/Label.h"
 #include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
@@ -28,8 +29,8 @@ GameObject& BuildShareScreen(SceneContext& context) {
     GameObject& screen = MakeScreenRoot(engine, "ShareScreen");
     MakeScreenBackground(engine, screen, {0.9f, 0.98f, 0.94f, 1});
     const CornerDecorations corners = MakeCorners(engine, screen, {});
-    MakeHeaderButton(engine, screen, "BackButton", "UI/icon_back", -1);
-    GameObject& home = MakeHeaderButton(engine, screen, "HomeButton", "UI/icon_home", 1);
+    MakeHeaderButton(engine, screen, buttons::Back, "UI/icon_back", -1);
+    GameObject& home = MakeHeaderButton(engine, screen, buttons::Home, "UI/icon_home", 1);
     MakeLabel(engine, &screen,
               {.name = "ShareTitle",
                .position = Hud(0, 4.2f),
@@ -63,7 +64,7 @@ GameObject& BuildShareScreen(SceneContext& context) {
                .xml = context.xml,
                .slot = ChooseHowSlot});
     MakePill(engine, &screen,
-             {.name = "DefaultShareButton",
+             {.name = ShareScreen::DefaultShareButtonName,
               .position = Hud(0, -3.0f),
               .size = {3.0f, 0.95f},
               .style = PillStyle::Screen,
@@ -72,7 +73,7 @@ GameObject& BuildShareScreen(SceneContext& context) {
               .xml = context.xml,
               .slot = ShareCaptionSlot});
     MakePill(engine, &screen,
-             {.name = "NextButton",
+             {.name = ShareScreen::NextButtonName,
               .position = Hud(0, -4.15f),
               .size = {3.0f, 0.95f},
               .style = PillStyle::Screen,

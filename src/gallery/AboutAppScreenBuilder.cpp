@@ -1,5 +1,6 @@
 #include "gallery/AboutAppScreenBuilder.h"
 
+#include "core/ui/ButtonNames.h"
 #include "core/ui/Label.h"
 #include "core/ui/PanelArt.h"
 #include "core/ui/Pill.h"
@@ -57,7 +58,7 @@ GameObject& BuildAboutAppScreen(SceneContext& context) {
     MakeScreenBackground(engine, screen, {0.95f, 0.93f, 1.0f, 1});
     MakeHeaderBand(engine, screen, TitleSlot);
     about.settingsButton = &MakeRoundButton(engine, &screen,
-                                            {.name = "BackButton",
+                                            {.name = buttons::Back,
                                              .icon = "UI/icon_back",
                                              .position = Hud(-2.2f, 4.22f),
                                              .diameter = 0.95f,
@@ -88,12 +89,12 @@ GameObject& BuildAboutAppScreen(SceneContext& context) {
         float y;
         Color fill;
         int labelSlot;
-    } buttons[] = {{"Author", -1.1f, theme::Lavender, MusicAuthorSlot},
-                   {"MusicLicence", -1.9f, theme::Lavender, MusicLicenceSlot},
-                   {"RateThisAppButton", -2.85f, theme::Sun, RateSlot},
-                   {"OurWebsiteButton", -3.65f, theme::Sky, WebsiteSlot},
-                   {"PrivacyPolicyButton", -4.45f, theme::Green, PrivacySlot}};
-    for (const auto& button : buttons)
+    } pills[] = {{AboutAppScreen::MusicAuthorButtonName, -1.1f, theme::Lavender, MusicAuthorSlot},
+                 {AboutAppScreen::MusicLicenceButtonName, -1.9f, theme::Lavender, MusicLicenceSlot},
+                 {AboutAppScreen::RateButtonName, -2.85f, theme::Sun, RateSlot},
+                 {AboutAppScreen::WebsiteButtonName, -3.65f, theme::Sky, WebsiteSlot},
+                 {AboutAppScreen::PrivacyButtonName, -4.45f, theme::Green, PrivacySlot}};
+    for (const auto& button : pills)
         MakePill(engine, &screen,
                  {.name = button.name,
                   .position = Hud(0, button.y),

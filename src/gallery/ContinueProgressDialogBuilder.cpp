@@ -30,7 +30,7 @@ GameObject& BuildContinueProgressDialog(SceneContext& context) {
             component.libraryScreen = library->GetComponent<LibraryScreen>();
 
     MakeRoundButton(engine, &dialog,
-                    {.name = "CloseButtonProgressDialog",
+                    {.name = ContinueProgressDialog::CloseButtonName,
                      .icon = "UI/icon_close",
                      .position = HudFront(2.05f, 1.75f),
                      .diameter = 0.85f,

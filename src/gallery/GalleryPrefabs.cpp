@@ -4,6 +4,7 @@
 #include "core/ui/Label.h"
 #include "core/ui/PanelArt.h"
 #include "core/ui/ScenePrefabs.h"
+#include "gallery/GalleryNames.h"
 #include "platform/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -187,8 +188,8 @@ std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen,
         const char* icon;
         float x;
         int labelSlot;
-    } rows[] = {{"LibraryButton", "UI/icon_tab_library", -1.3f, labelSlots.library},
-                {"MyWorksButton", "UI/icon_tab_my_works", 1.3f, labelSlots.myWorks}};
+    } rows[] = {{gallerynames::LibraryTab, "UI/icon_tab_library", -1.3f, labelSlots.library},
+                {gallerynames::MyWorksTab, "UI/icon_tab_my_works", 1.3f, labelSlots.myWorks}};
     for (int i = 0; i < 2; ++i) {
         const Vec3 at{HudCentreX + rows[i].x, TabBarY, 0};
         GameObject& tab = engine.Scenes().CreateObject(rows[i].name, &screen);

@@ -2,10 +2,12 @@
 
 #include "core/DialogsControl.h"
 #include "core/KonstanteZaMenjanje.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/Label.h"
 #include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
 #include "core/ui/TouchComponentWiring.h"
+#include "gallery/GalleryNames.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
 #include "platform/Engine.h"
@@ -41,7 +43,7 @@ GameObject& BuildLibraryScreen(SceneContext& context) {
     const GalleryArt art = MakeGalleryArt();
     for (int n = 0; n < KonstanteZaMenjanje::brojSlika; ++n)
         library.boxElement.push_back(
-            &MakePictureBox(engine, *list.content, "PaintsBoxes" + std::to_string(n), art));
+            &MakePictureBox(engine, *list.content, gallerynames::PictureBox + std::to_string(n), art));
     for (int i = 0; i < 3; ++i) {
         library.nativeAdInstallBox[i] = &list.content->CreateChild("NativeAdInstallBox" + std::to_string(i));
         library.nativeAdContentBox[i] = &list.content->CreateChild("NativeAdContentBox" + std::to_string(i));
@@ -49,7 +51,7 @@ GameObject& BuildLibraryScreen(SceneContext& context) {
 
     MakeHeaderBand(engine, screen, TitleSlot);
     library.settingsButton = &MakeRoundButton(engine, &screen,
-                                              {.name = "SettingsButton",
+                                              {.name = buttons::Settings,
                                                .icon = "UI/icon_settings",
                                                .position = Hud(-2.2f, 4.22f),
                                                .diameter = 0.95f,

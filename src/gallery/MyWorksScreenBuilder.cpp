@@ -2,6 +2,7 @@
 
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/Label.h"
 #include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
@@ -55,7 +56,7 @@ GameObject& MakeNoWorks(Engine& engine, GameObject& screen) {
                                 .slot = NoWorksHintSlot});
     hint.wrapWidth = 4.4f;
     MakePill(engine, &group,
-             {.name = "StartColoringButton",
+             {.name = MyWorksScreen::StartColoringButtonName,
               .position = Hud(0, -1.65f),
               .size = {3.6f, 0.85f},
               .style = PillStyle::Gallery,
@@ -87,19 +88,19 @@ GameObject& BuildMyWorksScreen(SceneContext& context) {
 
     MakeHeaderBand(engine, screen, TitleSlot);
     works.settingsButton = &MakeRoundButton(engine, &screen,
-                                            {.name = "SettingsButton",
+                                            {.name = buttons::Settings,
                                              .icon = "UI/icon_settings",
                                              .position = Hud(-2.2f, 4.22f),
                                              .diameter = 0.95f,
                                              .layer = layers::Buttons});
     works.deleteButton = &MakeRoundButton(engine, &screen,
-                                          {.name = "DeleteButton",
+                                          {.name = MyWorksScreen::DeleteButtonName,
                                            .icon = "UI/icon_delete",
                                            .position = Hud(2.2f, 4.22f),
                                            .diameter = 0.95f,
                                            .layer = layers::Buttons});
     works.finishDeletingButton = &MakeRoundButton(engine, &screen,
-                                                  {.name = "FinishDeletingButton",
+                                                  {.name = MyWorksScreen::FinishDeletingButtonName,
                                                    .icon = "UI/icon_done",
                                                    .position = Hud(2.2f, 4.22f),
                                                    .diameter = 0.95f,

@@ -2,6 +2,7 @@
 
 #include "core/text/LanguageList.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/ScenePrefabs.h"
 #include "core/ui/TouchComponentWiring.h"
 #include "language/LanguageScreen.h"
@@ -39,8 +40,8 @@ GameObject& BuildLanguageScreen(SceneContext& context) {
     GameObject& screen = MakeScreenRoot(engine, "LanguageScreen");
     MakeScreenBackground(engine, screen, {0.95f, 0.95f, 1.0f, 1});
     const CornerDecorations corners = MakeCorners(engine, screen, {.pinned = false});
-    GameObject& back = MakeHeaderButton(engine, screen, "BackButton", "UI/icon_back", -1);
-    MakeHeaderButton(engine, screen, "HomeButton", "UI/icon_home", 1);
+    GameObject& back = MakeHeaderButton(engine, screen, buttons::Back, "UI/icon_back", -1);
+    MakeHeaderButton(engine, screen, buttons::Home, "UI/icon_home", 1);
     GameObject& title = MakeTextSlot(engine, &screen,
                                      {.name = "LanguageTitle",
                                       .position = Hud(0, 4.15f),

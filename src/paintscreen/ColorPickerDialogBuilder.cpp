@@ -10,6 +10,7 @@
 #include "core/ui/Label.h"
 #include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "paintscreen/ColorPicker.h"
 #include "paintscreen/ColorPickerDialog.h"
 #include "paintscreen/MoveSlider.h"
@@ -49,7 +50,6 @@ constexpr float PreviewSize = 0.84f;
 constexpr Vec3 SetButtonAt{0.6f, RowY, 0};
 constexpr Vec2 SetButtonSize{3.2f, 0.78f};
 constexpr Vec3 StripImageCentre{HudCentreX, -200, 0};  // far below every screen
-constexpr Color White{1, 1, 1, 1};
 
 // The dialog's parts lie in front of the shade's collider (z -0.5), the thumb before its strip.
 constexpr float PartsZ = -1;
@@ -153,7 +153,7 @@ MoveSlider& BuildSlider(Engine& engine, GameObject& dialog, SpriteRenderer*& gra
                                    .size = {ThumbSize, ThumbSize},
                                    .layer = layers::DialogButtons,
                                    .order = 6});
-    Sprite(ring).tint = White;
+    Sprite(ring).tint = theme::White;
     thumbDisc = &Sprite(disc);
 
     auto& slider = thumb.AddComponent<MoveSlider>();
@@ -167,7 +167,7 @@ MoveSlider& BuildSlider(Engine& engine, GameObject& dialog, SpriteRenderer*& gra
 // The wheel's colour at the knob's starting place, read from the same image the knob reads.
 Color StartColour(const GameObject& plane, Vec2 uv) {
     const auto* mesh = plane.GetComponent<MeshRenderer>();
-    if (!mesh || !mesh->material.mainTexture) return White;
+    if (!mesh || !mesh->material.mainTexture) return theme::White;
     return PixelAtCoord(*mesh->material.mainTexture, uv);
 }
 
@@ -193,10 +193,9 @@ GameObject& BuildColorPickerDialog(SceneContext& context) {
     MoveSlider& slider = BuildSlider(engine, dialog, gradient, thumbDisc);
     const Previews previews = BuildPreview(engine, dialog);
     MakePill(engine, &dialog,
-             {.name = "ButtonSetColor",
+             {.name = PaintScreen::SetColorButtonName,
               .position = At(SetButtonAt.x, SetButtonAt.y),
               .size = SetButtonSize,
-              .fill = White,
               .icon = "UI/icon_yes",
               .layer = layers::DialogButtons,
               .xml = context.xml,
@@ -242,10 +241,7 @@ GameObject& BuildColorPickerDialog(SceneContext& context) {
     for (SpriteRenderer* sprite : {previews.shade, previews.hue, thumbDisc, gradient, picker.zaBojuKrugMali})
         sprite->tint = start;
 
-    auto& component = dialog.AddComponent<ColorPickerDialog>();
-    component.HudCamera = context.hudCamera;
-    component.dialogCon = context.dialogsControl;
-    component.screenControl = context.screensControl;
+    AddTouchComponent<ColorPickerDialog>(dialog, context);
     // The paint screen stores the colour its set-colour button finds on this preview.
     if (context.screensControl)
         if (auto* paint = dynamic_cast<PaintScreen*>(context.screensControl->paintScreen))

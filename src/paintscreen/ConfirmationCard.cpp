@@ -1,5 +1,6 @@
 #include "paintscreen/ConfirmationCard.h"
 
+#include "core/ui/ButtonNames.h"
 #include "core/ui/DialogParts.h"
 #include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
@@ -31,7 +32,7 @@ GameObject& BuildConfirmationCard(SceneContext& context, const char* objectName,
                .wrapWidth = 4.0f,
                .xml = context.xml,
                .slot = slots.question});
-    MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
+    MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);
     MakeAnswerPair(engine, dialog, {.xml = context.xml, .yesSlot = slots.yes, .noSlot = slots.no});
     return dialog;
 }

@@ -66,7 +66,7 @@ GameObject& MakeModeButton(Engine& engine, GameObject& tray, const char* name, c
 
 void BuildModeChooser(Engine& engine, GameObject& palette, PaintScreen& screen, xmlParser* xml) {
     const Vec3 o = palette.WorldPosition();
-    GameObject& wrap = palette.CreateChild("ColorPaletteChooserWrap");
+    GameObject& wrap = palette.CreateChild(PaintScreen::ChooserWrapName);
     wrap.SetWorldPosition(o + Vec3{HudReferenceHalfWidth, TopRowY, 0});
     screen.ColorPaletteChooserWrap = &wrap;
     // The wrap sits on the edge itself; its collider and look lie inside the screen.
@@ -104,12 +104,13 @@ void BuildModeChooser(Engine& engine, GameObject& palette, PaintScreen& screen, 
     Animator* standard = nullptr;
     Animator* shades = nullptr;
     Animator* own = nullptr;
-    screen.StandardButton = &MakeModeButton(engine, tray, "StandardButton", "UI/icon_mode_standard", 0.78f,
-                                            screen.standardText, StandardLabelSlot, xml, standard);
-    screen.ShadesButton = &MakeModeButton(engine, tray, "ShadesButton", "UI/icon_mode_shades", 0,
+    screen.StandardButton =
+        &MakeModeButton(engine, tray, PaintScreen::StandardModeName, "UI/icon_mode_standard", 0.78f,
+                        screen.standardText, StandardLabelSlot, xml, standard);
+    screen.ShadesButton = &MakeModeButton(engine, tray, PaintScreen::ShadesModeName, "UI/icon_mode_shades", 0,
                                           screen.shadesText, ShadesLabelSlot, xml, shades);
-    screen.MyPalleteButton = &MakeModeButton(engine, tray, "MyPalleteButton", "UI/icon_mode_own", -0.78f,
-                                             screen.myPaletteText, MyPaletteLabelSlot, xml, own);
+    screen.MyPalleteButton = &MakeModeButton(engine, tray, PaintScreen::OwnModeName, "UI/icon_mode_own",
+                                             -0.78f, screen.myPaletteText, MyPaletteLabelSlot, xml, own);
     screen.animators = {&trayAnimator, &cardAnimator, own, shades, &trayAnimator, standard};
 }
 

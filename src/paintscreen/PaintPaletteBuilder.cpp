@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/ScenePrefabs.h"
+#include "paint/PaintPlaneBuilder.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
 #include "platform/Engine.h"
@@ -53,7 +54,7 @@ GameObject& MakeLook(Engine& engine, GameObject& body, const char* name, const c
 
 // A crayon pen "Pen" + index with its normal and selected looks.
 GameObject& MakePen(Engine& engine, GameObject& page, int index, Vec3 at, Color tint) {
-    GameObject& pen = engine.Scenes().CreateObject("Pen" + std::to_string(index), &page);
+    GameObject& pen = engine.Scenes().CreateObject(PaintScreen::PenPrefix + std::to_string(index), &page);
     pen.SetWorldPosition(at);
     pen.AddComponent<BoxCollider>(Vec3{}, Vec3{PenSpacing, PenSize.y + 0.1f, 0.01f});
     GameObject& body = pen.CreateChild("Body");
@@ -64,7 +65,7 @@ GameObject& MakePen(Engine& engine, GameObject& page, int index, Vec3 at, Color 
 
 // An own-palette slot with its empty, selected and filled looks.
 GameObject& MakeSlot(Engine& engine, GameObject& page, int index, Vec3 at) {
-    GameObject& slot = engine.Scenes().CreateObject("Pen" + std::to_string(index), &page);
+    GameObject& slot = engine.Scenes().CreateObject(PaintScreen::PenPrefix + std::to_string(index), &page);
     slot.SetWorldPosition(at);
     slot.AddComponent<BoxCollider>(Vec3{}, Vec3{SlotSpacing * 0.9f, SlotRowY * 2 - 0.02f, 0.01f});
     GameObject& body = slot.CreateChild("Body");
@@ -77,7 +78,7 @@ GameObject& MakeSlot(Engine& engine, GameObject& page, int index, Vec3 at) {
 }
 
 GameObject& MakePage(GameObject& strip, int page, int pageCount, float rowY) {
-    GameObject& object = strip.CreateChild("Pallet" + std::to_string(page));
+    GameObject& object = strip.CreateChild(PaintScreen::PagePrefix + std::to_string(page));
     object.SetLocalPosition({PageX(page, pageCount), rowY, 0});
     return object;
 }
@@ -147,13 +148,13 @@ void BuildNavigation(Engine& engine, GameObject& group, PaintScreen& screen) {
     screen.Navigation = &navigation;
     const Vec3 origin = group.WorldPosition();
     MakeRoundButton(engine, &navigation,
-                    {.name = "LeftArrowButton",
+                    {.name = PaintScreen::LeftArrowName,
                      .icon = "UI/icon_arrow_left",
                      .position = origin + Vec3{-ArrowX, 0, 0},
                      .diameter = ArrowSize,
                      .layer = layers::Buttons});
     MakeRoundButton(engine, &navigation,
-                    {.name = "RightArrowButton",
+                    {.name = PaintScreen::RightArrowName,
                      .icon = "UI/icon_arrow_right",
                      .position = origin + Vec3{ArrowX, 0, 0},
                      .diameter = ArrowSize,
@@ -189,20 +190,20 @@ void BuildPipette(Engine& engine, GameObject& group, GameObject& root, PaintScre
     const Vec3 origin = group.WorldPosition();
     const Vec3 at = origin + Vec3{-2.3f, TopRowY, 0};
     screen.pipetaGO = &MakeRoundButton(engine, &group,
-                                       {.name = "PipetaGO",
+                                       {.name = pipettenames::Button,
                                         .icon = "UI/icon_pipette",
                                         .position = at,
                                         .diameter = SmallButton,
                                         .layer = layers::Buttons});
     GameObject& tool = group.CreateChild("Pipeta");
     MakeRoundButton(engine, &tool,
-                    {.name = "CancelButton",
+                    {.name = pipettenames::Cancel,
                      .icon = "UI/icon_cancel",
                      .position = at,
                      .diameter = SmallButton,
                      .layer = layers::Buttons});
     MakeRoundButton(engine, &tool,
-                    {.name = "DoneButton",
+                    {.name = pipettenames::Done,
                      .icon = "UI/icon_done",
                      .position = at + Vec3{0.7f, 0, 0},
                      .diameter = SmallButton,
@@ -290,7 +291,7 @@ void BuildShadePanel(Engine& engine, GameObject& group, PaintScreen& screen) {
     scroller.SetActive(false);
 
     GameObject& arrow = MakeRect(engine, &panel,
-                                 {.name = "color_shade_arrow_down",
+                                 {.name = PaintScreen::ShadeArrowName,
                                   .tint = {0, 0, 0, 0},
                                   .position = o + Vec3{2.35f, 0, 0},
                                   .size = {0.5f, 0.5f},
@@ -308,7 +309,7 @@ void BuildShadePanel(Engine& engine, GameObject& group, PaintScreen& screen) {
                                      {.name = "Glyph",
                                       .position = o + Vec3{2.35f, -0.01f, 0},
                                       .size = 0.26f,
-                                      .color = {1, 1, 1, 1},
+                                      .color = theme::White,
                                       .layer = layers::Background});
     glyph.GetComponent<TextMesh>()->text = "▼";
     glyph.GetComponent<TextMesh>()->sortingOrder = 6;

@@ -3,6 +3,7 @@
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/FixIphoneXCamera.h"
 #include "core/ui/HudCamera.h"
 #include "core/ui/ReturnScreen.h"
@@ -40,7 +41,7 @@ GameObject& BuildPassingScreen(SceneContext& context, const char* name, Color ti
     GameObject& screen = MakeScreenRoot(context.engine, name);
     MakeScreenBackground(context.engine, screen, tint);
     MakeCorners(context.engine, screen, {.pinned = false});
-    MakeHeaderButton(context.engine, screen, "BackButton", "UI/icon_back", -1);
+    MakeHeaderButton(context.engine, screen, buttons::Back, "UI/icon_back", -1);
     auto& back = AddTouchComponent<ReturnScreen>(screen, context);
     back.returnScreen = returnScreen;
     back.reopenSettings = reopenSettings;

@@ -33,7 +33,7 @@ GameObject& BuildBannerDialog(SceneContext& context) {
                 .size = {1.1f, 1.1f},
                 .layer = layers::DialogButtons});
     MakePill(engine, &banner,
-             {.name = "DownloadButtonBanner",
+             {.name = BannerDialog::DownloadButtonName,
               .position = HudFront(0.55f, BannerY),
               .size = {3.2f, 0.85f},
               .fill = theme::Mint,

@@ -60,9 +60,9 @@ GameObject& BuildInterstitialDialog(SceneContext& context) {
                .wrapWidth = 3.9f,
                .xml = context.xml,
                .slot = TextSlot});
-    MakeDialogCloseButton(engine, &dialog, "closeInterstitial", CardSize);
+    MakeDialogCloseButton(engine, &dialog, InterstitialDialog::CloseButtonName, CardSize);
     MakePill(engine, &dialog,
-             {.name = "DownloadButton",
+             {.name = InterstitialDialog::DownloadButtonName,
               .position = HudFront(0, -2.45f),
               .size = {3.2f, 0.85f},
               .fill = theme::Mint,

@@ -1,5 +1,6 @@
 #include "settings/LowMemoDialogBuilder.h"
 
+#include "core/ui/ButtonNames.h"
 #include "core/ui/DialogParts.h"
 #include "core/ui/Label.h"
 #include "core/ui/Pill.h"
@@ -29,9 +30,9 @@ GameObject& BuildLowMemoDialog(SceneContext& context) {
                .wrapWidth = 3.8f,
                .xml = context.xml,
                .slot = NoticeSlot});
-    MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
+    MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);
     MakePill(engine, &dialog,
-             {.name = "OkButton",
+             {.name = LowMemoDialog::OkButtonName,
               .position = HudFront(0, -1.1f),
               .size = {2.2f, 0.8f},
               .icon = "UI/icon_yes",

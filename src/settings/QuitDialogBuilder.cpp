@@ -38,10 +38,10 @@ GameObject& BuildQuitDialog(SceneContext& context) {
                .wrapWidth = 3.9f,
                .xml = context.xml,
                .slot = QuestionSlot});
-    MakeDialogCloseButton(engine, &dialog, "CloseButtonExit", CardSize);
+    MakeDialogCloseButton(engine, &dialog, QuitDialog::CloseButtonName, CardSize);
     MakeAnswerPair(engine, dialog,
-                   {.yesName = "YesButtonExit",
-                    .noName = "NoButtonExit",
+                   {.yesName = QuitDialog::YesButtonName,
+                    .noName = QuitDialog::NoButtonName,
                     .x = 1.08f,
                     .y = -1.0f,
                     .xml = context.xml,

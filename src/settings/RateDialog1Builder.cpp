@@ -1,5 +1,6 @@
 #include "settings/RateDialog1Builder.h"
 
+#include "core/ui/ButtonNames.h"
 #include "core/ui/DialogParts.h"
 #include "core/ui/Label.h"
 #include "core/ui/Pill.h"
@@ -32,7 +33,7 @@ GameObject& BuildRateDialog1(SceneContext& context) {
                .wrapWidth = 3.6f,
                .xml = context.xml,
                .slot = QuestionSlot});
-    MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
+    MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);
     auto answer = [&](const char* name, const char* icon, float y, Color tint, int slot) {
         MakePill(engine, &dialog,
                  {.name = name,
@@ -44,9 +45,9 @@ GameObject& BuildRateDialog1(SceneContext& context) {
                   .xml = context.xml,
                   .slot = slot});
     };
-    answer("GreenButton", "UI/icon_yes", 0.1f, theme::Mint, LoveItSlot);
-    answer("GrayButton", "", -0.9f, theme::White, LaterSlot);
-    answer("RedButton", "UI/icon_no", -1.9f, theme::White, NoSlot);
+    answer(RateDialog1::LoveItButtonName, "UI/icon_yes", 0.1f, theme::Mint, LoveItSlot);
+    answer(RateDialog1::LaterButtonName, "", -0.9f, theme::White, LaterSlot);
+    answer(RateDialog1::NoButtonName, "UI/icon_no", -1.9f, theme::White, NoSlot);
     AddTouchComponent<RateDialog1>(dialog, context);
     return dialog;
 }

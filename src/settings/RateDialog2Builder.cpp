@@ -1,5 +1,6 @@
 #include "settings/RateDialog2Builder.h"
 
+#include "core/ui/ButtonNames.h"
 #include "core/ui/DialogParts.h"
 #include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
@@ -28,7 +29,7 @@ GameObject& BuildRateDialog2(SceneContext& context) {
                                     .size = 0.31f,
                                     .layer = layers::DialogButtons,
                                     .wrapWidth = 3.8f});
-    MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
+    MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);
     MakeAnswerPair(engine, dialog,
                    {.x = 1.08f, .y = -1.3f, .xml = context.xml, .yesSlot = YesSlot, .noSlot = NoSlot});
     auto& component = AddTouchComponent<RateDialog2>(dialog, context);

@@ -1,6 +1,7 @@
 #include "settings/SettingsDialogBuilder.h"
 
 #include "core/text/LanguageList.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/DialogParts.h"
 #include "core/ui/Label.h"
 #include "core/ui/Pill.h"
@@ -96,13 +97,13 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
                .slot = TitleSlot});
     const float cornerX = CardWidth / 2 - 0.55f;
     MakeRoundButton(engine, &holder,
-                    {.name = "CloseButton",
+                    {.name = buttons::Close,
                      .icon = "UI/icon_close",
                      .position = HudFront(cornerX, -0.66f),
                      .diameter = 0.8f,
                      .layer = layers::DialogButtons});
     MakeRoundButton(engine, &holder,
-                    {.name = "CreditsButton",
+                    {.name = SettingsDialog::CreditsButtonName,
                      .icon = "UI/icon_info",
                      .position = HudFront(-cornerX, -0.66f),
                      .diameter = 0.8f,
@@ -119,18 +120,21 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
             .button;
     };
     auto& b = settings.buttons;
-    b[SettingsDialog::RatePosition] = &pill("RateButton", "UI/icon_yes", RateSlot);
-    b[SettingsDialog::MoreGamesPosition] = &pill("MoreGamesButton", "UI/icon_plus", MoreAppsSlot);
-    b[SettingsDialog::AlwaysShownPosition] = &pill("ResetColorsButton", "UI/icon_reset", ClearPaletteSlot);
-    GameObject& musicButton = pill("MusicButton", "", -1);
+    b[SettingsDialog::RatePosition] = &pill(SettingsDialog::RateButtonName, "UI/icon_yes", RateSlot);
+    b[SettingsDialog::MoreGamesPosition] =
+        &pill(SettingsDialog::MoreGamesButtonName, "UI/icon_plus", MoreAppsSlot);
+    b[SettingsDialog::AlwaysShownPosition] =
+        &pill(SettingsDialog::ResetColorsButtonName, "UI/icon_reset", ClearPaletteSlot);
+    GameObject& musicButton = pill(SettingsDialog::MusicButtonName, "", -1);
     settings.musicOnOff = {
         &MakePillLook(context, musicButton, "MusicOnLook", "UI/icon_music_on", MusicOnSlot),
         &MakePillLook(context, musicButton, "MusicOffLook", "UI/icon_music_off", MusicOffSlot)};
     b[SettingsDialog::MusicPosition] = &musicButton;
-    b[SettingsDialog::TutorialPosition] = &pill("TutorialButton", "UI/hint_tap", TutorialSlot);
+    b[SettingsDialog::TutorialPosition] =
+        &pill(SettingsDialog::TutorialButtonName, "UI/hint_tap", TutorialSlot);
 
     // The language button: the flag of the current language and its own name for itself.
-    GameObject& languageButton = pill("LanguageButton", "", -1);
+    GameObject& languageButton = pill(SettingsDialog::LanguageButtonName, "", -1);
     const Vec3 centre = languageButton.WorldPosition();
     const Vec3 flagAt = centre + Vec3{-PillSize.x / 2 + PillSize.y * 0.6f, 0, 0};
     for (int i = 0; i < LanguageCount; ++i) {

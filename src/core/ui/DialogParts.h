@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ui/ButtonNames.h"
 #include "platform/Math.h"
 
 namespace tinta {
@@ -21,8 +22,8 @@ GameObject& MakeDialogCard(Engine& engine, GameObject* parent, std::string name,
 GameObject& MakeDialogCloseButton(Engine& engine, GameObject* parent, std::string name, Vec2 cardSize);
 
 struct AnswerPairDesc {
-    std::string yesName = "YesButton";  // object names of the two answers
-    std::string noName = "NoButton";
+    std::string yesName = buttons::Yes;  // object names of the two answers
+    std::string noName = buttons::No;
     float x = 1.1f;            // HUD x of each, either side of the centre
     float y = -1.05f;          // HUD y of their row
     Vec2 size{1.95f, 0.8f};    // world units of each
