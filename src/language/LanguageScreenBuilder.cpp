@@ -3,6 +3,7 @@
 #include "core/text/LanguageList.h"
 #include "core/text/xmlParser.h"
 #include "core/ui/ButtonNames.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "core/ui/TouchComponentWiring.h"
 #include "language/LanguageScreen.h"
@@ -42,36 +43,38 @@ GameObject& BuildLanguageScreen(SceneContext& context) {
     const CornerDecorations corners = MakeCorners(engine, screen, {.pinned = false});
     GameObject& back = MakeHeaderButton(engine, screen, buttons::Back, "UI/icon_back", -1);
     MakeHeaderButton(engine, screen, buttons::Home, "UI/icon_home", 1);
-    GameObject& title = MakeTextSlot(engine, &screen,
-                                     {.name = "LanguageTitle",
-                                      .position = Hud(0, 4.15f),
-                                      .size = 0.5f,
-                                      .color = theme::Ink,
-                                      .layer = layers::Buttons});
+    MakeLabel(engine, &screen,
+              {.name = "LanguageTitle",
+               .position = Hud(0, 4.15f),
+               .size = 0.5f,
+               .layer = layers::Buttons,
+               .order = 0,
+               .xml = context.xml,
+               .slot = TitleSlot});
 
     auto& component = AddTouchComponent<LanguageScreen>(screen, context);
     component.settingsButton = &back;
     KeepCorners(component, corners);
     component.parser = context.xml;
-    if (context.xml) context.xml->RegisterSlot(TitleSlot, title.GetComponent<TextMesh>());
 
     for (int i = 0; i < LanguageCount; ++i) {
         const Vec3 at = FlagPlace(i);
-        GameObject& flag = MakeSprite(engine, &screen,
-                                      {.name = "FlagButton" + std::to_string(i),
-                                       .texture = "Flags/" + std::string(ImenaLok[i]),
-                                       .position = at,
-                                       .size = FlagSize,
-                                       .layer = layers::Buttons});
+        GameObject& flag =
+            MakeSprite(engine, &screen,
+                       {.name = std::string(LanguageScreen::FlagButtonPrefix) + std::to_string(i),
+                        .texture = "Flags/" + std::string(ImenaLok[i]),
+                        .position = at,
+                        .size = FlagSize,
+                        .layer = layers::Buttons});
         flag.AddComponent<BoxCollider>(Vec3{}, Vec3{FlagSize.x, FlagSize.y, 0.01f});
         flag.AddComponent<Animator>();
-        GameObject& caption = MakeTextSlot(engine, &flag,
-                                           {.name = "FlagName",
-                                            .position = at + Vec3{0, -FlagSize.y / 2 - 0.15f, 0},
-                                            .size = 0.17f,
-                                            .color = theme::Ink,
-                                            .layer = layers::Buttons});
-        caption.GetComponent<TextMesh>()->text = std::string(LanguageDisplayNames[i]);
+        MakeLabel(engine, &flag,
+                  {.name = "FlagName",
+                   .position = at + Vec3{0, -FlagSize.y / 2 - 0.15f, 0},
+                   .size = 0.17f,
+                   .layer = layers::Buttons,
+                   .order = 0})
+            .text = std::string(LanguageDisplayNames[i]);
         component.zastaveDrzava.push_back(&flag);
     }
     GameObject& marker = MakeRect(engine, &screen,

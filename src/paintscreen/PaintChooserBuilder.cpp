@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/text/xmlParser.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
@@ -49,14 +50,14 @@ GameObject& MakeModeButton(Engine& engine, GameObject& tray, const char* name, c
                 .position = labelObject.WorldPosition(),
                 .size = {1.6f, 0.5f},
                 .layer = layers::Buttons});
-    GameObject& text = MakeTextSlot(engine, &labelObject,
-                                    {.name = "Text",
-                                     .position = labelObject.WorldPosition(),
-                                     .size = 0.22f,
-                                     .color = theme::Ink,
-                                     .layer = layers::Buttons});
-    text.GetComponent<TextMesh>()->sortingOrder = 1;
-    if (xml) xml->RegisterSlot(slot, text.GetComponent<TextMesh>());
+    MakeLabel(engine, &labelObject,
+              {.name = "Text",
+               .position = labelObject.WorldPosition(),
+               .size = 0.22f,
+               .layer = layers::Buttons,
+               .order = 1,
+               .xml = xml,
+               .slot = slot});
     labelObject.SetActive(false);
     label = &labelObject;
     return button;

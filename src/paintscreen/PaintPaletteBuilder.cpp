@@ -2,6 +2,7 @@
 // the footer and the shade panel that the strip uncovers when it slides up.
 #include <string>
 
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "paint/PaintPlaneBuilder.h"
 #include "paintscreen/PaintScreen.h"
@@ -305,14 +306,14 @@ void BuildShadePanel(Engine& engine, GameObject& group, PaintScreen& screen) {
                 .size = {0.5f, 0.5f},
                 .layer = layers::Background,
                 .order = 5});
-    GameObject& glyph = MakeTextSlot(engine, &arrow,
-                                     {.name = "Glyph",
-                                      .position = o + Vec3{2.35f, -0.01f, 0},
-                                      .size = 0.26f,
-                                      .color = theme::White,
-                                      .layer = layers::Background});
-    glyph.GetComponent<TextMesh>()->text = "▼";
-    glyph.GetComponent<TextMesh>()->sortingOrder = 6;
+    MakeLabel(engine, &arrow,
+              {.name = "Glyph",
+               .position = o + Vec3{2.35f, -0.01f, 0},
+               .size = 0.26f,
+               .color = theme::White,
+               .layer = layers::Background,
+               .order = 6})
+        .text = "▼";
 }
 
 }  // namespace
@@ -343,14 +344,9 @@ GameObject& BuildPalette(Engine& engine, GameObject& parent, PaintScreen& screen
     swipe.SetLocalPosition({0, 0.08f, 1});
     screen.myColider = &swipe.AddComponent<BoxCollider>(Vec3{}, Vec3{HudHalfHeight * 4, 2.46f, 0.01f});
 
-    GameObject& footer = MakeTextSlot(engine, &group,
-                                      {.name = "footerText",
-                                       .position = o + Vec3{0, TopRowY, 0},
-                                       .size = 0.24f,
-                                       .color = theme::Ink,
-                                       .layer = layers::Content});
-    screen.footerText = footer.GetComponent<TextMesh>();
-    screen.footerText->sortingOrder = PenOrder;
+    screen.footerText = &MakeLabel(
+        engine, &group,
+        {.name = "footerText", .position = o + Vec3{0, TopRowY, 0}, .size = 0.24f, .order = PenOrder});
 
     BuildPens(engine, group, screen);
     BuildShades(engine, group, screen);

@@ -5,6 +5,7 @@
 #include "core/SoundControl.h"
 #include "core/text/xmlParserFirstScene.h"
 #include "core/ui/HudCamera.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
@@ -65,25 +66,17 @@ GameObject& BuildLoader(Engine& engine, Communication& com) {
                 .size = BarSize,
                 .layer = layers::Content,
                 .order = 1});
-    GameObject& text = MakeTextSlot(engine, &loaderObject,
-                                    {.name = "percentageText",
-                                     .position = Hud(0, -2.2f),
-                                     .size = 0.4f,
-                                     .color = theme::Ink,
-                                     .layer = layers::Content});
-    text.GetComponent<TextMesh>()->text = "0 %";
-    GameObject& subtitle = MakeTextSlot(engine, &loaderObject,
-                                        {.name = "Subtitle",
-                                         .position = Hud(0, -0.4f),
-                                         .size = 0.42f,
-                                         .color = theme::Ink,
-                                         .layer = layers::Content});
-    loaderObject.AddComponent<xmlParserFirstScene>().Tekstovi = subtitle.GetComponent<TextMesh>();
+    TextMesh& text =
+        MakeLabel(engine, &loaderObject,
+                  {.name = "percentageText", .position = Hud(0, -2.2f), .size = 0.4f, .order = 0});
+    text.text = "0 %";
+    loaderObject.AddComponent<xmlParserFirstScene>().Tekstovi = &MakeLabel(
+        engine, &loaderObject, {.name = "Subtitle", .position = Hud(0, -0.4f), .size = 0.42f, .order = 0});
 
     auto& loader = loaderObject.AddComponent<Loader>();
     loader.com = &com;
     loader.loaderPreko = bar;
-    loader.percentageText = text.GetComponent<TextMesh>();
+    loader.percentageText = &text;
     return loaderObject;
 }
 

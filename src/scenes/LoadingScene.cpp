@@ -3,6 +3,7 @@
 #include "core/LoaderScena.h"
 #include "core/text/xmlParserLoadingScene.h"
 #include "core/ui/HudCamera.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
 #include "platform/scene/Camera.h"
@@ -28,13 +29,8 @@ void BuildLoadingScene(Engine& engine) {
                 .position = Hud(0, -2.2f),
                 .size = {1.4f, 1.4f},
                 .layer = layers::Content});
-    GameObject& caption = MakeTextSlot(engine, &root,
-                                       {.name = "Caption",
-                                        .position = Hud(0, -1.0f),
-                                        .size = 0.42f,
-                                        .color = theme::Ink,
-                                        .layer = layers::Content});
-    root.AddComponent<xmlParserLoadingScene>().Tekstovi = caption.GetComponent<TextMesh>();
+    root.AddComponent<xmlParserLoadingScene>().Tekstovi =
+        &MakeLabel(engine, &root, {.name = "Caption", .position = Hud(0, -1.0f), .size = 0.42f, .order = 0});
     root.AddComponent<LoaderScena>();
 }
 

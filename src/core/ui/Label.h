@@ -8,10 +8,7 @@
 
 namespace tinta {
 
-class Engine;
-class GameObject;
 class TextMesh;
-class xmlParser;
 
 struct LabelDesc {
     std::string name{};           // object name

@@ -9,7 +9,6 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
-#include "platform/text/TextMesh.h"
 
 namespace tinta {
 
@@ -20,7 +19,13 @@ constexpr float PillWidthPixels = 420;
 constexpr float PillCapPixels = 80;
 constexpr float PanelPixelsPerUnit = 96;  // texture pixels per world unit of a drawn pill
 
-GameObject& MakeButtonObject(Engine& engine, GameObject* parent, const PillDesc& desc) {
+// What a look makes before the label: the button with its body and icon, and where its label goes.
+struct Body {
+    GameObject& button;
+    LabelDesc label;
+};
+
+GameObject& MakeBareButton(Engine& engine, GameObject* parent, const PillDesc& desc) {
     GameObject& button = engine.Scenes().CreateObject(desc.name, parent);
     button.SetWorldPosition(desc.position);
     return button;
@@ -31,10 +36,10 @@ void MakeTouchable(GameObject& button, Vec2 size) {
     button.AddComponent<Animator>();
 }
 
-Pill MakeDialogStyle(Engine& engine, GameObject* parent, const PillDesc& desc) {
+Body MakeDialogBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
     const Vec3 centre = desc.position;
     const Vec2 size = desc.size;
-    GameObject& button = MakeButtonObject(engine, parent, desc);
+    GameObject& button = MakeBareButton(engine, parent, desc);
     MakeTouchable(button, size);
     const float cap = std::min(size.y / 2, size.x / 2);
     const float capShare = PillCapPixels / PillWidthPixels;
@@ -66,17 +71,10 @@ Pill MakeDialogStyle(Engine& engine, GameObject* parent, const PillDesc& desc) {
         labelCentre = iconSize / 2;
     }
     // One line: a longer translation comes with a smaller size factor from its table.
-    TextMesh& label = MakeLabel(engine, &button,
-                                {.name = "Label",
-                                 .position = centre + Vec3{labelCentre, 0, 0},
-                                 .size = size.y * 0.36f,
-                                 .layer = desc.layer,
-                                 .xml = desc.xml,
-                                 .slot = desc.slot});
-    return {button, label};
+    return {button, {.name = "Label", .position = centre + Vec3{labelCentre, 0, 0}, .size = size.y * 0.36f}};
 }
 
-Pill MakeScreenStyle(Engine& engine, GameObject* parent, const PillDesc& desc) {
+Body MakeScreenBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
     const Vec3 position = desc.position;
     const Vec2 size = desc.size;
     GameObject& button = MakeSprite(engine, parent,
@@ -103,18 +101,14 @@ Pill MakeScreenStyle(Engine& engine, GameObject* parent, const PillDesc& desc) {
         // The caption is centred in the room right of the icon.
         captionX = (iconX + iconEdge / 2 + position.x + size.x / 2 - size.y * 0.2f) / 2;
     }
-    TextMesh& caption = MakeLabel(engine, &button,
-                                  {.name = "Caption",
-                                   .position = {captionX, y, position.z},
-                                   .size = size.y * 0.3f,
-                                   .color = theme::White,
-                                   .layer = desc.layer,
-                                   .xml = desc.xml,
-                                   .slot = desc.slot});
-    return {button, caption};
+    return {button,
+            {.name = "Caption",
+             .position = {captionX, y, position.z},
+             .size = size.y * 0.3f,
+             .color = theme::White}};
 }
 
-Pill MakeGalleryStyle(Engine& engine, GameObject* parent, const PillDesc& desc) {
+Body MakeGalleryBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
     const Vec2 size = desc.size;
     PanelLook look;
     look.margin = 6;
@@ -126,34 +120,34 @@ Pill MakeGalleryStyle(Engine& engine, GameObject* parent, const PillDesc& desc) 
     look.outlineWidth = 3;
     look.shadowDrop = 3;
     look.shadowBlur = 5;
-    GameObject& button = MakeButtonObject(engine, parent, desc);
+    GameObject& button = MakeBareButton(engine, parent, desc);
     const Vec2 drawn{look.width / PanelPixelsPerUnit, look.height / PanelPixelsPerUnit};
     auto& sprite = button.AddComponent<SpriteRenderer>(MakePanelTexture(look), drawn);
     sprite.sortingLayer = desc.layer;
     MakeTouchable(button, size);
-    TextMesh& label = MakeLabel(engine, &button,
-                                {.name = "Label",
-                                 .position = desc.position,
-                                 .size = 0.24f,
-                                 .layer = desc.layer,
-                                 .order = 1,
-                                 .xml = desc.xml,
-                                 .slot = desc.slot});
-    return {button, label};
+    return {button, {.name = "Label", .position = desc.position, .size = 0.24f, .order = 1}};
+}
+
+Body MakeBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
+    switch (desc.style) {
+        case PillStyle::Screen:
+            return MakeScreenBody(engine, parent, desc);
+        case PillStyle::Gallery:
+            return MakeGalleryBody(engine, parent, desc);
+        case PillStyle::Dialog:
+            break;
+    }
+    return MakeDialogBody(engine, parent, desc);
 }
 
 }  // namespace
 
 Pill MakePill(Engine& engine, GameObject* parent, const PillDesc& desc) {
-    switch (desc.style) {
-        case PillStyle::Screen:
-            return MakeScreenStyle(engine, parent, desc);
-        case PillStyle::Gallery:
-            return MakeGalleryStyle(engine, parent, desc);
-        case PillStyle::Dialog:
-            break;
-    }
-    return MakeDialogStyle(engine, parent, desc);
+    Body body = MakeBody(engine, parent, desc);
+    body.label.layer = desc.layer;
+    body.label.xml = desc.xml;
+    body.label.slot = desc.slot;
+    return {body.button, MakeLabel(engine, &body.button, body.label)};
 }
 
 }  // namespace tinta

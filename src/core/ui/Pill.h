@@ -8,10 +8,7 @@
 
 namespace tinta {
 
-class Engine;
-class GameObject;
 class TextMesh;
-class xmlParser;
 
 // The three looks of the pill, each with its own body art and label.
 enum class PillStyle {

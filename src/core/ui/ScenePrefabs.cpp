@@ -6,7 +6,6 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
-#include "platform/text/TextMesh.h"
 
 namespace tinta {
 
@@ -54,16 +53,6 @@ GameObject& MakeRoundButton(Engine& engine, GameObject* parent, const RoundButto
                 .layer = desc.layer,
                 .order = 1});
     return button;
-}
-
-GameObject& MakeTextSlot(Engine& engine, GameObject* parent, const TextSlotDesc& desc) {
-    GameObject& object = engine.Scenes().CreateObject(desc.name, parent);
-    object.SetWorldPosition(desc.position);
-    auto& text = object.AddComponent<TextMesh>();
-    text.characterSize = desc.size;
-    text.color = desc.color;
-    text.sortingLayer = desc.layer;
-    return object;
 }
 
 GameObject& MakeScreenRoot(Engine& engine, std::string name) {

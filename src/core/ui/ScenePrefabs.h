@@ -1,5 +1,5 @@
-// Small shared pieces of scene content: sprites, buttons with their press animation, text slots,
-// screen and dialog roots placed in the HUD world.
+// Small shared pieces of scene content: sprites, round buttons with their press animation, corner
+// decorations, screen and dialog roots placed in the HUD world.
 #pragma once
 
 #include <string>
@@ -79,15 +79,6 @@ struct RoundButtonDesc {
 };
 // A round button: its collider carries the name the members test; it shrinks while pressed.
 GameObject& MakeRoundButton(Engine& engine, GameObject* parent, const RoundButtonDesc& desc);
-
-struct TextSlotDesc {
-    std::string name{};           // object name
-    Vec3 position{};              // world position of the text's anchor
-    float size = 0.3f;            // character size, world units
-    Color color = theme::Ink;     // text colour
-    int layer = layers::Content;  // sorting layer
-};
-GameObject& MakeTextSlot(Engine& engine, GameObject* parent, const TextSlotDesc& desc);
 
 // A screen: a root at the world origin (its content sits in the HUD world), hidden until shown.
 GameObject& MakeScreenRoot(Engine& engine, std::string name);
