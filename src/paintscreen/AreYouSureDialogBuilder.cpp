@@ -5,9 +5,13 @@
 
 namespace tinta {
 
+namespace {
+constexpr ConfirmationSlots Slots{
+    .title = 61, .question = 146, .yes = 82, .no = 83};  // the question: "Start this picture again?"
+}  // namespace
+
 GameObject& BuildAreYouSureDialog(SceneContext& context) {
-    // Slots of the title, the question ("Start this picture again?") and the two answers.
-    return BuildConfirmation<AreYouSureDialog>(context, "AreYouSureDialog", {61, 146, 82, 83});
+    return BuildConfirmation<AreYouSureDialog>(context, "AreYouSureDialog", Slots);
 }
 
 }  // namespace tinta

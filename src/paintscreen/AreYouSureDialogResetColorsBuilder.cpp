@@ -5,10 +5,15 @@
 
 namespace tinta {
 
+namespace {
+constexpr ConfirmationSlots Slots{.title = 154,
+                                  .question = 147,
+                                  .yes = 201,
+                                  .no = 202};  // the question: "Remove all colours from your palette?"
+}  // namespace
+
 GameObject& BuildAreYouSureDialogResetColors(SceneContext& context) {
-    // Slots of the title, the question ("Remove all colours from your palette?") and the two answers.
-    return BuildConfirmation<AreYouSureDialogResetColors>(context, "AreYouSureDialogResetColors",
-                                                          {154, 147, 201, 202});
+    return BuildConfirmation<AreYouSureDialogResetColors>(context, "AreYouSureDialogResetColors", Slots);
 }
 
 }  // namespace tinta

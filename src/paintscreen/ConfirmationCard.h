@@ -8,14 +8,15 @@
 
 namespace tinta {
 
+// Text slots of the card's texts.
 struct ConfirmationSlots {
     int title = 0;     // "Are you sure?"
     int question = 0;  // what is about to happen
-    int yes = 0;
-    int no = 0;
+    int yes = 0;       // the yes answer's label
+    int no = 0;        // the no answer's label
 };
 
-// The dialog root named objectName, holding "CloseButton", "YesButton" and "NoButton".
+// The dialog root named objectName, holding buttons::Close, buttons::Yes and buttons::No.
 GameObject& BuildConfirmationCard(SceneContext& context, const char* objectName,
                                   const ConfirmationSlots& slots);
 

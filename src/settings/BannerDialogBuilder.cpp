@@ -1,7 +1,6 @@
 #include "settings/BannerDialogBuilder.h"
 
 #include "core/ui/DialogParts.h"
-#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
 #include "core/ui/TouchComponentWiring.h"
 #include "platform/Engine.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "settings/BannerDialog.h"
 #include "settings/BlokadaZaBannerController.h"
+#include "settings/OfferPrefabs.h"
 
 namespace tinta {
 
@@ -32,15 +32,8 @@ GameObject& BuildBannerDialog(SceneContext& context) {
                 .position = Hud(-1.95f, BannerY),
                 .size = {1.1f, 1.1f},
                 .layer = layers::DialogButtons});
-    MakePill(engine, &banner,
-             {.name = BannerDialog::DownloadButtonName,
-              .position = HudFront(0.55f, BannerY),
-              .size = {3.2f, 0.85f},
-              .fill = theme::Mint,
-              .icon = "UI/icon_next",
-              .layer = layers::DialogButtons,
-              .xml = context.xml,
-              .slot = DownloadSlot});
+    MakeDownloadPill(context, banner, BannerDialog::DownloadButtonName, HudFront(0.55f, BannerY),
+                     DownloadSlot);
     AddTouchComponent<BannerDialog>(banner, context);
 
     // What the host may lay behind its own banner so touches there do not reach the screen.

@@ -2,11 +2,11 @@
 
 #include "core/ui/DialogParts.h"
 #include "core/ui/Label.h"
-#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
 #include "core/ui/TouchComponentWiring.h"
 #include "platform/scene/GameObject.h"
 #include "settings/InterstitialDialog.h"
+#include "settings/OfferPrefabs.h"
 
 namespace tinta {
 
@@ -61,15 +61,8 @@ GameObject& BuildInterstitialDialog(SceneContext& context) {
                .xml = context.xml,
                .slot = TextSlot});
     MakeDialogCloseButton(engine, &dialog, InterstitialDialog::CloseButtonName, CardSize);
-    MakePill(engine, &dialog,
-             {.name = InterstitialDialog::DownloadButtonName,
-              .position = HudFront(0, -2.45f),
-              .size = {3.2f, 0.85f},
-              .fill = theme::Mint,
-              .icon = "UI/icon_next",
-              .layer = layers::DialogButtons,
-              .xml = context.xml,
-              .slot = DownloadSlot});
+    MakeDownloadPill(context, dialog, InterstitialDialog::DownloadButtonName, HudFront(0, -2.45f),
+                     DownloadSlot);
     return dialog;
 }
 
