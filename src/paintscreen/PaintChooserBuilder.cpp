@@ -28,12 +28,24 @@ constexpr int StandardLabelSlot = 164, ShadesLabelSlot = 165, MyPaletteLabelSlot
 
 // A mode button with its label to its left; the button rises into place when its animator's
 // "PokreniTrecuAnimaciju" is set.
-GameObject& MakeModeButton(Engine& engine, GameObject& tray, const char* name, const char* icon, float y,
-                           GameObject*& label, int slot, xmlParser* xml, Animator*& animator) {
-    const Vec3 at = tray.WorldPosition() + Vec3{0, y, 0};
+struct ModeButtonDesc {
+    const char* name = "";  // object name, carried by the collider
+    const char* icon = "";  // resource path of the mode's icon
+    float y = 0;            // world units above the tray's centre
+    int slot = -1;          // text slot of the label shown beside it
+};
+
+struct ModeChoice {
+    GameObject& button;
+    GameObject& label;  // the pill with the mode's name, hidden until the tray opens
+    Animator& animator;
+};
+
+ModeChoice MakeModeButton(Engine& engine, GameObject& tray, xmlParser* xml, const ModeButtonDesc& desc) {
+    const Vec3 at = tray.WorldPosition() + Vec3{0, desc.y, 0};
     GameObject& button = MakeRoundButton(engine, &tray,
-                                         {.name = name,
-                                          .icon = icon,
+                                         {.name = desc.name,
+                                          .icon = desc.icon,
                                           .position = at - Vec3{0, 0.3f, 0},
                                           .diameter = ModeButton,
                                           .layer = layers::Buttons});
@@ -41,8 +53,7 @@ GameObject& MakeModeButton(Engine& engine, GameObject& tray, const char* name, c
     auto* press = button.GetComponent<Animator>();
     press->clips = {AnimationClip::Press(),
                     AnimationClip::Slide("PokreniTrecuAnimaciju", {0, 0.3f, 0}, 0.15f)};
-    animator = press;
-    GameObject& labelObject = tray.CreateChild(std::string(name) + "Label");
+    GameObject& labelObject = tray.CreateChild(std::string(desc.name) + "Label");
     labelObject.SetWorldPosition(at + Vec3{-1.25f, 0, 0});
     MakeSprite(engine, &labelObject,
                {.name = "Pill",
@@ -57,10 +68,9 @@ GameObject& MakeModeButton(Engine& engine, GameObject& tray, const char* name, c
                .layer = layers::Buttons,
                .order = 1,
                .xml = xml,
-               .slot = slot});
+               .slot = desc.slot});
     labelObject.SetActive(false);
-    label = &labelObject;
-    return button;
+    return {button, labelObject, *press};
 }
 
 }  // namespace
@@ -102,17 +112,27 @@ void BuildModeChooser(Engine& engine, GameObject& palette, PaintScreen& screen, 
                                    .order = -1});
     auto& cardAnimator = card.AddComponent<Animator>(
         std::vector<AnimationClip>{AnimationClip::Slide("PokreniDruguAnimaciju", {0, 0.05f, 0}, 0.2f)});
-    Animator* standard = nullptr;
-    Animator* shades = nullptr;
-    Animator* own = nullptr;
-    screen.StandardButton =
-        &MakeModeButton(engine, tray, PaintScreen::StandardModeName, "UI/icon_mode_standard", 0.78f,
-                        screen.standardText, StandardLabelSlot, xml, standard);
-    screen.ShadesButton = &MakeModeButton(engine, tray, PaintScreen::ShadesModeName, "UI/icon_mode_shades", 0,
-                                          screen.shadesText, ShadesLabelSlot, xml, shades);
-    screen.MyPalleteButton = &MakeModeButton(engine, tray, PaintScreen::OwnModeName, "UI/icon_mode_own",
-                                             -0.78f, screen.myPaletteText, MyPaletteLabelSlot, xml, own);
-    screen.animators = {&trayAnimator, &cardAnimator, own, shades, &trayAnimator, standard};
+    const ModeChoice standard = MakeModeButton(engine, tray, xml,
+                                               {.name = PaintScreen::StandardModeName,
+                                                .icon = "UI/icon_mode_standard",
+                                                .y = 0.78f,
+                                                .slot = StandardLabelSlot});
+    const ModeChoice shades = MakeModeButton(
+        engine, tray, xml,
+        {.name = PaintScreen::ShadesModeName, .icon = "UI/icon_mode_shades", .slot = ShadesLabelSlot});
+    const ModeChoice own = MakeModeButton(engine, tray, xml,
+                                          {.name = PaintScreen::OwnModeName,
+                                           .icon = "UI/icon_mode_own",
+                                           .y = -0.78f,
+                                           .slot = MyPaletteLabelSlot});
+    screen.StandardButton = &standard.button;
+    screen.standardText = &standard.label;
+    screen.ShadesButton = &shades.button;
+    screen.shadesText = &shades.label;
+    screen.MyPalleteButton = &own.button;
+    screen.myPaletteText = &own.label;
+    screen.animators = {&trayAnimator,    &cardAnimator, &own.animator,
+                        &shades.animator, &trayAnimator, &standard.animator};
 }
 
 }  // namespace tinta

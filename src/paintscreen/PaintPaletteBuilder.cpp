@@ -39,17 +39,26 @@ float PageX(int page, int pageCount) {
     return x;
 }
 
-GameObject& MakeLook(Engine& engine, GameObject& body, const char* name, const char* texture, Vec3 at,
-                     Vec2 size, Color tint, bool shown) {
+// One look of a pen or slot; the body shows one look at a time.
+struct LookDesc {
+    const char* name = "";      // object name
+    const char* texture = "";   // resource path of the art
+    Vec3 position{};            // world centre
+    Vec2 size{1, 1};            // world units
+    Color tint = theme::White;  // the pen's or slot's colour
+    bool shown = false;         // the look the body starts with
+};
+
+GameObject& MakeLook(Engine& engine, GameObject& body, const LookDesc& desc) {
     GameObject& look = MakeSprite(engine, &body,
-                                  {.name = name,
-                                   .texture = texture,
-                                   .position = at,
-                                   .size = size,
+                                  {.name = desc.name,
+                                   .texture = desc.texture,
+                                   .position = desc.position,
+                                   .size = desc.size,
                                    .layer = layers::Content,
                                    .order = PenOrder});
-    look.GetComponent<SpriteRenderer>()->tint = tint;
-    look.SetActive(shown);
+    look.GetComponent<SpriteRenderer>()->tint = desc.tint;
+    look.SetActive(desc.shown);
     return look;
 }
 
@@ -59,8 +68,16 @@ GameObject& MakePen(Engine& engine, GameObject& page, int index, Vec3 at, Color 
     pen.SetWorldPosition(at);
     pen.AddComponent<BoxCollider>(Vec3{}, Vec3{PenSpacing, PenSize.y + 0.1f, 0.01f});
     GameObject& body = pen.CreateChild("Body");
-    MakeLook(engine, body, "Normal", "UI/pen_normal", at, PenSize, tint, true);
-    MakeLook(engine, body, "Selected", "UI/pen_selected", at, PenSize, tint, false);
+    MakeLook(engine, body,
+             {.name = "Normal",
+              .texture = "UI/pen_normal",
+              .position = at,
+              .size = PenSize,
+              .tint = tint,
+              .shown = true});
+    MakeLook(
+        engine, body,
+        {.name = "Selected", .texture = "UI/pen_selected", .position = at, .size = PenSize, .tint = tint});
     return pen;
 }
 
@@ -72,9 +89,17 @@ GameObject& MakeSlot(Engine& engine, GameObject& page, int index, Vec3 at) {
     GameObject& body = slot.CreateChild("Body");
     const Vec2 size{SlotSize, SlotSize};
     const Color grey = ToColor(palette::EmptySlot);
-    MakeLook(engine, body, "Empty", "UI/slot_empty", at, size, grey, true);
-    MakeLook(engine, body, "Selected", "UI/slot_selected", at, size, grey, false);
-    MakeLook(engine, body, "Filled", "UI/slot_filled", at, size, grey, false);
+    MakeLook(engine, body,
+             {.name = "Empty",
+              .texture = "UI/slot_empty",
+              .position = at,
+              .size = size,
+              .tint = grey,
+              .shown = true});
+    MakeLook(engine, body,
+             {.name = "Selected", .texture = "UI/slot_selected", .position = at, .size = size, .tint = grey});
+    MakeLook(engine, body,
+             {.name = "Filled", .texture = "UI/slot_filled", .position = at, .size = size, .tint = grey});
     return slot;
 }
 

@@ -27,18 +27,25 @@ constexpr Vec2 CaptionSize{4.9f, 0.95f};
 constexpr float CaptionDrop = 0.42f;  // the card hangs this far below the caption's place, under the header
 constexpr int CaptionOrder = 40;
 
-GameObject& MakeHint(Engine& engine, GameObject& parent, const char* name, const char* art, Vec3 at,
-                     HintGesture gesture, Vec3 direction = {}) {
+struct HintDesc {
+    const char* name = "";                   // object name
+    const char* art = "";                    // resource path of the hand's art
+    Vec3 position{};                         // world centre
+    HintGesture gesture = HintGesture::Tap;  // how the hand moves
+    Vec3 direction{};                        // world units a swipe travels
+};
+
+GameObject& MakeHint(Engine& engine, GameObject& parent, const HintDesc& desc) {
     GameObject& hint = MakeSprite(engine, &parent,
-                                  {.name = name,
-                                   .texture = art,
-                                   .position = at,
+                                  {.name = desc.name,
+                                   .texture = desc.art,
+                                   .position = desc.position,
                                    .size = HintSize,
                                    .layer = layers::Buttons,
                                    .order = HintOrder});
     auto& motion = hint.AddComponent<TutorialHint>();
-    motion.gesture = gesture;
-    motion.direction = direction;
+    motion.gesture = desc.gesture;
+    motion.direction = desc.direction;
     hint.SetActive(false);
     return hint;
 }
@@ -77,16 +84,31 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
     GameObject& info = tutorial.CreateChild("tutInfo");
     screen.tutInfo = &info;
     screen.TutorialTap =
-        &MakeHint(engine, info, "TutorialTap", "UI/hint_tap", Hud(0.35f, 0.1f), HintGesture::Tap);
-    screen.TutorialPinch =
-        &MakeHint(engine, info, "TutorialPinch", "UI/hint_pinch", Hud(0.35f, 0.1f), HintGesture::Pinch);
-    screen.TutorialSwipeLevoDesno = &MakeHint(engine, info, "TutorialSwipeLevoDesno", "UI/hint_swipe_left",
-                                              Hud(1.1f, -3.35f), HintGesture::Swipe, {-2.0f, 0, 0});
+        &MakeHint(engine, info, {.name = "TutorialTap", .art = "UI/hint_tap", .position = Hud(0.35f, 0.1f)});
+    screen.TutorialPinch = &MakeHint(engine, info,
+                                     {.name = "TutorialPinch",
+                                      .art = "UI/hint_pinch",
+                                      .position = Hud(0.35f, 0.1f),
+                                      .gesture = HintGesture::Pinch});
+    screen.TutorialSwipeLevoDesno = &MakeHint(engine, info,
+                                              {.name = "TutorialSwipeLevoDesno",
+                                               .art = "UI/hint_swipe_left",
+                                               .position = Hud(1.1f, -3.35f),
+                                               .gesture = HintGesture::Swipe,
+                                               .direction = {-2.0f, 0, 0}});
     // Gore-dole teaches raising the panel, dole-gore lowering it, as their captions say.
-    screen.TutorialSwipeGoreDole = &MakeHint(engine, info, "TutorialSwipeGoreDole", "UI/hint_swipe_up",
-                                             Hud(1.3f, -3.9f), HintGesture::Swipe, {0, 1.0f, 0});
-    screen.TutorialSwipeDoleGore = &MakeHint(engine, info, "TutorialSwipeDoleGore", "UI/hint_swipe_down",
-                                             Hud(1.3f, -2.15f), HintGesture::Swipe, {0, -1.0f, 0});
+    screen.TutorialSwipeGoreDole = &MakeHint(engine, info,
+                                             {.name = "TutorialSwipeGoreDole",
+                                              .art = "UI/hint_swipe_up",
+                                              .position = Hud(1.3f, -3.9f),
+                                              .gesture = HintGesture::Swipe,
+                                              .direction = {0, 1.0f, 0}});
+    screen.TutorialSwipeDoleGore = &MakeHint(engine, info,
+                                             {.name = "TutorialSwipeDoleGore",
+                                              .art = "UI/hint_swipe_down",
+                                              .position = Hud(1.3f, -2.15f),
+                                              .gesture = HintGesture::Swipe,
+                                              .direction = {0, -1.0f, 0}});
 
     GameObject& completed = tutorial.CreateChild("tutCompleted");
     completed.SetWorldPosition(Hud(0, 0.4f));
