@@ -27,7 +27,6 @@ namespace {
 // The strip is laid out around this world x; buttons further than ScrollMargin from it scroll in.
 constexpr float StripCentreX = 100;
 constexpr float ScrollMargin = 1.5f;
-constexpr Color UnselectedFrame{1, 1, 1, 1};
 
 // Parts of a filter button, the children of its child 0.
 constexpr int FramePart = 0;

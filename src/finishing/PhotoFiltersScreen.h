@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/Theme.h"
 #include "core/ui/TouchButtonComponent.h"
 #include "platform/scene/Routine.h"
 
@@ -29,6 +30,7 @@ public:
     static constexpr int OutlineFilter = 10;      // the filter that lays the line art on top
     static constexpr int CompositionEdge = 1024;  // pixels of the composed image
     static constexpr Color SelectedFrame{0.396f, 0.71f, 0.898f, 1};
+    static constexpr Color UnselectedFrame = theme::White;
 
     // Scene slots
     GameObject* spriteColored = nullptr;  // the colouring

@@ -145,7 +145,7 @@ void BuildFilterButton(Engine& engine, GameObject& holder, int index) {
     GameObject& looks = engine.Scenes().CreateObject("Looks", &button);
     GameObject& frame = MakeLocalSprite(engine, looks, "Frame", FrameEdge, 5);
     frame.GetComponent<SpriteRenderer>()->tint =
-        index == 0 ? PhotoFiltersScreen::SelectedFrame : Color{1, 1, 1, 1};
+        index == 0 ? PhotoFiltersScreen::SelectedFrame : PhotoFiltersScreen::UnselectedFrame;
     GameObject& overlay = MakeLocalSprite(engine, looks, "PreviewOverlay", ThumbEdge, 7);
     auto& overlaySprite = *overlay.GetComponent<SpriteRenderer>();
     overlaySprite.blendMode = filter.mode;

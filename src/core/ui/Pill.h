@@ -18,15 +18,15 @@ enum class PillStyle {
 };
 
 struct PillDesc {
-    std::string name{};      // object name, carried by the collider
-    Vec3 position{};         // world centre
-    Vec2 size{1.95f, 0.8f};  // world units
-    PillStyle style = PillStyle::Dialog;
-    Color fill = theme::White;          // tint of the art, or the drawn panel's fill
-    std::string icon{};                 // resource path of the icon at the left cap; empty: none
-    int layer = layers::DialogButtons;  // sorting layer
-    xmlParser* xml = nullptr;           // the tables that fill the label; none: the caller fills it
-    int slot = -1;                      // the label's text slot in those tables; < 0: unbound
+    std::string name{};                   // object name, carried by the collider
+    Vec3 position{};                      // world centre
+    Vec2 size{1.95f, 0.8f};               // world units
+    PillStyle style = PillStyle::Dialog;  // which look
+    Color fill = theme::White;            // tint of the art, or the drawn panel's fill
+    std::string icon{};                   // resource path of the icon at the left cap; empty: none
+    int layer = layers::DialogButtons;    // sorting layer
+    xmlParser* xml = nullptr;             // the tables that fill the label; none: the caller fills it
+    int slot = -1;                        // the label's text slot in those tables; < 0: unbound
 };
 
 struct Pill {
