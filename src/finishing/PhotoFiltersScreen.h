@@ -67,6 +67,7 @@ public:
     int SelectedFilter() const { return selectedFilter; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 protected:
@@ -77,6 +78,7 @@ private:
     Routine SetDraggingEnabled();
     Routine RefreshComposition();
     void ComposeThisFrame();
+    void SizeComposition(int edge);  // pixels of the square composition
     void OpenLink(std::string_view url);
     void MoveStrip();
     SpriteRenderer* PreviewPart(int filter, int part) const;
