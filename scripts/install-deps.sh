@@ -8,7 +8,7 @@ packages=(
     libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
     librsvg2-bin python3
     fonts-dejavu-core fonts-noto-core fonts-thai-tlwg fonts-wqy-microhei
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev
     xvfb
 )
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "TestImages.h"
 #include "core/ShellAppFixture.h"
 #include "core/StoredKeys.h"
 #include "finishing/PhotoFiltersScreen.h"
 #include "finishing/ShareScreen.h"
-#include "platform/io/Png.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/render/Texture.h"
 
@@ -39,16 +39,9 @@ protected:
                 if (x >= LineX0 && x < LineX1) lineArt[y * Edge + x] = Black;
             }
         DataFolder& data = engine->Data();
-        data.CreateFolder(stored::ProgressFolder(data));
-        data.CreateFolder(stored::OriginalFolder(data));
-        WriteImage(stored::ProgressPath(engine->Data(), picture), colouring);
-        WriteImage(stored::OriginalPath(engine->Data(), picture), lineArt);
-        engine->Data().CreateFolder(stored::FinishedFolder(engine->Data(), picture));
-    }
-    void WriteImage(const std::string& path, const std::vector<Color32>& pixels) {
-        Texture texture(Edge, Edge);
-        texture.SetPixels32(pixels);
-        ASSERT_TRUE(engine->Data().Write(path, texture.EncodeToPNG()));
+        WriteFile(stored::ProgressPath(data, picture), PngOf(Edge, Edge, colouring));
+        WriteFile(stored::OriginalPath(data, picture), PngOf(Edge, Edge, lineArt));
+        data.CreateFolder(stored::FinishedFolder(data, picture));
     }
 
     void ShowFilters(int picture) {
@@ -62,10 +55,8 @@ protected:
         ASSERT_EQ(Screens().ActiveScreen(), screens::Share);
     }
 
-    PhotoFiltersScreen& Filters() {
-        return *Screens().screens[screens::Filters]->GetComponent<PhotoFiltersScreen>();
-    }
-    ShareScreen& Share() { return *Screens().screens[screens::Share]->GetComponent<ShareScreen>(); }
+    PhotoFiltersScreen& Filters() const { return ScreenComponent<PhotoFiltersScreen>(screens::Filters); }
+    ShareScreen& Share() const { return ScreenComponent<ShareScreen>(screens::Share); }
 
     bool WorkExists(int picture, int work) {
         return engine->Data().FileExists(stored::FinishedPath(engine->Data(), picture, work));

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Require.h"
 #include "core/PaintSession.h"
 #include "core/ui/HudCamera.h"
 #include "paint/PaintControlLogic.h"
@@ -20,6 +20,7 @@
 #include "paint/PaintScreenHooks.h"
 #include "paint/PaintStore.h"
 #include "platform/Engine.h"
+#include "platform/EngineFixture.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/io/Png.h"
@@ -100,9 +101,7 @@ protected:
 
     PaintTest() {
         SetLogEnabled(false);
-        std::random_device rd;
-        root = std::filesystem::temp_directory_path() /
-               ("tinta-paint-" + std::to_string(rd()) + std::to_string(rd()));
+        root = MakeTempFolder("tinta-paint");
         for (const char* folder : {"assets/Images", "assets/SmallImages", "data"})
             std::filesystem::create_directories(root / folder);
         for (int picture : {0, 1}) {
@@ -182,12 +181,16 @@ protected:
         runner->Wait(0.1);
     }
     Vec2 PlaneScreenPoint(float u, float v) const {
-        const auto* collider = logic->plane->GetComponent<PlaneMeshCollider>();
-        const Vec3 s = logic->rtCamera->WorldToScreenPoint(collider->PointAt({u, v}));
+        const auto& collider = RequireComponent<PlaneMeshCollider>(Require(logic->plane, "no paint plane"));
+        const Vec3 s =
+            Require(logic->rtCamera, "no plane camera").WorldToScreenPoint(collider.PointAt({u, v}));
         return {s.x, s.y};
     }
 
-    Texture& Plane() const { return *logic->paintPlane->GetComponent<MeshRenderer>()->material.mainTexture; }
+    Texture& Plane() const {
+        const auto& renderer = RequireComponent<MeshRenderer>(Require(logic->paintPlane, "no paint plane"));
+        return Require(renderer.material.mainTexture, "no picture is open on the paint plane");
+    }
     Color32 PixelAt(float u, float v) const {
         const Texture& t = Plane();
         return t.GetPixels32()[size_t(v * t.Height()) * t.Width() + size_t(u * t.Width())];
