@@ -1,6 +1,7 @@
 // The headless app on its main scene, with what the settings and prompt dialogs show and play.
 #pragma once
 
+#include <source_location>
 #include <string_view>
 
 #include "core/ShellAppFixture.h"
@@ -12,7 +13,9 @@ class SettingsAppTest : public ShellAppTest {
 protected:
     static constexpr const char* MusicClip = "Sounds/music.wav";
 
-    bool Shown(std::string_view name) { return Object(name).ActiveInHierarchy(); }
+    bool Shown(std::string_view name, std::source_location where = std::source_location::current()) {
+        return Object(name, where).ActiveInHierarchy();
+    }
     int MusicPlays() { return PlaysOf(MusicClip); }
     bool MusicPlaying() {
         bool playing = false;
