@@ -1,4 +1,5 @@
-// Pictures for tests: PNG files of known pixels, as the app stores its colourings and works.
+// Pictures for tests: plain colours and PNG files of known pixels, as the app stores its colourings
+// and works.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,11 @@
 #include "platform/render/Texture.h"
 
 namespace tinta::testing {
+
+inline constexpr Color32 White{255, 255, 255, 255};
+inline constexpr Color32 Black{0, 0, 0, 255};
+inline constexpr Color32 Red{255, 0, 0, 255};
+inline constexpr Color32 Blue{0, 0, 255, 255};
 
 // A PNG of the pixels, rows bottom-up as a texture holds them.
 inline std::vector<uint8_t> PngOf(int width, int height, const std::vector<Color32>& pixels) {

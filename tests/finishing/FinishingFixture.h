@@ -14,10 +14,6 @@
 
 namespace tinta::testing {
 
-inline constexpr Color32 Red{255, 0, 0, 255};
-inline constexpr Color32 Blue{0, 0, 255, 255};
-inline constexpr Color32 White{255, 255, 255, 255};
-inline constexpr Color32 Black{0, 0, 0, 255};
 inline constexpr int LineX0 = 500;  // the line art's one vertical line, pixels 500 … 523
 inline constexpr int LineX1 = 524;
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Require.h"
+#include "TestImages.h"
 #include "core/PaintSession.h"
 #include "core/ui/HudCamera.h"
 #include "paint/PaintControlLogic.h"
@@ -210,9 +211,5 @@ protected:
     std::unique_ptr<HeadlessRunner> runner;
     PaintControlLogic* logic = nullptr;
 };
-
-inline constexpr Color32 White{255, 255, 255, 255};
-inline constexpr Color32 Red{255, 0, 0, 255};
-inline constexpr Color32 Blue{0, 0, 255, 255};
 
 }  // namespace tinta::testing
