@@ -63,7 +63,8 @@ protected:
     T& ScreenComponent(int screen) const {
         const auto& all = Screens().screens;
         GameObject* object = screen >= 0 && screen < static_cast<int>(all.size()) ? all[screen] : nullptr;
-        return RequireComponent<T>(Require(object, "no screen " + std::to_string(screen) + " is built"));
+        return RequireComponent<T>(
+            Require(object, "screen " + std::to_string(screen) + " is empty or destroyed"));
     }
 
     // A screen point as the script steps take it ("press " + At(p)).
