@@ -1,6 +1,6 @@
 // The painting engine of the paint screen: opens a picture on the paint plane and saves it, fills
-// regions bounded by the prepared line art, keeps the undo history, checks for completion, and reads
-// touches and the mouse for taps, pan, zoom and the pipette.
+// regions bounded by the prepared line art, keeps the undo and redo history and the fill journal,
+// checks for completion, and reads touches and the mouse for taps, pan, zoom and the pipette.
 #pragma once
 
 #include <memory>

@@ -18,10 +18,18 @@ TimeLapsePlayer& BuildTimeLapsePlayer(Engine& engine, GameObject& screen) {
     GameObject& view = engine.Scenes().CreateObject(TimeLapsePlayer::ViewName, &holder);
     view.SetWorldPosition({centre.x, centre.y, -2});
     view.AddComponent<BoxCollider>(Vec3{}, Vec3{Cover, Cover, 0.01f});
-    MakeRect(engine, &view, "Shade", {1, 1, 1, 0.94f}, {centre.x, centre.y, -2}, {Cover, Cover},
-             layers::DialogShade);
-    MakeRect(engine, &view, "Mat", {1, 1, 1, 1}, {centre.x, centre.y, -2},
-             {PlaneEdge + 0.2f, PlaneEdge + 0.2f}, layers::Dialog, 0);
+    const Vec3 front{centre.x, centre.y, -2};
+    MakeRect(engine, &view,
+             {.name = "Shade",
+              .tint = {1, 1, 1, 0.94f},
+              .position = front,
+              .size = {Cover, Cover},
+              .layer = layers::DialogShade});
+    MakeRect(engine, &view,
+             {.name = "Mat",
+              .position = front,
+              .size = {PlaneEdge + 0.2f, PlaneEdge + 0.2f},
+              .layer = layers::Dialog});
     GameObject& plane = engine.Scenes().CreateObject("Plane", &view);
     plane.SetWorldPosition({centre.x, centre.y, -2});
     auto& mesh = plane.AddComponent<MeshRenderer>();

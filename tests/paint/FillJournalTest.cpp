@@ -68,7 +68,7 @@ TEST_F(FillJournalFile, DamagedTailIsDroppedAndCutOffBeforeTheNextAppend) {
     };
     const size_t third = FillJournal::HeaderSize + 2 * FillJournal::RecordSize;
     const Case cases[] = {
-        {"half a record", [](std::vector<uint8_t>& b) { b.resize(b.size() - 7); }, 2},
+        {"half a record", [](std::vector<uint8_t>& b) { b.erase(b.end() - 7, b.end()); }, 2},
         {"a flipped byte in the third record", [&](std::vector<uint8_t>& b) { b[third + 3] ^= 0x10; }, 2},
         {"garbage after the records", [](std::vector<uint8_t>& b) { b.insert(b.end(), 13, 0xab); }, 3},
         {"the records of a longer journal after a restart",
