@@ -55,6 +55,7 @@ cmake --build "$dir" -j "$jobs" --target "${targets[@]}" >&2
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$dir/logs"
+started=$(date +%s)
 pids=()
 for name in "${names[@]}"; do
     mkdir -p "$dir/corpus/$name" "$dir/findings/$name"
@@ -67,10 +68,11 @@ done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
+# Findings of this run only: earlier ones stay in the folder until someone has looked at them.
 printf '%-16s %14s %9s\n' harness executions findings
 for name in "${names[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/logs/$name.log" | tail -1)
-    findings=$(find "$dir/findings/$name" -type f | wc -l)
+    findings=$(find "$dir/findings/$name" -type f -newermt "@$started" | wc -l)
     printf '%-16s %14s %9s\n' "$name" "${runs:-?}" "$findings"
 done
 exit $status
