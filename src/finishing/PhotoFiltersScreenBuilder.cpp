@@ -145,7 +145,9 @@ void BuildFilterButton(Engine& engine, GameObject& holder, int index) {
     GameObject& overlay = MakeLocalSprite(engine, looks, "PreviewOverlay", ThumbEdge, 7);
     auto& overlaySprite = *overlay.GetComponent<SpriteRenderer>();
     overlaySprite.blendMode = filter.mode;
-    if (index >= 1) overlaySprite.texture = Textures(engine).Get(stored::PhotoEffectsResource(index - 1));
+    // The strip shows small copies: the full overlays load only when a filter is chosen.
+    if (index >= 1)
+        overlaySprite.texture = Textures(engine).Get(stored::PhotoEffectsPreviewResource(index - 1));
     overlaySprite.SetEnabled(overlaySprite.texture != nullptr);
     MakeLocalSprite(engine, looks, "PreviewPicture", ThumbEdge, 6);
 

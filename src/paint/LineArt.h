@@ -20,7 +20,23 @@ public:
     // rgba: width * height pixels of four bytes, rows bottom-up.
     LineArt(int width, int height, std::vector<uint8_t> rgba);
 
-    // A line pixel has a mean grey of at most 0.3.
+    // The float test "mean grey (r + g + b) / 3 of the 0 … 1 channels is at most threshold", decided
+    // by the integer sum of the bytes wherever float rounding cannot change the answer.
+    class GreyThreshold {
+    public:
+        explicit GreyThreshold(float threshold);
+        bool AtMost(uint8_t r, uint8_t g, uint8_t b) const;
+        int SurelyAtMost() const { return surelyAtMost; }
+        int SurelyAbove() const { return surelyAbove; }
+
+    private:
+        float threshold = 0;
+        int surelyAtMost = -1;  // every sum up to this one passes
+        int surelyAbove = 766;  // every sum from this one on fails
+    };
+
+    static constexpr float LineThreshold = 0.3f;  // mean grey of a line pixel, at most
+    // A line pixel has a mean grey of at most LineThreshold.
     static bool IsLineColor(uint8_t r, uint8_t g, uint8_t b);
     // Every pixel with a mean grey of at most threshold becomes opaque black (bytesPerPixel 3 or 4).
     static void Harden(std::span<uint8_t> pixels, int bytesPerPixel, float threshold);

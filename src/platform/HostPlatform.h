@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace tinta {
 
@@ -18,22 +17,6 @@ public:
     virtual bool IsAppInstalled(const std::string& appId) const = 0;
     virtual void KeepScreenOn(bool on) = 0;
     virtual void Quit() = 0;
-};
-
-// The host of headless runs: answers from fixed settings and records every call.
-class RecordingHostPlatform final : public HostPlatform {
-public:
-    std::string locale = "en_US.UTF-8";  // reported system locale
-    bool online = false;                 // reported reachability
-    std::vector<std::string> calls;      // "toast:<text>", "url:<url>", "screen-on:1", "quit"
-
-    void ShowToast(const std::string& text) override { calls.push_back("toast:" + text); }
-    void OpenUrl(const std::string& url) override { calls.push_back("url:" + url); }
-    std::string SystemLocale() const override { return locale; }
-    bool IsOnline() const override { return online; }
-    bool IsAppInstalled(const std::string&) const override { return false; }
-    void KeepScreenOn(bool on) override { calls.push_back(on ? "screen-on:1" : "screen-on:0"); }
-    void Quit() override { calls.push_back("quit"); }
 };
 
 }  // namespace tinta

@@ -15,6 +15,7 @@
 #include "core/ui/TouchButtonComponent.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
+#include "platform/headless/RecordingAudioBackend.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"

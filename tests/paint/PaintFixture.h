@@ -118,7 +118,10 @@ protected:
         engine = std::make_unique<Engine>(std::move(services));
         engine->SetScreenSize(540, 960);
         BuildScene();
-        runner = std::make_unique<HeadlessRunner>(*engine, clock, HeadlessOptions{root.string(), {}});
+        HeadlessOptions options;
+        options.shotsDir = root.string();
+        options.paintPlane = PaintControlLogic::PlaneColliderName;
+        runner = std::make_unique<HeadlessRunner>(*engine, clock, options);
         runner->Frames(1);
     }
 
