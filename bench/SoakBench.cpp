@@ -18,10 +18,10 @@
 
 #include "app/App.h"
 #include "core/StoredKeys.h"
-#include "platform/HostPlatform.h"
 #include "platform/Log.h"
-#include "platform/audio/Audio.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/RecordingAudioBackend.h"
+#include "platform/headless/RecordingHostPlatform.h"
 #include "platform/io/Preferences.h"
 #include "platform/render/SoftwareRenderer.h"
 
@@ -69,7 +69,7 @@ public:
             InstallSoftwareRenderer(e);
         });
         clock = std::make_unique<VirtualClock>(options.frameTime);
-        runner = std::make_unique<HeadlessRunner>(*engine, *clock, HeadlessOptions{dataDir.string(), {}});
+        runner = std::make_unique<HeadlessRunner>(*engine, *clock, AppHeadlessOptions(dataDir.string()));
     }
 
     bool Step(const std::string& line) {

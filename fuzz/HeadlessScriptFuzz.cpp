@@ -88,7 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine.Scenes().CreateObject("FrameBudget").AddComponent<FrameBudgetKeeper>();
 
     tinta::VirtualClock clock;
-    tinta::HeadlessRunner runner(engine, clock, tinta::HeadlessOptions{folder.Path().string(), {}});
+    tinta::HeadlessOptions options;
+    options.shotsDir = folder.Path().string();
+    options.paintPlane = "PaintPlaneCol";
+    options.hostBridge = "Communication";
+    tinta::HeadlessRunner runner(engine, clock, options);
     std::istringstream script(WithoutFileSteps(std::string_view(reinterpret_cast<const char*>(data), size)));
     runner.RunScript(script);
     return 0;
