@@ -69,6 +69,7 @@ PhotoFiltersScreen::PhotoFiltersScreen()
 
 void PhotoFiltersScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
+    SizeComposition(CompositionEdge);
     LoadColored();
     LoadOutline();
     if (HudCamera) {
@@ -78,6 +79,19 @@ void PhotoFiltersScreen::OnEnable() {
                 .step;
     }
     ComposeThisFrame();
+}
+
+// The 4 MB composition exists only while the screen is shown, not all the time a picture is painted.
+void PhotoFiltersScreen::OnDisable() {
+    TouchButtonComponent::OnDisable();
+    SizeComposition(1);
+}
+
+void PhotoFiltersScreen::SizeComposition(int edge) {
+    if (!myRenderTexture || myRenderTexture->Width() == edge) return;
+    myRenderTexture->Reinitialize(edge, edge);
+    std::fill(myRenderTexture->Bytes().begin(), myRenderTexture->Bytes().end(), uint8_t{255});
+    myRenderTexture->Apply();
 }
 
 void PhotoFiltersScreen::LoadColored() {

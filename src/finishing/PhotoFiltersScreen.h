@@ -61,6 +61,7 @@ public:
     int SelectedFilter() const { return selectedFilter; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 protected:
@@ -71,6 +72,7 @@ private:
     Routine SetDraggingEnabled();
     Routine RefreshComposition();
     void ComposeThisFrame();
+    void SizeComposition(int edge);  // pixels of the square composition
     void OpenLink(std::string_view url);
     void MoveStrip();
     SpriteRenderer* PreviewPart(int filter, int part) const;

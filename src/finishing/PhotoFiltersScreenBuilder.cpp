@@ -82,10 +82,8 @@ GameObject& MakeLayer(Engine& engine, GameObject& parent, std::string name) {
 }
 
 void BuildComposition(Engine& engine, GameObject& screen, PhotoFiltersScreen& component) {
-    auto target =
-        std::make_shared<Texture>(PhotoFiltersScreen::CompositionEdge, PhotoFiltersScreen::CompositionEdge);
-    std::fill(target->Bytes().begin(), target->Bytes().end(), uint8_t{255});
-    target->Apply();
+    // The screen sizes its composition when it is shown.
+    auto target = std::make_shared<Texture>(1, 1);
     component.myRenderTexture = target;
 
     GameObject& cameraObject = engine.Scenes().CreateObject("CompositionCamera", &screen);

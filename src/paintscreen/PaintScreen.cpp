@@ -5,10 +5,13 @@
 
 #include "core/Communication.h"
 #include "core/DialogsControl.h"
+#include "core/ProcessValues.h"
 #include "core/ScreensControl.h"
 #include "core/SoundControl.h"
 #include "core/StoredKeys.h"
 #include "paint/PaintControlLogic.h"
+#include "paintscreen/MoveSlider2.h"
+#include "paintscreen/PaintScreenParts.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Collider.h"
@@ -24,12 +27,17 @@ constexpr float SwipeAreaReach = 50;  // world units
 constexpr double BannerDelay = 0.1;   // seconds after the screen becomes active
 constexpr const char* BannerInvoke = "UpaliIPodesiBaner";
 
+const ProcessValues::Registration registration{{"customColorPicked", PaintScreen::customColorPicked}};
+
 }  // namespace
 
 PaintScreen::PaintScreen()
     : TouchButtonComponent({.clickSound = ClickSound::Own,
                             .backKey = BackKeyRule::None,
-                            .pressAnimation = PressAnimation::ButtonsOnly}) {}
+                            .pressAnimation = PressAnimation::ButtonsOnly,
+                            .clickStartsMusic = true}) {
+    AddButtons();
+}
 
 // Life cycle
 
@@ -113,9 +121,9 @@ void PaintScreen::HandleKeys() {
     const bool buttonsLive = watchedTutorial && !DialogsControl::dialogActive;
     if (!buttonsLive) return;
     const bool ctrl = input.GetKey("left ctrl") || input.GetKey("right ctrl");
-    if (ctrl && input.GetKeyUp("z")) ClickOn("UndoButton");
-    if (input.GetKeyUp("left")) ClickOn("LeftArrowButton");
-    if (input.GetKeyUp("right")) ClickOn("RightArrowButton");
+    if (ctrl && input.GetKeyUp("z")) ClickOn(paintnames::UndoButton);
+    if (input.GetKeyUp("left")) ClickOn(paintnames::LeftArrowButton);
+    if (input.GetKeyUp("right")) ClickOn(paintnames::RightArrowButton);
 }
 
 void PaintScreen::HandlePointer() {
@@ -124,7 +132,7 @@ void PaintScreen::HandlePointer() {
     if (input.GetMouseButtonDown(0)) {
         rez2dKamera = RaycastFunct2DCamera(pointer);
         if (rez2dKamera.find("Button") != std::string::npos) ButtonAnim(rez2dKamera, false);
-        if (rez2dKamera == "UndoButton") {
+        if (rez2dKamera == paintnames::UndoButton) {
             temps = Time().time;
             click = true;
         }
@@ -134,7 +142,7 @@ void PaintScreen::HandlePointer() {
     const auto inSwipeArea = [this] { return myColider && myColider->Intersect(pos, SwipeAreaReach); };
     if (temps != 0 && click && Time().time - temps > LongPressSeconds && watchedTutorial) {
         TutorialLongPress();
-        ClickOn("ResetButton");
+        ClickOn(paintnames::ResetButton);
         temps = 0;
     } else if (input.GetMouseButtonUp(0)) {
         click = false;
@@ -142,12 +150,12 @@ void PaintScreen::HandlePointer() {
         const std::string name = RaycastFunct2DCamera(pointer);
         if (name == rez2dKamera) {
             if (watchedTutorial) ClickOn(name);
-            const bool onPalette =
-                name.find("Pen") != std::string::npos || name.find("Pallet") != std::string::npos;
+            const bool onPalette = name.find(paintnames::PenPrefix) != std::string::npos ||
+                                   name.find(paintnames::PalletPrefix) != std::string::npos;
             if (onPalette ||
-                (inSwipeArea() && rez2dKamera != "Block" && rez2dKamera != "color-shade-thumb-drag"))
+                (inSwipeArea() && rez2dKamera != "Block" && rez2dKamera != MoveSlider2::ThumbName))
                 CheckSwipe();
-        } else if (inSwipeArea() && rez2dKamera != "color-shade-thumb-drag") {
+        } else if (inSwipeArea() && rez2dKamera != MoveSlider2::ThumbName) {
             CheckSwipe();
         }
         ButtonAnim(name, true);

@@ -118,7 +118,7 @@ public:
     float pointLeft = 0, pointRight = 0;
     int arrowCount = 0, arrowCountMyPallete = 0, arrowCountShades = 0;
     Color32 lastActiveColor{};
-    static inline Color customColorPicked{};  // process-wide
+    static inline Color customColorPicked{};  // process-wide (core/ProcessValues.h)
     int PenLastOpen = palette::FirstPenIndex;
     int PenPatternLastOpen = palette::FirstPatternPen;
     int myColorLastClickedIndex = 0;
@@ -157,7 +157,6 @@ public:
     void UpaliIPodesiBaner() override;
 
     // Buttons
-    void ClickOn(const std::string& boxName);
     void ToogleMusic();
     void Share();
     void ResetImageFromDialog();
@@ -214,6 +213,9 @@ private:
     void MovePanelDown();
     void MovePanelUp();
     void PinScreenEdges();
+
+    // The button table, in the order its rows are tested.
+    void AddButtons();
 
     // Helpers
     struct ModePages {
