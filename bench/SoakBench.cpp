@@ -1,6 +1,6 @@
 // A long headless session of the whole app (10,000 fills, 2,000 undos, 200 picture openings), driven
 // by script steps as a user's session would be, sampling resident memory after every opening. Reports
-// the growth from the first tenth of the run to the last; the goal is under 5 MB, and the program
+// the growth from the first tenth of the run to the last; the goal is under 5 MB, and the plain build
 // exits 1 above it. Not a test: a run takes minutes.
 #include <unistd.h>
 
@@ -36,6 +36,12 @@ struct SoakPlan {
     int pens = 8;               // the first pens of the paint screen's first page
     double growthGoalMb = 5.0;  // MB from the first tenth's resident size to the last tenth's
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool GrowthIsMeaningful = false;
+#else
+constexpr bool GrowthIsMeaningful = true;
+#endif
 
 double ResidentMb() {
     std::ifstream statm("/proc/self/statm");
@@ -132,9 +138,20 @@ int RunSoak(const SoakPlan& plan) {
     std::printf("openings %d, fills %d, undos %d in %.1f s\n", plan.openings,
                 plan.openings * plan.fillsPerOpening, plan.openings * plan.undosPerOpening, seconds);
     std::printf("resident: first tenth %.1f MB, last tenth %.1f MB, peak %.1f MB\n", first, last, peak);
+    // The mean of every tenth, so that a steady climb shows apart from a step that levels off.
+    std::printf("by tenth (MB):");
+    for (size_t from = 0; from + tenth <= residentMb.size(); from += tenth)
+        std::printf(" %.1f", Mean(residentMb, from, tenth));
+    std::printf("\n");
     const double growth = last - first;
     std::printf("growth %.2f MB (goal: under %.1f MB)%s\n", growth, plan.growthGoalMb,
                 growth < plan.growthGoalMb ? "" : " OVER THE GOAL");
+    if (!GrowthIsMeaningful) {
+        std::printf(
+            "AddressSanitizer build: its quarantine of freed blocks fills during the run, so the "
+            "growth is no leak figure here; its leak check at exit is\n");
+        return 0;
+    }
     return growth < plan.growthGoalMb ? 0 : 1;
 }
 
