@@ -13,6 +13,7 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -158,9 +159,18 @@ int RunSoak(const SoakPlan& plan) {
 }  // namespace
 }  // namespace tinta
 
-// An optional argument sets the number of openings, for a shorter session with the same mix.
+// A number as argument sets the openings, for a shorter session with the same mix. scripts/bench.sh
+// hands every program Google Benchmark's flags: its filter is honoured, the others mean nothing here.
 int main(int argc, char** argv) {
     tinta::SoakPlan plan;
-    if (argc > 1) plan.openings = std::max(1, std::atoi(argv[1]));
+    const std::string filterFlag = "--benchmark_filter=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind(filterFlag, 0) == 0) {
+            if (!std::regex_search("Soak", std::regex(argument.substr(filterFlag.size())))) return 0;
+        } else if (argument.rfind("--", 0) != 0) {
+            plan.openings = std::max(1, std::atoi(argument.c_str()));
+        }
+    }
     return tinta::RunSoak(plan);
 }
