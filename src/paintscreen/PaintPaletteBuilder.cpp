@@ -236,8 +236,10 @@ void BuildPipette(Engine& engine, GameObject& group, GameObject& root, PaintScre
                      .layer = layers::Buttons});
     tool.SetActive(false);
     // The circle follows the finger over the picture; children 2 and 3 carry the sampled colour.
+    // The circle stands where its parts are, so that placing it under the pointer places them there.
     GameObject& circle = root.CreateChild("PipetaKrug");
     const Vec3 c = Hud(0, 0);
+    circle.SetWorldPosition(c);
     MakeRect(engine, &circle,
              {.name = "Shadow",
               .tint = {0, 0, 0, 0},

@@ -115,8 +115,10 @@ void PaintScreen::HandleKeys() {
         }
         return;
     }
-    if (input.GetKeyUp("d") && dialogCon) dialogCon->EnableDialog(dialogs::ColorPicker);
-    if (input.GetKeyUp("f") && dialogCon) dialogCon->TurnOffAllDialogs();
+    if (input.DeveloperKeys() && dialogCon) {
+        if (input.GetKeyUp("d")) dialogCon->EnableDialog(dialogs::ColorPicker);
+        if (input.GetKeyUp("f")) dialogCon->TurnOffAllDialogs();
+    }
     // Desktop: Ctrl+Z is the undo button, the arrow keys are the page arrows. They obey the same
     // tutorial and dialog rules as the buttons.
     const bool buttonsLive = watchedTutorial && !DialogsControl::dialogActive;
