@@ -37,6 +37,24 @@ TEST(XmlParserTable, UnreadableDocumentsGiveNoTable) {
     EXPECT_FALSE(TextTable::Parse("just text"));
 }
 
+// Depth costs no stack: the nesting a hostile table can reach is bounded by its size only.
+TEST(XmlParserTable, DeeplyNestedEntriesGiveTheirWholeText) {
+    for (const int depth : {10'000, 100'000}) {
+        SCOPED_TRACE(depth);
+        std::string xml = "<t><e size=\"0.5\">top ";
+        for (int i = 0; i < depth; ++i) xml += "<b>";
+        xml += "deep";
+        for (int i = 0; i < depth; ++i) xml += "</b>";
+        xml += " tail</e><e>next</e></t>";
+        const std::optional<TextTable> table = TextTable::Parse(xml);
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->EntryCount(), 2);
+        EXPECT_EQ(table->Text(0), "top deep tail");
+        EXPECT_FLOAT_EQ(table->Size(0), 0.5f);
+        EXPECT_EQ(table->Text(1), "next");
+    }
+}
+
 TEST_F(XmlParserTest, LoadRefusesNamesOutsideTheLanguageList) {
     const Resources& assets = engine->Assets();
     EXPECT_TRUE(TextTable::Load(assets, "Lokalizacija", "Nemacki"));
