@@ -52,6 +52,7 @@ GameObject& MakePillButton(Engine& engine, GameObject* parent, std::string name,
         MakeCaption(engine, &button, "Caption", {captionX, position.y + size.y * 0.04f, position.z},
                     size.y * 0.3f, xml, captionSlot);
     caption.color = {1, 1, 1, 1};
+    caption.box = {2 * (position.x + size.x / 2 - size.y * 0.2f - captionX) - 0.1f, size.y * 0.6f};
     return button;
 }
 

@@ -61,6 +61,7 @@ GameObject& BuildAboutAppScreen(SceneContext& context) {
                                layers::Content, 1, AboutTextSlot);
     text.anchor = TextAnchor::UpperCenter;
     text.wrapWidth = CardWidth - 0.5f;
+    text.box = {CardWidth - 0.4f, CardTop - CardBottom - 0.4f};
     text.lineSpacing = 1.15f;
     about.aboutText = &text;
 

@@ -162,7 +162,8 @@ GameObject& MakePillButton(Engine& engine, GameObject* parent, std::string name,
     sprite.sortingLayer = layer;
     button.AddComponent<BoxCollider>(Vec3{}, Vec3{size.x, size.y, 0.01f});
     button.AddComponent<Animator>();
-    MakeLabel(engine, &button, "Label", position, 0.24f, Plum, layer, 1, labelSlot);
+    MakeLabel(engine, &button, "Label", position, 0.24f, Plum, layer, 1, labelSlot).box = {size.x - size.y,
+                                                                                           size.y * 0.7f};
     return button;
 }
 
@@ -199,8 +200,10 @@ std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen,
         Sprite(tab, "Icon", Textures(engine).Get(rows[i].icon), {0, 0.17f, 0}, {0.72f, 0.72f},
                layers::Buttons, 1);
         Sprite(tab, "Selected", highlight, {}, {2.2f, 1.18f}, layers::Buttons, 0).SetActive(false);
+        // Narrower than the tab: the corner decorations reach in below the outer ends.
         MakeLabel(engine, &tab, "Label", {at.x, at.y - 0.36f, 0}, 0.21f, Plum, layers::Buttons, 2,
-                  rows[i].labelSlot);
+                  rows[i].labelSlot)
+            .box = {2.0f, 0.34f};
         tabs[i] = &tab;
     }
     return tabs;

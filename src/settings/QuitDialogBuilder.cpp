@@ -3,6 +3,7 @@
 #include "core/ui/DialogParts.h"
 #include "core/ui/ScenePrefabs.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 #include "settings/QuitDialog.h"
 
 namespace tinta {
@@ -21,9 +22,10 @@ constexpr Vec2 AnswerSize{1.95f, 0.8f};
 GameObject& BuildQuitDialog(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& dialog = MakeCardDialogRoot(engine, "QuitDialog", CardSize);
-    BindTextSlot(
-        context.xml, TitleSlot,
-        MakeDialogLabel(engine, &dialog, "QuitTitle", Hud(0, 1.0f), 0.4f, 3.2f, layers::DialogButtons));
+    TextMesh& title =
+        MakeDialogLabel(engine, &dialog, "QuitTitle", Hud(0, 1.0f), 0.4f, 3.9f, layers::DialogButtons);
+    title.box = {4.0f, 0.66f};  // above the question
+    BindTextSlot(context.xml, TitleSlot, title);
     BindTextSlot(
         context.xml, QuestionSlot,
         MakeDialogLabel(engine, &dialog, "QuitQuestion", Hud(0, 0.2f), 0.32f, 3.9f, layers::DialogButtons));

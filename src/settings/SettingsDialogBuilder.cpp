@@ -29,6 +29,8 @@ constexpr float RowPitch = 1.0f;
 constexpr Vec2 PillSize{3.9f, 0.82f};
 constexpr int MaxStack = 6;  // rate, more games, the always-shown button, music, tutorial, language
 constexpr Vec2 FlagSize{0.66f, 0.44f};
+// The room of a pill's label between its icon and the pill's round right end.
+constexpr Vec2 LabelBox{2 * (PillSize.x / 2 - PillSize.y * 0.69f), PillSize.y * 0.62f};
 
 float CardHeight(int stacked) {
     return HeaderHeight + stacked * RowPitch + FooterHeight;
@@ -49,6 +51,7 @@ GameObject& MakePillLook(SceneContext& context, GameObject& button, const char* 
                {iconSize, iconSize}, layers::DialogButtons, 1);
     TextMesh& label = MakeDialogLabel(engine, &look, "Label", centre + Vec3{iconSize / 2, 0, 0},
                                       PillSize.y * 0.36f, 0, layers::DialogButtons);
+    label.box = LabelBox;
     BindTextSlot(context.xml, slot, label);
     return look;
 }
@@ -90,6 +93,7 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
     auto pill = [&](const char* name, const std::string& icon, int slot) -> GameObject& {
         DialogPill made = MakeDialogPill(engine, &holder, name, icon, StackPlace(0), PillSize, {1, 1, 1, 1},
                                          layers::DialogButtons);
+        made.label.box = LabelBox;
         if (slot >= 0) BindTextSlot(context.xml, slot, made.label);
         return made.button;
     };
@@ -123,6 +127,7 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
     TextMesh& name =
         MakeDialogLabel(engine, &languageButton, "LanguageName", centre + Vec3{FlagSize.x / 2, 0, 0},
                         PillSize.y * 0.38f, 0, layers::DialogButtons);
+    shadow.box = name.box = LabelBox;
     // imeJezika1 is the name's light drop shadow: it keeps the name crisp on the blue pill.
     settings.imeJezika = &name;
     settings.imeJezika1 = &shadow;

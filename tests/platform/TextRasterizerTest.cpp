@@ -314,5 +314,25 @@ TEST(TextRasterizer, LineBreakerCases) {
     }
 }
 
+TEST(TextRasterizer, BalancedLinesKeepTheirCountAndLeaveNoWordAlone) {
+    const struct {
+        const char* pattern;
+        int width;  // pixels
+        bool fromEnd;
+        std::vector<LineRange> lines;
+    } cases[] = {
+        {"aa bb cc dd", 9, false, {{0, 5}, {6, 11}}},      // greedy: "aa bb cc" and "dd"
+        {"aa bb cc dd", 9, true, {{6, 11}, {0, 5}}},       // the same from the right end
+        {"abcdefgh", 5, false, {{0, 4}, {4, 8}}},          // a word split in two halves
+        {"aa bbbbbb", 7, false, {{0, 2}, {3, 9}}},         // no narrower width splits the long word
+        {"aa bb", 9, false, {{0, 5}}},                     // one line stays one line
+        {"aa bb cc dd ee", 11, false, {{0, 8}, {9, 14}}},  // the first line may stay the longer
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BreakLinesBalanced(Items(c.pattern), c.width * 64, c.fromEnd), c.lines)
+            << '"' << c.pattern << "\" in " << c.width;
+    }
+}
+
 }  // namespace
 }  // namespace tinta
