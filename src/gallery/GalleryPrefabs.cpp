@@ -139,8 +139,11 @@ TextMesh& MakeHeaderBand(Engine& engine, GameObject& screen, int titleSlot) {
     auto& shadow = *line.GetComponent<SpriteRenderer>();
     shadow.texture = SoftLine();
     shadow.uv = {0, 1, 1, -1};  // dark edge up, against the band
-    return MakeLabel(engine, &screen, "Title", {HudCentreX, (ListTopY + HudHalfHeight) / 2 - 0.05f, 0}, 0.46f,
-                     Plum, layers::Buttons, 2, titleSlot);
+    TextMesh& title =
+        MakeLabel(engine, &screen, "Title", {HudCentreX, (ListTopY + HudHalfHeight) / 2 - 0.05f, 0}, 0.46f,
+                  Plum, layers::Buttons, 2, titleSlot);
+    title.box = {3.3f, (HudHalfHeight - ListTopY) * 0.75f};  // between the corner buttons
+    return title;
 }
 
 GameObject& MakePillButton(Engine& engine, GameObject* parent, std::string name, Vec3 position, Vec2 size,

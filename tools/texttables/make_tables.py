@@ -9,7 +9,7 @@ Sources (beside this file):
 Outputs (relative to the repository root):
   assets/text/Lokalizacija/<Name>.xml       the main table of a language
   assets/text/LokalizacijaVisit/<Name>.xml  its second table (one entry)
-  src/localisation/TextIds.h
+  src/core/text/TextIds.h
 
 The app takes the document's first node as the root and an entry's position among the root's
 children as its id, so the tables carry no declaration, no comments and no whitespace between
@@ -61,7 +61,7 @@ def read_entries():
         entry_id, key, kind, factor = fields
         if int(entry_id) != len(entries):
             fail(f"entries.tsv:{number}: ids must run 0, 1, 2 ... without gaps")
-        if kind not in ("label", "text"):
+        if kind not in ("label", "text", "fitted"):
             fail(f"entries.tsv:{number}: unknown kind {kind!r}")
         entries.append({"key": key, "kind": kind, "factor": float(factor)})
     return entries
@@ -100,6 +100,8 @@ def display_width(text):
 
 
 def size_factor(kind, english_factor, english_text, text):
+    if kind == "fitted":
+        return english_factor  # the app shrinks it exactly as far as its box needs
     english_width = display_width(english_text)
     room = max(SLACK * english_width, english_width + PADDING) / display_width(text)
     # A label must fit its width; a wrapped text fills an area, so it shrinks with the square root.
@@ -168,7 +170,7 @@ def build_outputs():
         outputs[f"assets/text/Lokalizacija/{name}.xml"] = table_xml(name, rows)
         visit_row = (size_factor("label", 1.0, english_visit, visit), "VisitOurWebsite", visit)
         outputs[f"assets/text/LokalizacijaVisit/{name}.xml"] = table_xml(name, [visit_row])
-    outputs["src/localisation/TextIds.h"] = header(entries, english)
+    outputs["src/core/text/TextIds.h"] = header(entries, english)
     return outputs
 
 

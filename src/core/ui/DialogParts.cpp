@@ -106,6 +106,8 @@ DialogPill MakeDialogPill(Engine& engine, GameObject* parent, std::string name, 
     TextMesh& label =
         MakeDialogLabel(engine, &button, "Label", centre + Vec3{labelCentre, 0, 0}, size.y * 0.36f, 0, layer);
     label.sortingOrder = 2;
+    const float iconRoom = icon.empty() ? 0 : size.y * 0.78f;
+    label.box = {size.x - cap - iconRoom - 0.1f, size.y * 0.62f};  // clear of the icon and the round ends
     return {button, label};
 }
 
