@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libpng-dev libsqlite3-dev libpugixml-dev
     libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
     librsvg2-bin python3
-    fonts-dejavu-core fonts-noto-core fonts-thai-tlwg fonts-wqy-microhei
+    fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb
 )

@@ -1,5 +1,7 @@
 #include "platform/text/TextRasterizer.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,8 +99,8 @@ std::string DescribeRuns(std::u32string_view text, FontFace preferred) {
 TEST(TextRasterizer, SplitsRunsByScriptAndKeepsSpacesWithTheirWords) {
     EXPECT_EQ(
         DescribeRuns(U"Hi Жук ภาษา 漢語 한국 \uFEFB", FontFace::Latin),
-        "Hi =DejaVuSans-Bold.ttf; Жук =DejaVuSans-Bold.ttf; ภาษา =Loma-Bold.ttf; 漢語 =wqy-microhei.ttc; "
-        "한국 =wqy-microhei.ttc; \uFEFB=NotoSansArabic-Bold.ttf; ");
+        "Hi =DejaVuSans-Bold.ttf; Жук =DejaVuSans-Bold.ttf; ภาษา =Loma-Bold.ttf; 漢語 =NotoSansCJK-Bold.ttc; "
+        "한국 =NotoSansCJK-Bold.ttc; \uFEFB=NotoSansArabic-Bold.ttf; ");
     // The Thai face draws the Latin letters of a Thai text as well.
     EXPECT_EQ(DescribeRuns(U"OK ภาษา", FontFace::Thai), "OK =Loma-Bold.ttf; ภาษา=Loma-Bold.ttf; ");
 }
@@ -159,6 +161,14 @@ TEST(TextRasterizer, MissingFontsFallBackToWhatIsInstalled) {
         const TextImage image = rasterizer.Render("Colour ภาษา 漢", {.face = FontFace::Thai});
         EXPECT_EQ(image.missingGlyphs, c.missing) << c.fontDir;
         EXPECT_EQ(CoveredPixels(image) > 0, c.drawn) << c.fontDir;
+    }
+}
+
+TEST(TextRasterizer, EveryFaceIsBoldLikeTheLatinOne) {
+    for (const FontFace face : {FontFace::Latin, FontFace::Arabic, FontFace::Thai, FontFace::Cjk}) {
+        const LoadedFont* font = Fonts().FontOf(face);
+        ASSERT_NE(font, nullptr);
+        EXPECT_TRUE(font->face->style_flags & FT_STYLE_FLAG_BOLD) << font->file;
     }
 }
 
