@@ -48,6 +48,7 @@ GameObject& BuildCaption(Engine& engine, GameObject& root, PaintScreen& screen) 
     TextMesh& text = MakeDialogLabel(engine, &caption, "TutorialTextMesh", centre, 0.25f,
                                      CaptionSize.x - 0.5f, layers::Buttons);
     text.sortingOrder = CaptionOrder + 1;
+    text.box = {CaptionSize.x - 0.4f, CaptionSize.y - 0.12f};
     caption.AddComponent<TutorialText>();
     caption.SetActive(false);
     screen.TutorialTextMesh = &text;

@@ -10,7 +10,9 @@
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/text/LanguageList.h"
+#include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "paintscreen/PaintScreen.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -38,6 +40,7 @@ const View Views[] = {
     {"filters", screens::Filters},
     {"settings", screens::Library, dialogs::Settings},
     {"reset picture", screens::Library, dialogs::ResetPicture},
+    {"rate, first step", screens::Library, dialogs::Rate1},
     {"rate", screens::Library, dialogs::Rate2},
     {"low memory", screens::Library, dialogs::LowMemory},
     {"colour picker", screens::Library, dialogs::ColorPicker},
@@ -80,13 +83,18 @@ protected:
         screens->EnableScreen(view.screen);
         if (view.dialog >= 0) dialogs->EnableDialog(view.dialog);
         runner->Frames(30);
-        renderer.RenderFrame(*engine);
     }
 
     ScreensControl* screens = nullptr;
     DialogsControl* dialogs = nullptr;
     SoftwareRenderer renderer;  // draws only when asked, not every frame
 };
+
+// The tutorial's captions, shown one after the other on the paint screen.
+constexpr TextId TutorialCaptions[] = {TextId::TutorialTap,           TextId::TutorialPinch,
+                                       TextId::TutorialSwipeSideways, TextId::TutorialSwipeUp,
+                                       TextId::TutorialSwipeDown,     TextId::TutorialHoldUndo,
+                                       TextId::TutorialCompleted};
 
 TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
     std::map<std::string, int> englishSize;  // view and object path -> pixels per em
@@ -95,13 +103,13 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
         SwitchLanguage(language);
         int worstMargin = 1 << 20;
         std::string worstText;
-        for (const View& view : Views) {
-            Show(view);
+        const auto audit = [&](const std::string& viewName) {
+            renderer.RenderFrame(*engine);
             const std::vector<DrawnItem> drawn = renderer.DrawnItems();
             for (const DrawnItem& item : drawn) {
                 const auto* text = dynamic_cast<const TextMesh*>(item.drawable);
                 if (text == nullptr || item.shown.Empty()) continue;
-                const std::string where = std::string(view.name) + ": " + PathOf(text->Object());
+                const std::string where = viewName + ": " + PathOf(text->Object());
                 const std::string context = std::string(language) + ", " + where + " \"" + text->text + "\"";
 
                 if (!item.box.Empty()) {
@@ -129,7 +137,32 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                         << english->second << " px";
                 }
             }
+        };
+        for (const View& view : Views) {
+            Show(view);
+            audit(view.name);
         }
+
+        dialogs->TurnOffAllDialogs();
+        screens->OpenImageFromLibrary();
+        runner->Frames(10);
+        auto* paint = engine->Scenes().Find("PaintScreen")->GetComponent<PaintScreen>();
+        xmlParser* tables = engine->Scenes().Find("xmlParser")->GetComponent<xmlParser>();
+        for (const TextId caption : TutorialCaptions) {
+            const int id = ToIndex(caption);
+            paint->TutorialTextMesh->text = tables->VratiMiTekst(id);
+            const float size = tables->VratiMiVelicinu(id);
+            paint->TutorialTextMesh->Object().SetLocalScale({size, size, size});
+            paint->TutorialText->SetActive(true);
+            audit("paint, caption " + std::to_string(id));
+            const std::vector<DrawnItem>& drawn = renderer.DrawnItems();
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                    [&](const DrawnItem& item) {
+                                        return item.drawable == paint->TutorialTextMesh && !item.box.Empty();
+                                    }))
+                << language << ": caption " << id << " is not shown";
+        }
+
         report << "  " << language << ": ";
         if (worstText.empty()) {
             report << "no boxed text\n";
