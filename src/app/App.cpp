@@ -20,6 +20,7 @@ std::unique_ptr<Engine> CreateAppEngine(const AppOptions& options,
     auto engine = std::make_unique<Engine>(std::move(services));
     engine->SetScreenSize(options.width, options.height);
     installPlatform(*engine);
+    engine->GetInput().SetDeveloperKeys(options.developerKeys);
     RegisterScenes(*engine);
     engine->Scenes().LoadScene(FirstSceneIndex);
     engine->Scenes().ProcessSceneLoad();

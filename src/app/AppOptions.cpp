@@ -93,6 +93,8 @@ const std::vector<AppOption>& AppOptionTable() {
         {"--frame-time", "SECONDS", "seconds per virtual frame, from 0.001 to 1 (default 1/60)",
          TakeFrameTime},
         {"--verbose", "", "writes diagnostic log lines to stderr", Switch<&AppOptions::verbose>},
+        {"--dev-keys", "", "developer keys: Z steps the language, D and F open and close dialogs",
+         Switch<&AppOptions::developerKeys>},
         {"--help", "", "prints this help and exits", Switch<&AppOptions::help>},
     };
     return table;

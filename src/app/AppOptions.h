@@ -17,6 +17,7 @@ struct AppOptions {
     std::string shotsDir = ".";   // where headless screenshots and dumps go
     double frameTime = 1.0 / 60;  // seconds per virtual frame
     bool verbose = false;         // diagnostic log lines on stderr
+    bool developerKeys = false;   // Z steps the language, D and F open and close dialogs
     bool help = false;            // print the options and the script steps, then exit
 };
 
@@ -38,9 +39,9 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
 std::string AppHelp();
 
 inline constexpr const char* AppUsage =
-    "usage: tinta [--size WxH] [--data DIR] [--verbose]\n"
+    "usage: tinta [--size WxH] [--data DIR] [--verbose] [--dev-keys]\n"
     "       tinta --headless --script FILE [--size WxH] [--data DIR] [--shots DIR] [--frame-time SECONDS]\n"
-    "             [--verbose]\n"
+    "             [--verbose] [--dev-keys]\n"
     "       tinta --help\n";
 
 }  // namespace tinta
