@@ -311,36 +311,31 @@ TEST(TextRasterizer, LineBreakerCases) {
         const char* pattern;
         int width;  // pixels
         bool fromEnd;
+        bool balanced;  // BreakLinesBalanced, else the greedy BreakLines
         std::vector<LineRange> lines;
     } cases[] = {
-        {"ab cd", 0, false, {{0, 5}}},           {"ab cd", 5, false, {{0, 5}}},
-        {"ab cd", 3, false, {{0, 2}, {3, 5}}},   {"ab   cd ", 3, false, {{0, 2}, {5, 7}}},
-        {"abcdef", 4, false, {{0, 4}, {4, 6}}},  {"aBCd", 2, false, {{0, 3}, {3, 4}}},
-        {"ab cd ef", 5, true, {{3, 8}, {0, 2}}}, {"", 3, false, {{0, 0}}},
+        {"ab cd", 0, false, false, {{0, 5}}},
+        {"ab cd", 5, false, false, {{0, 5}}},
+        {"ab cd", 3, false, false, {{0, 2}, {3, 5}}},
+        {"ab   cd ", 3, false, false, {{0, 2}, {5, 7}}},
+        {"abcdef", 4, false, false, {{0, 4}, {4, 6}}},
+        {"aBCd", 2, false, false, {{0, 3}, {3, 4}}},
+        {"ab cd ef", 5, true, false, {{3, 8}, {0, 2}}},
+        {"", 3, false, false, {{0, 0}}},
+        // Balanced: as many lines as the greedy breaking, about equally long.
+        {"aa bb cc dd", 9, false, true, {{0, 5}, {6, 11}}},      // greedy: "aa bb cc" and "dd"
+        {"aa bb cc dd", 9, true, true, {{6, 11}, {0, 5}}},       // the same from the right end
+        {"abcdefgh", 5, false, true, {{0, 4}, {4, 8}}},          // a word split in two halves
+        {"aa bbbbbb", 7, false, true, {{0, 2}, {3, 9}}},         // no narrower width splits the long word
+        {"aa bb", 9, false, true, {{0, 5}}},                     // one line stays one line
+        {"aa bb cc dd ee", 11, false, true, {{0, 8}, {9, 14}}},  // the first line may stay the longer
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BreakLines(Items(c.pattern), c.width * 64, c.fromEnd), c.lines)
-            << '"' << c.pattern << "\" in " << c.width;
-    }
-}
-
-TEST(TextRasterizer, BalancedLinesKeepTheirCountAndLeaveNoWordAlone) {
-    const struct {
-        const char* pattern;
-        int width;  // pixels
-        bool fromEnd;
-        std::vector<LineRange> lines;
-    } cases[] = {
-        {"aa bb cc dd", 9, false, {{0, 5}, {6, 11}}},      // greedy: "aa bb cc" and "dd"
-        {"aa bb cc dd", 9, true, {{6, 11}, {0, 5}}},       // the same from the right end
-        {"abcdefgh", 5, false, {{0, 4}, {4, 8}}},          // a word split in two halves
-        {"aa bbbbbb", 7, false, {{0, 2}, {3, 9}}},         // no narrower width splits the long word
-        {"aa bb", 9, false, {{0, 5}}},                     // one line stays one line
-        {"aa bb cc dd ee", 11, false, {{0, 8}, {9, 14}}},  // the first line may stay the longer
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(BreakLinesBalanced(Items(c.pattern), c.width * 64, c.fromEnd), c.lines)
-            << '"' << c.pattern << "\" in " << c.width;
+        const std::vector<BreakItem> items = Items(c.pattern);
+        EXPECT_EQ(c.balanced ? BreakLinesBalanced(items, c.width * 64, c.fromEnd)
+                             : BreakLines(items, c.width * 64, c.fromEnd),
+                  c.lines)
+            << '"' << c.pattern << "\" in " << c.width << (c.balanced ? ", balanced" : "");
     }
 }
 
