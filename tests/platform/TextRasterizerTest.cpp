@@ -289,6 +289,24 @@ TEST(TextRasterizer, BreakRulesBetweenCharacters) {
     }
 }
 
+TEST(TextRasterizer, ThaiBreaksBetweenWordsOnly) {
+    // แสดง|ที่|มา: "show" and "origin"; no break inside แสดง.
+    const std::vector<bool> starts = ThaiWordStarts(U"แสดงที่มา");
+    ASSERT_EQ(starts.size(), 9u);
+    EXPECT_TRUE(starts[4]);
+    EXPECT_FALSE(starts[1] || starts[2] || starts[3]);
+    EXPECT_TRUE(ThaiWordStarts(U"no Thai here").empty());
+
+    // มา|แสดง wrapped a little wider than มาแสด: the line ends after มา, not inside แสดง.
+    TextRasterizer rasterizer(Fonts());
+    TextStyle style{.face = FontFace::Thai, .pixelSize = 20};
+    const int firstWord = rasterizer.Render("มา", style).layoutWidth;
+    style.wrapWidth = rasterizer.Render("มาแสด", style).layoutWidth + 1;
+    const TextImage wrapped = rasterizer.Render("มาแสดง", style);
+    ASSERT_EQ(wrapped.lineWidths.size(), 2u);
+    EXPECT_NEAR(wrapped.lineWidths[0], firstWord, 1);
+}
+
 // One item per character: lower case starts a new cluster, upper case continues the one before,
 // a space is a space; every item is one pixel wide.
 std::vector<BreakItem> Items(std::string_view pattern) {

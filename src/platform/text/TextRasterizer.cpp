@@ -176,12 +176,17 @@ TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) 
         Paragraph paragraph = Shape(source, style, pixelSize);
         image.missingGlyphs += paragraph.missing;
 
+        const std::vector<bool> thaiWordStarts = ThaiWordStarts(source);
         std::vector<BreakItem> items(paragraph.glyphs.size());
         for (size_t i = 0; i < items.size(); ++i) {
             const ShapedGlyph& glyph = paragraph.glyphs[i];
             items[i].advance = glyph.advance;
             items[i].space = IsBreakingSpace(source[glyph.cluster]);
-            if (i > 0) items[i].before = BreakBetween(source, paragraph.glyphs[i - 1].cluster, glyph.cluster);
+            if (i == 0) continue;
+            items[i].before = BreakBetween(source, paragraph.glyphs[i - 1].cluster, glyph.cluster);
+            if (items[i].before == LineBreak::Cluster && !thaiWordStarts.empty() &&
+                thaiWordStarts[glyph.cluster])
+                items[i].before = LineBreak::Word;
         }
         for (const LineRange& range : BreakLinesBalanced(items, wrapWidth, paragraph.rightToLeft)) {
             Line& line = lines.emplace_back();
