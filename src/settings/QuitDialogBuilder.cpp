@@ -37,6 +37,7 @@ GameObject& BuildQuitDialog(SceneContext& context) {
                .size = 0.32f,
                .layer = layers::DialogButtons,
                .wrapWidth = 3.9f,
+               .box = {4.1f, 0.9f},  // between the title and the answers
                .xml = context.xml,
                .slot = QuestionSlot});
     MakeDialogCloseButton(engine, &dialog, QuitDialog::CloseButtonName, CardSize);

@@ -112,6 +112,12 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                 const std::string where = viewName + ": " + PathOf(text->Object());
                 const std::string context = std::string(language) + ", " + where + " \"" + text->text + "\"";
 
+                // A text without a box still stays on the screen when any of it shows.
+                const PixelRect screen{0, 0, engine->ScreenWidth(), engine->ScreenHeight()};
+                if (item.box.Empty() && Overlap(item.shown, screen)) {
+                    EXPECT_TRUE(item.shown.Intersect(screen) == item.shown)
+                        << context << " runs off the screen";
+                }
                 if (!item.box.Empty()) {
                     const int margin = std::min({item.shown.x0 - item.box.x0, item.box.x1 - item.shown.x1,
                                                  item.shown.y0 - item.box.y0, item.box.y1 - item.shown.y1});
