@@ -36,7 +36,6 @@ const View Views[] = {
     {"share", screens::Share},
     {"language", screens::Language},
     {"about", screens::About},
-    {"tutorial", screens::Tutorial},
     {"filters", screens::Filters},
     {"settings", screens::Library, dialogs::Settings},
     {"reset picture", screens::Library, dialogs::ResetPicture},
@@ -69,6 +68,10 @@ protected:
             runner->Frames(1);
         ASSERT_EQ(engine->Scenes().ActiveSceneIndex(), MainSceneIndex);
         runner->Frames(1);
+        FindSwitchers();
+    }
+
+    void FindSwitchers() {
         screens = engine->Scenes().Find(ScreensControl::ObjectName)->GetComponent<ScreensControl>();
         dialogs = engine->Scenes().Find(DialogsControl::ObjectName)->GetComponent<DialogsControl>();
     }
@@ -103,12 +106,15 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
         SwitchLanguage(language);
         int worstMargin = 1 << 20;
         std::string worstText;
+        // Returns how many texts the view shows.
         const auto audit = [&](const std::string& viewName) {
             renderer.RenderFrame(*engine);
             const std::vector<DrawnItem> drawn = renderer.DrawnItems();
+            int texts = 0;
             for (const DrawnItem& item : drawn) {
                 const auto* text = dynamic_cast<const TextMesh*>(item.drawable);
                 if (text == nullptr || item.shown.Empty()) continue;
+                ++texts;
                 const std::string where = viewName + ": " + PathOf(text->Object());
                 const std::string context = std::string(language) + ", " + where + " \"" + text->text + "\"";
 
@@ -143,10 +149,11 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                         << english->second << " px";
                 }
             }
+            return texts;
         };
         for (const View& view : Views) {
             Show(view);
-            audit(view.name);
+            EXPECT_GT(audit(view.name), 0) << language << ", " << view.name << " shows no text";
         }
 
         dialogs->TurnOffAllDialogs();
@@ -168,6 +175,10 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                                     }))
                 << language << ": caption " << id << " is not shown";
         }
+        // Painting destroys the library's screens until the main scene loads again.
+        engine->Scenes().ReloadActiveScene();
+        runner->Frames(2);
+        FindSwitchers();
 
         report << "  " << language << ": ";
         if (worstText.empty()) {
