@@ -77,7 +77,31 @@ TEST_F(XmlParserTest, MissingTablesFallBackToEnglishThenToEmptyTexts) {
     EXPECT_EQ(english.table.Text(9), "Settings");
 }
 
-TEST_F(XmlParserTest, FilterCaptionIsFrenchOnlyInFrench) {
+TEST_F(XmlParserTest, FilterCaptionShowsItsTableEntryInTheLanguageAndItsFace) {
+    const struct {
+        const char* language;
+        const char* expected;
+        FontFace face;
+    } cases[] = {{"Nemacki", "Aquarell", FontFace::Latin},
+                 {"Tajlandski", "สีน้ำ", FontFace::Thai},
+                 {"Kineski", "水彩", FontFace::Latin},  // the CJK face fills in for the Latin one
+                 {"garbage", "Watercolour", FontFace::Latin}};
+    for (const auto& c : cases) {
+        SetLanguage(c.language);
+        GameObject& object = engine->Scenes().CreateObject("Filter3");
+        object.SetActive(false);
+        TextMesh& text = object.AddComponent<TextMesh>();
+        FilterLocalization& caption = object.AddComponent<FilterLocalization>();
+        caption.en_FilterName = "Watercolour";
+        caption.fr_FilterName = "Aquarelle";
+        caption.entry = 3;
+        object.SetActive(true);
+        EXPECT_EQ(text.text, c.expected) << c.language;
+        EXPECT_EQ(text.font, c.face) << c.language;
+    }
+}
+
+TEST_F(XmlParserTest, FilterCaptionWithoutEntryIsFrenchOnlyInFrench) {
     for (const auto& [language, expected] :
          {std::pair{"Francuski", "Lumière"}, std::pair{"Nemacki", "Light"}, std::pair{"garbage", "Light"}}) {
         SetLanguage(language);
