@@ -83,27 +83,16 @@ void Export(benchmark::State& state, TimeLapseFormat format) {
     state.counters["KB"] = static_cast<double>(bytes) / 1024;
 }
 
-void BM_ExportWebP(benchmark::State& state) {
-    Export(state, TimeLapseFormat::WebP);
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(512)
+        ->Arg(1024)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly();
 }
-BENCHMARK(BM_ExportWebP)
-    ->Arg(512)
-    ->Arg(1024)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
-
-void BM_ExportGif(benchmark::State& state) {
-    Export(state, TimeLapseFormat::Gif);
-}
-BENCHMARK(BM_ExportGif)
-    ->Arg(512)
-    ->Arg(1024)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(Export, WebP, TimeLapseFormat::WebP)->Apply(Sizes);
+BENCHMARK_CAPTURE(Export, Gif, TimeLapseFormat::Gif)->Apply(Sizes);
 
 // From the tap to the first frame: the journal, line art and start image read from the data folder,
 // the line art labelled, the history walked and the first pixels ready to upload.

@@ -1,4 +1,5 @@
-// Line art of a grid of square cells, journals made on it, and the decoders of the exported files.
+// Line art of a grid of square cells, journals made on it, the decoders of the exported files, and the
+// whole app on the main scene for sessions that make a journal.
 #pragma once
 
 #include <gif_lib.h>
@@ -8,9 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ShellAppFixture.h"
+#include "core/StoredKeys.h"
 #include "paint/FillJournal.h"
 #include "paint/LineArt.h"
 #include "paint/RegionFill.h"
+#include "platform/render/SoftwareRenderer.h"
 
 namespace tinta::testing {
 
@@ -96,5 +100,15 @@ inline DecodedAnimation DecodeGif(const std::vector<uint8_t>& bytes) {
     DGifCloseFile(gif, &error);
     return decoded;
 }
+
+class TimeLapseSession : public ShellAppTest {
+protected:
+    void SetUp() override {
+        StartApp();
+        engine->Prefs().SetString(keys::ShowTutorial, keys::Marker);  // the tutorial has been seen
+        ToMainScene();
+        InstallSoftwareRenderer(*engine);
+    }
+};
 
 }  // namespace tinta::testing

@@ -6,22 +6,15 @@
 #include <chrono>
 #include <thread>
 
-#include "core/ShellAppFixture.h"
+#include "TimeLapseFixture.h"
 #include "core/StoredKeys.h"
-#include "platform/render/SoftwareRenderer.h"
 #include "timelapse/TimeLapsePlayer.h"
 
 namespace tinta::testing {
 namespace {
 
-class TimeLapseButton : public ShellAppTest {
+class TimeLapseButton : public TimeLapseSession {
 protected:
-    void SetUp() override {
-        StartApp();
-        engine->Prefs().SetString(keys::ShowTutorial, keys::Marker);  // the tutorial has been seen
-        ToMainScene();
-        InstallSoftwareRenderer(*engine);
-    }
     bool Playing() { return engine->Scenes().Find(TimeLapsePlayer::ViewName) != nullptr; }
     // Runs frames until the toast of the written file shows, for at most ten seconds of real time.
     bool ToastedSaved() {

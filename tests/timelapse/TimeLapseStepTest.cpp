@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "TimeLapseFixture.h"
-#include "core/ShellAppFixture.h"
 #include "core/StoredKeys.h"
 #include "paint/PaintStore.h"
 #include "platform/render/Texture.h"
@@ -15,13 +14,8 @@
 namespace tinta::testing {
 namespace {
 
-class TimeLapseStep : public ShellAppTest {
+class TimeLapseStep : public TimeLapseSession {
 protected:
-    void SetUp() override {
-        StartApp();
-        engine->Prefs().SetString(keys::ShowTutorial, keys::Marker);  // the tutorial has been seen
-        ToMainScene();
-    }
     std::vector<uint8_t> ReadOut(const char* name) {
         std::ifstream in(dataDir / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
