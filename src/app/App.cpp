@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/ColourVisionPreview.h"
 #include "core/Communication.h"
 #include "paint/PaintControlLogic.h"
 #include "scenes/Scenes.h"
@@ -20,6 +21,7 @@ std::unique_ptr<Engine> CreateAppEngine(const AppOptions& options,
     auto engine = std::make_unique<Engine>(std::move(services));
     engine->SetScreenSize(options.width, options.height);
     installPlatform(*engine);
+    ShowColourVision(*engine, options.vision.value_or(StoredColourVision(*engine)), false);
     RegisterScenes(*engine);
     engine->Scenes().LoadScene(FirstSceneIndex);
     engine->Scenes().ProcessSceneLoad();

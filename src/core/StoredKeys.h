@@ -27,6 +27,8 @@ inline constexpr const char* IndexFinalShare = "indexFinalShare";
 inline constexpr int IndexFinalShareDefault = 5000;
 inline constexpr const char* PomerioKameru = "pomerioKameru";
 inline constexpr const char* PomerioKameruValue = "asdasd";
+// The colour-vision preview of the screen: "normal", "protan", "deutan" or "tritan".
+inline constexpr const char* ColourVision = "colourVision";
 }  // namespace keys
 
 // Functions in a namespace of their own, so call sites read stored::ProgressPath(data, n).

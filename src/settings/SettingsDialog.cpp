@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColourVisionPreview.h"
 #include "core/Communication.h"
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
@@ -42,6 +43,10 @@ SettingsDialog::SettingsDialog()
         music = !music;
         ToogleMusicButton();
     });
+    AddButton("VisionButton", NameTest::Contains, [this](const std::string&) {
+        ShowColourVision(GetEngine(), NextColourVision(ShownColourVision(GetEngine())), true);
+        ShowVisionLook();
+    });
     AddButton("TutorialButton", NameTest::Contains, closeAndShow(screens::Tutorial));
     AddButton("CreditsButton", NameTest::Contains, closeAndShow(screens::About));
     AddButton("LanguageButton", NameTest::Contains, closeAndShow(screens::Language));
@@ -59,6 +64,7 @@ void SettingsDialog::OnEnable() {
     music = GetEngine().Prefs().HasKey(keys::MusicOn);
     ToogleMusicButton();
     SetUpLanguageIco();
+    ShowVisionLook();
 }
 
 void SettingsDialog::Start() {
@@ -96,6 +102,7 @@ void SettingsDialog::SetUpButtons() {
     PlaceStacked(MusicPosition, musicB);
     PlaceStacked(TutorialPosition, tutB);
     PlaceStacked(LanguagePosition, langB);
+    PlaceStacked(VisionPosition, true);
 
     for (GameObject* background : backgrounds)
         if (background) background->SetActive(false);
@@ -107,6 +114,12 @@ void SettingsDialog::SetUpButtons() {
 
 void SettingsDialog::ToogleMusicButton() {
     SetMusicSwitch(music, musicOnOff, GetEngine().Prefs(), soundCtrl);
+}
+
+void SettingsDialog::ShowVisionLook() {
+    const auto shown = static_cast<size_t>(ShownColourVision(GetEngine()));
+    for (size_t i = 0; i < visionLooks.size(); ++i)
+        if (visionLooks[i]) visionLooks[i]->SetActive(i == shown);
 }
 
 void SettingsDialog::SetUpLanguageIco() {

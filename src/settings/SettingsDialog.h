@@ -10,6 +10,7 @@
 #include "core/text/LanguageList.h"
 #include "core/ui/TouchButtonComponent.h"
 #include "platform/Math.h"
+#include "platform/render/ColourVision.h"
 
 namespace tinta {
 
@@ -25,10 +26,13 @@ public:
     static constexpr int MusicPosition = 4;
     static constexpr int TutorialPosition = 5;
     static constexpr int LanguagePosition = 6;
-    static constexpr int ButtonPositions = 7;
+    static constexpr int VisionPosition = 7;
+    static constexpr int ButtonPositions = 8;
 
     bool music = false;                       // read from "MusicON" on every opening
     std::array<GameObject*, 2> musicOnOff{};  // 0 shown while music is on, 1 while it is off
+    // One look of the colour-vision button per preview, in ColourVision order; the shown one names it.
+    std::array<GameObject*, ColourVisionCount> visionLooks{};
     static constexpr const std::array<std::string_view, LanguageCount>& ImenaLok = tinta::ImenaLok;
     static constexpr const std::array<std::string_view, LanguageCount>& Imena = LanguageDisplayNames;
     TextMesh* imeJezika = nullptr;  // both show the current language's display name
@@ -54,6 +58,7 @@ public:
     void SetUpButtons();
     void ToogleMusicButton();
     void SetUpLanguageIco();
+    void ShowVisionLook();
 
     void OnEnable() override;
     void Start() override;

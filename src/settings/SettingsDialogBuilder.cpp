@@ -20,6 +20,7 @@ constexpr int MoreAppsSlot = 45;      // "More apps"
 constexpr int TutorialSlot = 48;      // "How to play"
 constexpr int MusicOnSlot = 51;       // "Music on"
 constexpr int MusicOffSlot = 54;      // "Music off"
+constexpr int FirstVisionSlot = 219;  // "Normal vision", then one per simulated deficiency
 
 // Holder space: the card's top edge at y = 0, so the card grows downwards with the stack.
 constexpr float CardWidth = 4.8f;
@@ -27,7 +28,7 @@ constexpr float HeaderHeight = 1.45f;  // title and corner buttons above the sta
 constexpr float FooterHeight = 0.3f;
 constexpr float RowPitch = 1.0f;
 constexpr Vec2 PillSize{3.9f, 0.82f};
-constexpr int MaxStack = 6;  // rate, more games, the always-shown button, music, tutorial, language
+constexpr int MaxStack = 7;  // rate, more games, the always-shown button, music, tutorial, language, vision
 constexpr Vec2 FlagSize{0.66f, 0.44f};
 
 float CardHeight(int stacked) {
@@ -127,6 +128,11 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
     settings.imeJezika = &name;
     settings.imeJezika1 = &shadow;
     b[SettingsDialog::LanguagePosition] = &languageButton;
+    GameObject& vision = pill("VisionButton", "", -1);
+    for (int i = 0; i < ColourVisionCount; ++i)
+        settings.visionLooks[i] =
+            &MakePillLook(context, vision, "VisionLook", "UI/icon_vision", FirstVisionSlot + i);
+    b[SettingsDialog::VisionPosition] = &vision;
     return dialog;
 }
 

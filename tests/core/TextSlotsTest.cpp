@@ -28,6 +28,7 @@ const std::set<std::string> SetByTheirComponent = {
 const std::set<std::string> EmptyOnPurpose = {
     "SettingsDialog/SettingsHolder/MusicButton/Label",
     "SettingsDialog/SettingsHolder/LanguageButton/Label",
+    "SettingsDialog/SettingsHolder/VisionButton/Label",
 };
 
 std::string PathOf(const GameObject& object) {

@@ -136,10 +136,14 @@ enum class TextId : int {
     StartAgain = 127,             // Start again
     FooterPicked = 128,           // Colours from the picture
     Finish = 129,                 // Finish
+    VisionNormal = 130,           // Normal vision
+    VisionProtan = 131,           // Red-blind view
+    VisionDeutan = 132,           // Green-blind view
+    VisionTritan = 133,           // Blue-blind view
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 130;
+constexpr int TextEntryCount = 134;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 

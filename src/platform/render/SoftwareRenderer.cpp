@@ -279,6 +279,7 @@ void SoftwareRenderer::RenderFrame(Engine& engine) {
     if (!covered) canvas.Clear(canvas.Bounds(), {0, 0, 0, 1});
     for (Camera* camera : cameras)
         if (!camera->targetTexture) impl->Draw(engine, *camera, frame);
+    vision.Apply(frame.Bytes());
 
     impl->cache.EndFrame();
     impl->lastSignature = signature;
@@ -305,6 +306,12 @@ void SoftwareRenderer::RenderCamera(Engine& engine, Camera& camera) {
     }
     target->Apply();
     impl->targetVersions[target] = target->Version();
+}
+
+void SoftwareRenderer::SetColourVision(ColourVision mode) {
+    if (mode == vision.Vision()) return;
+    vision = ColourVisionFilter(mode);
+    dirty = true;
 }
 
 bool SoftwareRenderer::WriteFramePng(const std::string& path) const {

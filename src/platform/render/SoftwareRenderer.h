@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/render/ColourVision.h"
 #include "platform/render/Texture.h"
 
 namespace tinta {
@@ -31,12 +32,16 @@ public:
     bool WriteFramePng(const std::string& path) const;
     // Forces the next RenderFrame to draw.
     void Invalidate() { dirty = true; }
+    // The screen frame as an eye with this colour vision sees it; render targets keep true colours.
+    void SetColourVision(ColourVision vision);
+    ColourVision GetColourVision() const { return vision.Vision(); }
 
     struct Impl;
 
 private:
     std::unique_ptr<Impl> impl;
     Texture frame{1, 1};
+    ColourVisionFilter vision;
     uint64_t frameVersion = 0;
     bool dirty = true;
 };
