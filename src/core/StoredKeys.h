@@ -29,6 +29,8 @@ inline constexpr const char* PomerioKameru = "pomerioKameru";
 inline constexpr const char* PomerioKameruValue = "asdasd";
 // The colour-vision preview of the screen: "normal", "protan", "deutan" or "tritan".
 inline constexpr const char* ColourVision = "colourVision";
+// Marker: the chosen colour's name stays under the palette title (absent: only a picked colour's does).
+inline constexpr const char* ColourNames = "colourNames";
 }  // namespace keys
 
 // Functions in a namespace of their own, so call sites read stored::ProgressPath(data, n).

@@ -240,6 +240,9 @@ GameObject& BuildPalette(Engine& engine, GameObject& parent, PaintScreen& screen
         MakeTextSlot(engine, &group, "footerText", o + Vec3{0, TopRowY, 0}, 0.24f, Plum, layers::Content);
     screen.footerText = footer.GetComponent<TextMesh>();
     screen.footerText->sortingOrder = PenOrder;
+    screen.colourNameText = MakeTextSlot(engine, &group, "ColourNameText", o + Vec3{0, TopRowY - 0.24f, 0},
+                                         0.18f, Plum, layers::Content)
+                                .GetComponent<TextMesh>();
 
     BuildPens(engine, group, screen);
     BuildShades(engine, group, screen);

@@ -46,6 +46,7 @@ void PaintScreen::AddColorToRecent(Color32 boja, int /*fromColorPicker*/) {
 }
 
 void PaintScreen::AddColorToPicked(Color32 boja) {
+    ShowColourName(boja, true);
     if (!pickedPallete) return;
     for (int k = 0; k < palette::SlotsPerPage; ++k) {
         if (!SameColor(ToColor(SlotColor(pickedPallete, k)), ToColor(boja))) continue;

@@ -47,6 +47,14 @@ SettingsDialog::SettingsDialog()
         ShowColourVision(GetEngine(), NextColourVision(ShownColourVision(GetEngine())), true);
         ShowVisionLook();
     });
+    AddButton("ColourNamesButton", NameTest::Contains, [this](const std::string&) {
+        Preferences& prefs = GetEngine().Prefs();
+        if (prefs.HasKey(keys::ColourNames))
+            prefs.DeleteKey(keys::ColourNames);
+        else
+            prefs.SetString(keys::ColourNames, keys::Marker);
+        ShowColourNamesLook();
+    });
     AddButton("TutorialButton", NameTest::Contains, closeAndShow(screens::Tutorial));
     AddButton("CreditsButton", NameTest::Contains, closeAndShow(screens::About));
     AddButton("LanguageButton", NameTest::Contains, closeAndShow(screens::Language));
@@ -65,6 +73,7 @@ void SettingsDialog::OnEnable() {
     ToogleMusicButton();
     SetUpLanguageIco();
     ShowVisionLook();
+    ShowColourNamesLook();
 }
 
 void SettingsDialog::Start() {
@@ -103,6 +112,7 @@ void SettingsDialog::SetUpButtons() {
     PlaceStacked(TutorialPosition, tutB);
     PlaceStacked(LanguagePosition, langB);
     PlaceStacked(VisionPosition, true);
+    PlaceStacked(ColourNamesPosition, true);
 
     for (GameObject* background : backgrounds)
         if (background) background->SetActive(false);
@@ -120,6 +130,12 @@ void SettingsDialog::ShowVisionLook() {
     const auto shown = static_cast<size_t>(ShownColourVision(GetEngine()));
     for (size_t i = 0; i < visionLooks.size(); ++i)
         if (visionLooks[i]) visionLooks[i]->SetActive(i == shown);
+}
+
+void SettingsDialog::ShowColourNamesLook() {
+    const bool on = GetEngine().Prefs().HasKey(keys::ColourNames);
+    for (size_t i = 0; i < colourNamesOnOff.size(); ++i)
+        if (colourNamesOnOff[i]) colourNamesOnOff[i]->SetActive(on == (i == 0));
 }
 
 void SettingsDialog::SetUpLanguageIco() {

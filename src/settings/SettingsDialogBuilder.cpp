@@ -21,6 +21,8 @@ constexpr int TutorialSlot = 48;      // "How to play"
 constexpr int MusicOnSlot = 51;       // "Music on"
 constexpr int MusicOffSlot = 54;      // "Music off"
 constexpr int FirstVisionSlot = 219;  // "Normal vision", then one per simulated deficiency
+constexpr int ColourNamesOnSlot = 223;
+constexpr int ColourNamesOffSlot = 224;
 
 // Holder space: the card's top edge at y = 0, so the card grows downwards with the stack.
 constexpr float CardWidth = 4.8f;
@@ -28,7 +30,8 @@ constexpr float HeaderHeight = 1.45f;  // title and corner buttons above the sta
 constexpr float FooterHeight = 0.3f;
 constexpr float RowPitch = 1.0f;
 constexpr Vec2 PillSize{3.9f, 0.82f};
-constexpr int MaxStack = 7;  // rate, more games, the always-shown button, music, tutorial, language, vision
+constexpr int MaxStack =
+    8;  // rate, more games, the always-shown one, music, tutorial, language, vision, names
 constexpr Vec2 FlagSize{0.66f, 0.44f};
 
 float CardHeight(int stacked) {
@@ -133,6 +136,11 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
         settings.visionLooks[i] =
             &MakePillLook(context, vision, "VisionLook", "UI/icon_vision", FirstVisionSlot + i);
     b[SettingsDialog::VisionPosition] = &vision;
+    GameObject& names = pill("ColourNamesButton", "", -1);
+    settings.colourNamesOnOff = {
+        &MakePillLook(context, names, "NamesOnLook", "UI/icon_palette_chooser", ColourNamesOnSlot),
+        &MakePillLook(context, names, "NamesOffLook", "UI/icon_palette_chooser", ColourNamesOffSlot)};
+    b[SettingsDialog::ColourNamesPosition] = &names;
     return dialog;
 }
 

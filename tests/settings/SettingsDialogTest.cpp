@@ -19,7 +19,7 @@ protected:
     SettingsDialog& Dialog() { return *Object("SettingsDialog").GetComponent<SettingsDialog>(); }
 };
 
-TEST_F(Settings, OpeningStacksFiveButtonsOnTheFifthCardAndStoresTheRateMarker) {
+TEST_F(Settings, OpeningStacksSixButtonsOnTheSixthCardAndStoresTheRateMarker) {
     StartApp();
     ToMainScene();
     ASSERT_FALSE(engine->Prefs().HasKey(keys::IzasaoRate));
@@ -29,23 +29,23 @@ TEST_F(Settings, OpeningStacksFiveButtonsOnTheFifthCardAndStoresTheRateMarker) {
     EXPECT_TRUE(DialogsControl::dialogActive);
     EXPECT_FALSE(Part("RateButton").ActiveSelf());
     EXPECT_FALSE(Part("MoreGamesButton").ActiveSelf());
-    const char* stacked[] = {"ResetColorsButton", "MusicButton", "TutorialButton", "LanguageButton",
-                             "VisionButton"};
-    for (int place = 0; place < 5; ++place) {
+    const char* stacked[] = {"ResetColorsButton", "MusicButton",  "TutorialButton",
+                             "LanguageButton",    "VisionButton", "ColourNamesButton"};
+    for (int place = 0; place < 6; ++place) {
         EXPECT_TRUE(Part(stacked[place]).ActiveInHierarchy()) << stacked[place];
         EXPECT_EQ(Part(stacked[place]).LocalPosition(), dialog.pozBut[place]) << stacked[place];
     }
-    EXPECT_EQ(dialog.activeNum, 5);
+    EXPECT_EQ(dialog.activeNum, 6);
     for (size_t k = 0; k < dialog.backgrounds.size(); ++k)
-        EXPECT_EQ(dialog.backgrounds[k]->ActiveSelf(), k == 4) << k;
-    EXPECT_EQ(dialog.holder->LocalPosition(), dialog.unlockHolderPosition[4]);
+        EXPECT_EQ(dialog.backgrounds[k]->ActiveSelf(), k == 5) << k;
+    EXPECT_EQ(dialog.holder->LocalPosition(), dialog.unlockHolderPosition[5]);
 
     // Back from the background lays the stack out again, with what the switches say then.
     dialog.moregames = true;
     Steps("background\nforeground\nframes 1");
     EXPECT_TRUE(Part("MoreGamesButton").ActiveSelf());
     EXPECT_EQ(Part("MoreGamesButton").LocalPosition(), dialog.pozBut[0]);
-    EXPECT_TRUE(dialog.backgrounds[5]->ActiveSelf());
+    EXPECT_TRUE(dialog.backgrounds[6]->ActiveSelf());
 
     Steps("key back\nframes 1");
     EXPECT_EQ(Dialogs().ActiveDialog(), -1);
@@ -141,6 +141,18 @@ TEST_F(Settings, VisionButtonCyclesThePreviewOfTheWholeScreenAndKeepsIt) {
         ToMainScene();
         EXPECT_EQ(renderer->GetColourVision(), vision);
         OpenSettings();
+    }
+}
+
+TEST_F(Settings, ColourNamesButtonSwitchesTheMarkerAndItsLook) {
+    StartApp();
+    ToMainScene();
+    OpenSettings();
+    for (const bool on : {true, false}) {
+        Steps("tap ColourNamesButton\nframes 1");
+        EXPECT_EQ(engine->Prefs().HasKey(keys::ColourNames), on);
+        EXPECT_EQ(Shown("NamesOnLook"), on);
+        EXPECT_EQ(Shown("NamesOffLook"), !on);
     }
 }
 

@@ -172,10 +172,11 @@ def build_outputs():
     return outputs
 
 
-def main():
+def write_or_check(outputs, script):
+    """Writes the outputs that differ; with --check only reports them and exits 1."""
     check = "--check" in sys.argv[1:]
     stale = []
-    for relative, content in build_outputs().items():
+    for relative, content in outputs.items():
         path = ROOT / relative
         current = path.read_text(encoding="utf-8") if path.exists() else None
         if current == content:
@@ -187,7 +188,11 @@ def main():
             path.write_text(content, encoding="utf-8")
             print(f"wrote {relative}")
     if stale:
-        fail("out of date (run tools/texttables/make_tables.py): " + ", ".join(stale))
+        fail(f"out of date (run tools/texttables/{script}): " + ", ".join(stale))
+
+
+def main():
+    write_or_check(build_outputs(), "make_tables.py")
 
 
 if __name__ == "__main__":

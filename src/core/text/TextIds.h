@@ -140,10 +140,12 @@ enum class TextId : int {
     VisionProtan = 131,           // Red-blind view
     VisionDeutan = 132,           // Green-blind view
     VisionTritan = 133,           // Blue-blind view
+    ColourNamesOn = 134,          // Colour names on
+    ColourNamesOff = 135,         // Colour names off
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 134;
+constexpr int TextEntryCount = 136;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 
