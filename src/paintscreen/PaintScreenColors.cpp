@@ -121,6 +121,7 @@ void PaintScreen::ClickOnMyColor(int slot) {
         ShowLook(myColors[slot], SelectedLook);
         SetFill(myPaletteColor[slot]);
         lastActiveColor = myPaletteColor[slot];
+        ShowColourName(myPaletteColor[slot], false);
     }
 }
 
@@ -141,6 +142,7 @@ void PaintScreen::SetMyColor() {
     }
     SetFill(color);
     lastActiveColor = color;
+    ShowColourName(color, false);
 }
 
 }  // namespace tinta
