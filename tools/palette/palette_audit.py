@@ -7,6 +7,8 @@ shades, ten pens a page.
 
   palette_audit.py            counts per simulation and every pair
   palette_audit.py --counts   the counts only
+  palette_audit.py --whole    also across the whole palette: pairs clearly apart in normal vision
+                              (ΔE00 ≥ 10) that fall below 3
 """
 
 import re
@@ -18,6 +20,7 @@ from colour_science import SIMULATIONS, ciede2000, lab, simulate
 ROOT = Path(__file__).resolve().parent.parent.parent
 PER_PAGE = 10
 THRESHOLD = 3.0
+CLEARLY_APART = 10.0
 
 
 def read_pages():
@@ -48,12 +51,26 @@ def audit(pages, matrix):
     return pairs, len(twinned)
 
 
+def audit_whole(pages, matrix):
+    pens = [p for _, page in pages for p in page]
+    normal = [lab(p) for p in pens]
+    seen = [lab(simulate(matrix, p)) for p in pens]
+    pairs, twinned = 0, set()
+    for i in range(len(pens)):
+        for j in range(i + 1, len(pens)):
+            if ciede2000(seen[i], seen[j]) < THRESHOLD and ciede2000(normal[i], normal[j]) >= CLEARLY_APART:
+                pairs += 1
+                twinned.update({i, j})
+    return pairs, len(twinned)
+
+
 def hex_of(rgb):
     return "#%02X%02X%02X" % rgb
 
 
 def main():
     counts_only = "--counts" in sys.argv[1:]
+    whole = "--whole" in sys.argv[1:]
     pages = read_pages()
     pens = sum(len(p) for _, p in pages)
     print(f"{pens} pens on {len(pages)} pages; pairs on one page below ΔE00 {THRESHOLD:g}")
@@ -62,6 +79,9 @@ def main():
     for name, matrix in [("normal", identity), *SIMULATIONS.items()]:
         pairs, twinned = audit(pages, matrix)
         print(f"{name}: {len(pairs)} pairs, {twinned} pens with a near-twin")
+        if whole and matrix is not identity:
+            across, lost = audit_whole(pages, matrix)
+            print(f"  whole palette: {across} pairs apart in normal vision, {lost} pens with a near-twin")
         if counts_only:
             continue
         for title, i, j, a, b, d in pairs:
