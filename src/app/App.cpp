@@ -21,6 +21,7 @@ std::unique_ptr<Engine> CreateAppEngine(const AppOptions& options,
     auto engine = std::make_unique<Engine>(std::move(services));
     engine->SetScreenSize(options.width, options.height);
     installPlatform(*engine);
+    engine->GetInput().SetDeveloperKeys(options.developerKeys);
     ShowColourVision(*engine, options.vision.value_or(StoredColourVision(*engine)), false);
     RegisterScenes(*engine);
     engine->Scenes().LoadScene(FirstSceneIndex);

@@ -103,6 +103,8 @@ const std::vector<AppOption>& AppOptionTable() {
          "the settings)",
          TakeVision},
         {"--verbose", "", "writes diagnostic log lines to stderr", Switch<&AppOptions::verbose>},
+        {"--dev-keys", "", "developer keys: Z steps the language, D and F open and close dialogs",
+         Switch<&AppOptions::developerKeys>},
         {"--help", "", "prints this help and exits", Switch<&AppOptions::help>},
     };
     return table;

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string shotsDir = ".";          // where headless screenshots and dumps go
     double frameTime = 1.0 / 60;         // seconds per virtual frame
     bool verbose = false;                // diagnostic log lines on stderr
+    bool developerKeys = false;          // Z steps the language, D and F open and close dialogs
     bool help = false;                   // print the options and the script steps, then exit
     std::optional<ColourVision> vision;  // the screen as this vision sees it, this run; none: as stored
 };
@@ -41,9 +42,9 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
 std::string AppHelp();
 
 inline constexpr const char* AppUsage =
-    "usage: tinta [--size WxH] [--data DIR] [--vision MODE] [--verbose]\n"
+    "usage: tinta [--size WxH] [--data DIR] [--vision MODE] [--verbose] [--dev-keys]\n"
     "       tinta --headless --script FILE [--size WxH] [--data DIR] [--shots DIR] [--frame-time SECONDS]\n"
-    "             [--vision MODE] [--verbose]\n"
+    "             [--vision MODE] [--verbose] [--dev-keys]\n"
     "       tinta --help\n";
 
 }  // namespace tinta

@@ -95,6 +95,7 @@ LineArt::LineArt(int width, int height, std::vector<uint8_t> pixels)
     const size_t count = static_cast<size_t>(this->width) * this->height;
     rgba.resize(count * 4, 255);
     lineMask.resize(count);
+    grey.resize(count);
     const GreyThreshold line(LineThreshold);
     const int lo = line.SurelyAtMost(), hi = line.SurelyAbove();
     uint32_t notGrey = 0, undecided = 0;  // integers, not bools, so that the reductions vectorise
@@ -104,10 +105,12 @@ LineArt::LineArt(int width, int height, std::vector<uint8_t> pixels)
         const uint32_t r = pixel & 0xff, g = (pixel >> 8) & 0xff, b = (pixel >> 16) & 0xff;
         const int sum = int(r + g + b);
         lineMask[i] = sum <= lo;
+        grey[i] = static_cast<uint8_t>(r);
         undecided |= uint32_t((sum > lo) & (sum < hi));
         notGrey |= (r ^ g) | (g ^ b) | (~pixel >> 24);
     }
     greyOpaque = notGrey == 0;
+    if (!greyOpaque) std::vector<uint8_t>().swap(grey);
     for (size_t i = 0; undecided && i < count; ++i) {
         const uint8_t* p = rgba.data() + i * 4;
         lineMask[i] = line.AtMost(p[0], p[1], p[2]);

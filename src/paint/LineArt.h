@@ -46,6 +46,8 @@ public:
     const std::vector<uint8_t>& Pixels() const { return rgba; }
     // Every pixel has r = g = b and alpha 255, so one grey byte decides a fill's colour.
     bool GreyOpaque() const { return greyOpaque; }
+    // With GreyOpaque, the grey byte of every pixel: a fill reads a quarter of the bytes. Else empty.
+    const std::vector<uint8_t>& Greys() const { return grey; }
 
     bool IsLine(int x, int y) const { return lineMask[Index(x, y)] != 0; }
     // The region of a non-line pixel; -1 for a line pixel or a point outside the image.
@@ -62,6 +64,7 @@ private:
     std::vector<uint8_t> rgba;
     std::vector<uint8_t> lineMask;  // 1 = line pixel
     bool greyOpaque = true;
+    std::vector<uint8_t> grey;      // one byte a pixel while greyOpaque
     std::vector<Span> runs;         // every run, row by row, left to right
     std::vector<int> rowStart;      // first run of each row; height + 1 entries
     std::vector<int> runRegion;     // region of each run

@@ -9,6 +9,7 @@
 #include "core/ScreensControl.h"
 #include "core/SoundControl.h"
 #include "core/StoredKeys.h"
+#include "core/ui/CornerFit.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/MoveSlider2.h"
 #include "paintscreen/PaintScreenParts.h"
@@ -114,8 +115,10 @@ void PaintScreen::HandleKeys() {
         }
         return;
     }
-    if (input.GetKeyUp("d") && dialogCon) dialogCon->EnableDialog(dialogs::ColorPicker);
-    if (input.GetKeyUp("f") && dialogCon) dialogCon->TurnOffAllDialogs();
+    if (input.DeveloperKeys() && dialogCon) {
+        if (input.GetKeyUp("d")) dialogCon->EnableDialog(dialogs::ColorPicker);
+        if (input.GetKeyUp("f")) dialogCon->TurnOffAllDialogs();
+    }
     // Desktop: Ctrl+Z is the undo button, the arrow keys are the page arrows. They obey the same
     // tutorial and dialog rules as the buttons.
     const bool buttonsLive = watchedTutorial && !DialogsControl::dialogActive;
@@ -175,18 +178,12 @@ void PaintScreen::SetUpLeftAndRightPoints() {
 void PaintScreen::PinScreenEdges() {
     if (!HudCamera) return;
     const float leftEdge = HudCamera->ScreenToWorldPoint({0, 0, 0}).x;
-    const auto moveX = [](GameObject* object, float x) {
-        if (!object) return;
-        Vec3 p = object->WorldPosition();
-        p.x = x;
-        object->SetWorldPosition(p);
-    };
     if (ColorPaletteChooserWrap) {
         Vec3 p = ColorPaletteChooserWrap->WorldPosition();
         ColorPaletteChooserWrap->SetWorldPosition({pointRight, p.y, 0});
     }
-    moveX(Tutorial, pointRight);
-    moveX(TutorialLongTap, leftEdge);
+    MoveToWorldX(Tutorial, pointRight);
+    MoveToWorldX(TutorialLongTap, leftEdge);
     if (TutorialLongTap) {
         // The hint art was made for three screen shapes; others keep the scene's scale.
         const float aspect = HudCamera->Aspect();
@@ -201,13 +198,10 @@ void PaintScreen::PinScreenEdges() {
             TutorialLongTap->SetLocalPosition({p.x, 1.17f, p.z});
         }
     }
-    moveX(coska_goreLevo, leftEdge);
-    moveX(coska_doleLevo, leftEdge);
-    moveX(coska_doleDesno, pointRight);
-    moveX(coska_goreDesno, pointRight);
+    PlaceCorners({coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno}, leftEdge, pointRight);
     pomeraj = (pointRight - pointLeft) / 10;
-    moveX(headerButtons[0], pointLeft + pomeraj);
-    moveX(headerButtons[1], pointRight - pomeraj);
+    MoveToWorldX(headerButtons[0], pointLeft + pomeraj);
+    MoveToWorldX(headerButtons[1], pointRight - pomeraj);
 }
 
 void PaintScreen::UpaliIPodesiBaner() {

@@ -19,8 +19,6 @@ inline constexpr float PaletteAnchorY = 1.65f;  // puts the pens' row at y -3.85
 inline constexpr float TopRowY = 0.95f;         // palette rows, local y inside the palette group
 inline constexpr float DotsY = -0.82f;
 inline constexpr float SmallButton = 0.6f;
-inline constexpr Color Plum{0.24f, 0.17f, 0.37f, 1};
-inline constexpr Color Cream{1.0f, 0.97f, 0.9f, 1};
 }  // namespace paintlayout
 
 // Names the builders give and the screen's buttons and swipes test.
