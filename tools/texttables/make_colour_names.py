@@ -13,38 +13,25 @@ Outputs (relative to the repository root):
   make_colour_names.py --check   exit 1 if any committed output differs from what the sources give
 """
 
-from make_tables import HERE, LANGUAGES, ROOT, fail, table_xml, write_or_check
+from make_tables import HERE, LANGUAGES, fail, numbered_rows, read_texts, table_xml, write_or_check
 
 
 def read_references():
     references = []
-    for number, line in enumerate((HERE / "colournames.tsv").read_text(encoding="utf-8").splitlines(), 1):
-        if not line or line.startswith("#"):
-            continue
-        fields = line.split("\t")
-        if len(fields) != 3 or len(fields[2]) != 6:
-            fail(f"colournames.tsv:{number}: expected 'id<TAB>key<TAB>RRGGBB'")
-        if int(fields[0]) != len(references):
-            fail(f"colournames.tsv:{number}: ids must run 0, 1, 2 ... without gaps")
-        references.append((fields[1], int(fields[2], 16)))
+    for number, (_, key, rgb) in numbered_rows(HERE / "colournames.tsv", 3):
+        if len(rgb) != 6:
+            fail(f"colournames.tsv:{number}: expected the colour as RRGGBB")
+        references.append((key, int(rgb, 16)))
     return references
 
 
 def read_names(language, count):
     path = HERE / "colournames" / f"{language}.tsv"
-    if not path.exists():
-        fail(f"missing {path.relative_to(ROOT)}")
-    names = {}
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        entry_id, sep, name = line.partition("\t")
-        if not sep or not name.strip():
-            fail(f"{path.name}:{number}: expected 'id<TAB>name'")
-        names[int(entry_id)] = name
-    if sorted(names) != list(range(count)):
-        fail(f"{path.name}: names for ids 0 ... {count - 1} expected")
-    if len(set(names.values())) != count:
+    texts = read_texts(path, {str(i) for i in range(count)})
+    names = [texts[str(i)] for i in range(count)]
+    if len(set(names)) != count:
         fail(f"{path.name}: two colours share a name")
-    return [names[i] for i in range(count)]
+    return names
 
 
 def header(references, english):

@@ -50,25 +50,33 @@ def fail(message):
     sys.exit(f"make_tables: {message}")
 
 
-def read_entries():
-    entries = []
-    for number, line in enumerate((HERE / "entries.tsv").read_text(encoding="utf-8").splitlines(), 1):
+def numbered_rows(path, field_count):
+    """The tab-separated rows of a source whose first field is an id running 0, 1, 2 ...; blank lines
+    and lines starting with # are skipped."""
+    rows = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line or line.startswith("#"):
             continue
         fields = line.split("\t")
-        if len(fields) != 4:
-            fail(f"entries.tsv:{number}: expected 4 fields")
-        entry_id, key, kind, factor = fields
-        if int(entry_id) != len(entries):
-            fail(f"entries.tsv:{number}: ids must run 0, 1, 2 ... without gaps")
+        if len(fields) != field_count:
+            fail(f"{path.name}:{number}: expected {field_count} fields")
+        if int(fields[0]) != len(rows):
+            fail(f"{path.name}:{number}: ids must run 0, 1, 2 ... without gaps")
+        rows.append((number, fields))
+    return rows
+
+
+def read_entries():
+    entries = []
+    for number, (_, key, kind, factor) in numbered_rows(HERE / "entries.tsv", 4):
         if kind not in ("label", "text"):
             fail(f"entries.tsv:{number}: unknown kind {kind!r}")
         entries.append({"key": key, "kind": kind, "factor": float(factor)})
     return entries
 
 
-def read_language(name, count):
-    path = HERE / "lang" / f"{name}.tsv"
+def read_texts(path, wanted):
+    """id -> text of a language source ("id<TAB>text" lines), which must give exactly the wanted ids."""
     if not path.exists():
         fail(f"missing {path.relative_to(ROOT)}")
     texts = {}
@@ -81,11 +89,15 @@ def read_language(name, count):
         if entry_id in texts:
             fail(f"{path.name}:{number}: id {entry_id} given twice")
         texts[entry_id] = text.replace("\\n", "\n")
-    wanted = {str(i) for i in range(count)} | {VISIT_KEY}
     if set(texts) != wanted:
         missing = sorted(wanted - set(texts), key=str)
         extra = sorted(set(texts) - wanted, key=str)
         fail(f"{path.name}: missing ids {missing}, unknown ids {extra}")
+    return texts
+
+
+def read_language(name, count):
+    texts = read_texts(HERE / "lang" / f"{name}.tsv", {str(i) for i in range(count)} | {VISIT_KEY})
     return [texts[str(i)] for i in range(count)], texts[VISIT_KEY]
 
 
