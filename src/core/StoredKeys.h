@@ -31,6 +31,8 @@ inline constexpr const char* PomerioKameruValue = "asdasd";
 inline constexpr const char* ColourVision = "colourVision";
 // Marker: the chosen colour's name stays under the palette title (absent: only a picked colour's does).
 inline constexpr const char* ColourNames = "colourNames";
+// Marker: fills take their hue family's light pattern (absent: plain colour).
+inline constexpr const char* PatternFills = "patternFills";
 }  // namespace keys
 
 // Functions in a namespace of their own, so call sites read stored::ProgressPath(data, n).

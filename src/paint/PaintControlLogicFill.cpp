@@ -45,7 +45,11 @@ void PaintControlLogic::ClickOnPlaneFloodFill(Vec3 screenPosition) {
     }
     if (paintScreen) paintScreen->AddColorToRecent(fill_color, 0);
     const Color current = hitTex->GetPixel(x, y);
-    if (CheckColors(current, ToColor(fill_color))) {
+    // With patterns the tapped pixel may sit on a mark of the pattern: compare with the colour there.
+    Color expected = ToColor(fill_color);
+    if (const uint8_t shade = PatternShade(PatternOf(ToColor(fill_color)), x, y); shade != 255)
+        expected = {expected.r * shade / 255, expected.g * shade / 255, expected.b * shade / 255, expected.a};
+    if (CheckColors(current, expected)) {
         AddPixelsAreaToList(*hitTex, x, y, ToColor(whiteColor));
         EndSeedFill();
         return;
@@ -61,6 +65,11 @@ void PaintControlLogic::ClickOnPlaneFloodFill(Vec3 screenPosition) {
     CheckIfImageIsColored();
 }
 
+FillPattern PaintControlLogic::PatternOf(Color fill) {
+    if (!GetEngine().Prefs().HasKey(keys::PatternFills)) return FillPattern::None;
+    return PatternForColour(fill);
+}
+
 bool PaintControlLogic::CheckColors(Color c1, Color c2) {
     auto same = [](float a, float b) {
         return std::abs(std::floor(100 * a) / 100 - std::floor(100 * b) / 100) < 0.02f;
@@ -72,8 +81,11 @@ void PaintControlLogic::AddPixelsAreaToList(Texture& texture, int x, int y, Colo
     canUndo = true;
     if (BucketMode && session) session->PlaySound(1);
     if (!originalColors) return;  // no line art yet: nothing bounds a region
+    const bool multiply = BucketMode || eraseMode;
+    // White (the eraser and the clearing tap) is a grey: it never takes a pattern.
     if (FillRegion(*originalColors, texture.Bytes(), x, y, fill,
-                   BucketMode || eraseMode ? FillShading::Multiply : FillShading::ShadingOnly) == 0)
+                   multiply ? FillShading::Multiply : FillShading::ShadingOnly,
+                   multiply ? PatternOf(fill) : FillPattern::None) == 0)
         return;
     if (const auto bounds = TappedRegionBounds(*originalColors, x, y)) {
         PixelRect all = *bounds;

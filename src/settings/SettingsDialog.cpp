@@ -47,14 +47,19 @@ SettingsDialog::SettingsDialog()
         ShowColourVision(GetEngine(), NextColourVision(ShownColourVision(GetEngine())), true);
         ShowVisionLook();
     });
-    AddButton("ColourNamesButton", NameTest::Contains, [this](const std::string&) {
-        Preferences& prefs = GetEngine().Prefs();
-        if (prefs.HasKey(keys::ColourNames))
-            prefs.DeleteKey(keys::ColourNames);
-        else
-            prefs.SetString(keys::ColourNames, keys::Marker);
-        ShowColourNamesLook();
-    });
+    // Marker switches: a press adds or removes the key and shows the look that says so.
+    const auto markerSwitch = [this](const char* key) {
+        return [this, key](const std::string&) {
+            Preferences& prefs = GetEngine().Prefs();
+            if (prefs.HasKey(key))
+                prefs.DeleteKey(key);
+            else
+                prefs.SetString(key, keys::Marker);
+            ShowSwitchLooks();
+        };
+    };
+    AddButton("ColourNamesButton", NameTest::Contains, markerSwitch(keys::ColourNames));
+    AddButton("PatternsButton", NameTest::Contains, markerSwitch(keys::PatternFills));
     AddButton("TutorialButton", NameTest::Contains, closeAndShow(screens::Tutorial));
     AddButton("CreditsButton", NameTest::Contains, closeAndShow(screens::About));
     AddButton("LanguageButton", NameTest::Contains, closeAndShow(screens::Language));
@@ -73,7 +78,7 @@ void SettingsDialog::OnEnable() {
     ToogleMusicButton();
     SetUpLanguageIco();
     ShowVisionLook();
-    ShowColourNamesLook();
+    ShowSwitchLooks();
 }
 
 void SettingsDialog::Start() {
@@ -113,6 +118,7 @@ void SettingsDialog::SetUpButtons() {
     PlaceStacked(LanguagePosition, langB);
     PlaceStacked(VisionPosition, true);
     PlaceStacked(ColourNamesPosition, true);
+    PlaceStacked(PatternsPosition, true);
 
     for (GameObject* background : backgrounds)
         if (background) background->SetActive(false);
@@ -132,10 +138,14 @@ void SettingsDialog::ShowVisionLook() {
         if (visionLooks[i]) visionLooks[i]->SetActive(i == shown);
 }
 
-void SettingsDialog::ShowColourNamesLook() {
-    const bool on = GetEngine().Prefs().HasKey(keys::ColourNames);
-    for (size_t i = 0; i < colourNamesOnOff.size(); ++i)
-        if (colourNamesOnOff[i]) colourNamesOnOff[i]->SetActive(on == (i == 0));
+void SettingsDialog::ShowSwitchLooks() {
+    const Preferences& prefs = GetEngine().Prefs();
+    for (const auto& [key, looks] :
+         {std::pair{keys::ColourNames, &colourNamesOnOff}, std::pair{keys::PatternFills, &patternsOnOff}}) {
+        const bool on = prefs.HasKey(key);
+        for (size_t i = 0; i < looks->size(); ++i)
+            if ((*looks)[i]) (*looks)[i]->SetActive(on == (i == 0));
+    }
 }
 
 void SettingsDialog::SetUpLanguageIco() {

@@ -37,13 +37,15 @@ public:
     static constexpr int LanguagePosition = 6;
     static constexpr int VisionPosition = 7;
     static constexpr int ColourNamesPosition = 8;
-    static constexpr int ButtonPositions = 9;
+    static constexpr int PatternsPosition = 9;
+    static constexpr int ButtonPositions = 10;
 
     bool music = false;                       // read from "MusicON" on every opening
     std::array<GameObject*, 2> musicOnOff{};  // 0 shown while music is on, 1 while it is off
     // One look of the colour-vision button per preview, in ColourVision order; the shown one names it.
     std::array<GameObject*, ColourVisionCount> visionLooks{};
     std::array<GameObject*, 2> colourNamesOnOff{};  // 0 shown while colour names stay, 1 while not
+    std::array<GameObject*, 2> patternsOnOff{};     // 0 shown while fills take patterns, 1 while not
     static constexpr const std::array<std::string_view, LanguageCount>& ImenaLok = tinta::ImenaLok;
     static constexpr const std::array<std::string_view, LanguageCount>& Imena = LanguageDisplayNames;
     TextMesh* imeJezika = nullptr;  // both show the current language's display name
@@ -70,7 +72,7 @@ public:
     void ToogleMusicButton();
     void SetUpLanguageIco();
     void ShowVisionLook();
-    void ShowColourNamesLook();
+    void ShowSwitchLooks();
 
     void OnEnable() override;
     void Start() override;

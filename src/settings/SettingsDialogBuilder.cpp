@@ -27,6 +27,8 @@ constexpr int MusicOffSlot = 54;      // "Music off"
 constexpr int FirstVisionSlot = 219;  // "Normal vision", then one per simulated deficiency
 constexpr int ColourNamesOnSlot = 223;
 constexpr int ColourNamesOffSlot = 224;
+constexpr int PatternsOnSlot = 225;
+constexpr int PatternsOffSlot = 226;
 
 // Holder space: the card's top edge at y = 0, so the card grows downwards with the stack.
 constexpr float CardWidth = 4.8f;
@@ -34,8 +36,8 @@ constexpr float HeaderHeight = 1.45f;  // title and corner buttons above the sta
 constexpr float FooterHeight = 0.3f;
 constexpr float RowPitch = 1.0f;
 constexpr Vec2 PillSize{3.9f, 0.82f};
-constexpr int MaxStack =
-    8;  // rate, more games, the always-shown one, music, tutorial, language, vision, names
+// Rate, more games, the always-shown one, music, tutorial, language, vision, colour names, patterns.
+constexpr int MaxStack = 9;
 constexpr Vec2 FlagSize{0.66f, 0.44f};
 
 float CardHeight(int stacked) {
@@ -178,6 +180,11 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
         &MakePillLook(context, names, "NamesOnLook", "UI/icon_palette_chooser", ColourNamesOnSlot),
         &MakePillLook(context, names, "NamesOffLook", "UI/icon_palette_chooser", ColourNamesOffSlot)};
     b[SettingsDialog::ColourNamesPosition] = &names;
+    GameObject& patterns = pill("PatternsButton", "", -1);
+    settings.patternsOnOff = {
+        &MakePillLook(context, patterns, "PatternsOnLook", "UI/icon_mode_shades", PatternsOnSlot),
+        &MakePillLook(context, patterns, "PatternsOffLook", "UI/icon_mode_shades", PatternsOffSlot)};
+    b[SettingsDialog::PatternsPosition] = &patterns;
     return dialog;
 }
 

@@ -31,6 +31,7 @@ const std::set<std::string> EmptyOnPurpose = {
     "SettingsDialog/SettingsHolder/LanguageButton/Label",
     "SettingsDialog/SettingsHolder/VisionButton/Label",
     "SettingsDialog/SettingsHolder/ColourNamesButton/Label",
+    "SettingsDialog/SettingsHolder/PatternsButton/Label",
 };
 
 std::string PathOf(const GameObject& object) {

@@ -19,7 +19,7 @@ protected:
     SettingsDialog& Dialog() { return *Object("SettingsDialog").GetComponent<SettingsDialog>(); }
 };
 
-TEST_F(Settings, OpeningStacksSixButtonsOnTheSixthCardAndStoresTheRateMarker) {
+TEST_F(Settings, OpeningStacksSevenButtonsOnTheSeventhCardAndStoresTheRateMarker) {
     StartApp();
     ToMainScene();
     ASSERT_FALSE(engine->Prefs().HasKey(keys::IzasaoRate));
@@ -29,23 +29,23 @@ TEST_F(Settings, OpeningStacksSixButtonsOnTheSixthCardAndStoresTheRateMarker) {
     EXPECT_TRUE(DialogsControl::dialogActive);
     EXPECT_FALSE(Part("RateButton").ActiveSelf());
     EXPECT_FALSE(Part("MoreGamesButton").ActiveSelf());
-    const char* stacked[] = {"ResetColorsButton", "MusicButton",  "TutorialButton",
-                             "LanguageButton",    "VisionButton", "ColourNamesButton"};
-    for (int place = 0; place < 6; ++place) {
+    const char* stacked[] = {"ResetColorsButton", "MusicButton",       "TutorialButton", "LanguageButton",
+                             "VisionButton",      "ColourNamesButton", "PatternsButton"};
+    for (int place = 0; place < 7; ++place) {
         EXPECT_TRUE(Part(stacked[place]).ActiveInHierarchy()) << stacked[place];
         EXPECT_EQ(Part(stacked[place]).LocalPosition(), dialog.pozBut[place]) << stacked[place];
     }
-    EXPECT_EQ(dialog.activeNum, 6);
+    EXPECT_EQ(dialog.activeNum, 7);
     for (size_t k = 0; k < dialog.backgrounds.size(); ++k)
-        EXPECT_EQ(dialog.backgrounds[k]->ActiveSelf(), k == 5) << k;
-    EXPECT_EQ(dialog.holder->LocalPosition(), dialog.unlockHolderPosition[5]);
+        EXPECT_EQ(dialog.backgrounds[k]->ActiveSelf(), k == 6) << k;
+    EXPECT_EQ(dialog.holder->LocalPosition(), dialog.unlockHolderPosition[6]);
 
     // Back from the background lays the stack out again, with what the switches say then.
     dialog.moregames = true;
     Steps("background\nforeground\nframes 1");
     EXPECT_TRUE(Part("MoreGamesButton").ActiveSelf());
     EXPECT_EQ(Part("MoreGamesButton").LocalPosition(), dialog.pozBut[0]);
-    EXPECT_TRUE(dialog.backgrounds[6]->ActiveSelf());
+    EXPECT_TRUE(dialog.backgrounds[7]->ActiveSelf());
 
     Steps("key back\nframes 1");
     EXPECT_EQ(Dialogs().ActiveDialog(), -1);
@@ -144,16 +144,24 @@ TEST_F(Settings, VisionButtonCyclesThePreviewOfTheWholeScreenAndKeepsIt) {
     }
 }
 
-TEST_F(Settings, ColourNamesButtonSwitchesTheMarkerAndItsLook) {
+TEST_F(Settings, ColourNamesAndPatternsButtonsSwitchTheirMarkersAndLooks) {
     StartApp();
     ToMainScene();
     OpenSettings();
-    for (const bool on : {true, false}) {
-        Steps("tap ColourNamesButton\nframes 1");
-        EXPECT_EQ(engine->Prefs().HasKey(keys::ColourNames), on);
-        EXPECT_EQ(Shown("NamesOnLook"), on);
-        EXPECT_EQ(Shown("NamesOffLook"), !on);
-    }
+    struct Switch {
+        const char* button;
+        const char* key;
+        const char* onLook;
+        const char* offLook;
+    } switches[] = {{"ColourNamesButton", keys::ColourNames, "NamesOnLook", "NamesOffLook"},
+                    {"PatternsButton", keys::PatternFills, "PatternsOnLook", "PatternsOffLook"}};
+    for (const Switch& s : switches)
+        for (const bool on : {true, false}) {
+            Steps(std::string("tap ") + s.button + "\nframes 1");
+            EXPECT_EQ(engine->Prefs().HasKey(s.key), on) << s.button;
+            EXPECT_EQ(Shown(s.onLook), on) << s.button;
+            EXPECT_EQ(Shown(s.offLook), !on) << s.button;
+        }
 }
 
 TEST_F(Settings, ShowsTheFlagAndNameOfTheStoredLanguage) {

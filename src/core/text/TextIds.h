@@ -142,10 +142,12 @@ enum class TextId : int {
     VisionTritan = 133,           // Blue-blind view
     ColourNamesOn = 134,          // Colour names on
     ColourNamesOff = 135,         // Colour names off
+    PatternsOn = 136,             // Patterns on
+    PatternsOff = 137,            // Patterns off
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 136;
+constexpr int TextEntryCount = 138;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 
