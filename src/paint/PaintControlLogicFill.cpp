@@ -81,12 +81,20 @@ void PaintControlLogic::AddPixelsAreaToList(Texture& texture, int x, int y, Colo
     canUndo = true;
     if (BucketMode && session) session->PlaySound(1);
     if (!originalColors) return;  // no line art yet: nothing bounds a region
-    const bool multiply = BucketMode || eraseMode;
+    const FillShading shading = BucketMode || eraseMode ? FillShading::Multiply : FillShading::ShadingOnly;
     // White (the eraser and the clearing tap) is a grey: it never takes a pattern.
-    if (FillRegion(*originalColors, texture.Bytes(), x, y, fill,
-                   multiply ? FillShading::Multiply : FillShading::ShadingOnly,
-                   multiply ? PatternOf(fill) : FillPattern::None) == 0)
-        return;
+    const FillPattern pattern = shading == FillShading::Multiply ? PatternOf(fill) : FillPattern::None;
+    if (FillRegion(*originalColors, texture.Bytes(), x, y, fill, shading, pattern) == 0) return;
+    // Recorded before the frame that shows the fill ends, so a kill from here on keeps it.
+    const JournalRecord record{.kind = JournalStep::Fill,
+                               .shading = static_cast<uint8_t>(shading),
+                               .pattern = static_cast<uint8_t>(pattern),
+                               .x = static_cast<uint16_t>(x),
+                               .y = static_cast<uint16_t>(y),
+                               .colour = ToColor32(fill)};
+    Record(record);
+    pendingFills.push_back(record);
+    redoSteps.clear();
     if (const auto bounds = TappedRegionBounds(*originalColors, x, y)) {
         PixelRect all = *bounds;
         if (filledSinceUpload) {
@@ -118,6 +126,9 @@ Routine PaintControlLogic::EndSeedFillCor() {
     if (canUndo) {
         canUndo = false;
         ++korak;
+        stepFills.resize(static_cast<size_t>(korak) + 1);
+        stepFills[static_cast<size_t>(korak)] = std::move(pendingFills);
+        pendingFills.clear();
         StartRoutine("AddToUndoF", AddToUndoF());
     }
 }

@@ -1,4 +1,6 @@
 #include "PaintScreenFixture.h"
+#include "paint/FillJournal.h"
+#include "paint/FillPattern.h"
 #include "platform/render/Texture.h"
 
 namespace tinta::testing {
@@ -6,19 +8,28 @@ namespace {
 
 class PatternFillTest : public PaintScreenTest {
 protected:
-    // Pixels of a 32 × 32 window around texture point (256, 256): plain fill colour, and the colour
-    // darkened by a pattern mark, each within two steps.
+    // Pixels off the lines in a 32 × 32 window around texture point (256, 256) that hold line art × fill
+    // (plain), and those that hold it darkened by a mark of the fill's pattern, each within two steps.
     std::pair<int, int> PlainAndMarked(Color32 fill) {
         const Texture& page = *Engine().hitTex;
+        const std::vector<uint8_t>& art = Engine().originalColors->Pixels();
+        const FillPattern pattern = PatternForColour(ToColor(fill));
+        const int channels[] = {fill.r, fill.g, fill.b};
         int plain = 0, marked = 0;
-        auto near = [](Color32 a, int r, int g, int b) {
-            return std::abs(a.r - r) <= 2 && std::abs(a.g - g) <= 2 && std::abs(a.b - b) <= 2;
-        };
         for (int y = 240; y < 272; ++y)
             for (int x = 240; x < 272; ++x) {
                 const Color32 c = ToColor32(page.GetPixel(x, y));
-                plain += near(c, fill.r, fill.g, fill.b);
-                marked += near(c, fill.r * 210 / 255, fill.g * 210 / 255, fill.b * 210 / 255);
+                const uint8_t* a = &art[(static_cast<size_t>(y) * page.Width() + x) * 4];
+                if (a[0] < 200) continue;  // on and beside a line every colour is dark alike
+                const int got[] = {c.r, c.g, c.b};
+                auto near = [&](int shade) {
+                    for (int k = 0; k < 3; ++k)
+                        if (std::abs(got[k] - a[k] * channels[k] * shade / (255 * 255)) > 2) return false;
+                    return true;
+                };
+                const int mark = PatternShade(pattern, x, y);
+                plain += mark == 255 && near(255);
+                marked += mark != 255 && near(mark);
             }
         return {plain, marked};
     }
@@ -33,12 +44,28 @@ TEST_F(PatternFillTest, FillsTakeTheirFamilysPatternOnlyWhileTheSwitchIsOnAndASe
     EXPECT_GT(plain, 100);
     EXPECT_GT(marked, 30);
 
-    // The same colour again clears the region, wherever on the pattern the finger lands.
-    Steps("tap-uv 0.25 0.25\nwait 0.5");
+    // The same colour again clears the region, also where the finger lands on a mark: texel (256, 256).
+    ASSERT_NE(PatternShade(PatternForColour(ToColor(red)), 256, 256), 255);
+    Steps("tap-uv 0.2504883 0.2504883\nwait 0.5");
     EXPECT_EQ(PlainAndMarked(red), std::make_pair(0, 0));
 
-    Prefs().DeleteKey(keys::PatternFills);
+    // Undone and done again, the fill comes back with its pattern, as a journal keeps it.
     Steps("tap-uv 0.25 0.25\nwait 0.5");
+    const std::vector<uint8_t> patterned(Engine().hitTex->Bytes().begin(), Engine().hitTex->Bytes().end());
+    Steps("tap UndoButton\nwait 0.5\ntap RedoButton\nwait 0.5");
+    EXPECT_TRUE(std::equal(patterned.begin(), patterned.end(), Engine().hitTex->Bytes().begin()));
+    std::vector<uint8_t> journal = FillJournal::EncodeHeader({.width = 1024, .height = 1024});
+    const JournalRecord fill{
+        .kind = JournalStep::Fill, .pattern = uint8_t(FillPattern::Waves), .colour = red};
+    const auto record = FillJournal::EncodeRecord(fill, 0);
+    journal.insert(journal.end(), record.begin(), record.end());
+    const auto read = FillJournal::Parse(journal);
+    ASSERT_TRUE(read && read->records.size() == 1);
+    EXPECT_EQ(read->records[0].pattern, uint8_t(FillPattern::Waves));
+
+    // Switched off, the same colour on a mark repaints the region plain: its marks hold the colour too.
+    Prefs().DeleteKey(keys::PatternFills);
+    Steps("tap-uv 0.2504883 0.2504883\nwait 0.5");
     const auto [plainOff, markedOff] = PlainAndMarked(red);
     EXPECT_GT(plainOff, 100);
     EXPECT_EQ(markedOff, 0);

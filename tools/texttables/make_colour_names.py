@@ -13,7 +13,7 @@ Outputs (relative to the repository root):
   make_colour_names.py --check   exit 1 if any committed output differs from what the sources give
 """
 
-from make_tables import HERE, LANGUAGES, fail, numbered_rows, read_texts, table_xml, write_or_check
+from make_tables import HERE, LANGUAGES, fail, numbered_rows, read_language, table_xml, write_or_check
 
 
 def read_references():
@@ -27,8 +27,7 @@ def read_references():
 
 def read_names(language, count):
     path = HERE / "colournames" / f"{language}.tsv"
-    texts = read_texts(path, {str(i) for i in range(count)})
-    names = [texts[str(i)] for i in range(count)]
+    names = read_language(language, count, "colournames", ())[0]
     if len(set(names)) != count:
         fail(f"{path.name}: two colours share a name")
     return names
