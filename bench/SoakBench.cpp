@@ -17,14 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "core/StoredKeys.h"
+#include "HeadlessSession.h"
 #include "platform/Log.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "platform/headless/RecordingAudioBackend.h"
-#include "platform/headless/RecordingHostPlatform.h"
-#include "platform/io/Preferences.h"
-#include "platform/render/SoftwareRenderer.h"
 
 namespace tinta {
 namespace {
@@ -56,44 +50,6 @@ double Mean(const std::vector<double>& values, size_t from, size_t count) {
            double(count);
 }
 
-class Session {
-public:
-    explicit Session(const std::filesystem::path& dataDir) {
-        // The tutorial counts as watched, so the paint screen's buttons are live from the first opening.
-        {
-            auto prefs = MakeSqlitePreferences(dataDir / PreferencesFileName);
-            prefs->SetString(keys::ShowTutorial, keys::Marker);
-            for (int step = 1; step <= 6; ++step) prefs->SetInt(stored::KorakKey(step), 1);
-        }
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        options.shotsDir = dataDir.string();
-        // The same services as a headless run of the program, the renderer included.
-        engine = CreateAppEngine(options, [](Engine& e) {
-            e.SetService<AudioBackend>(std::make_shared<RecordingAudioBackend>());
-            e.SetService<HostPlatform>(std::make_shared<RecordingHostPlatform>());
-            InstallSoftwareRenderer(e);
-        });
-        clock = std::make_unique<VirtualClock>(options.frameTime);
-        runner = std::make_unique<HeadlessRunner>(*engine, *clock, AppHeadlessOptions(dataDir.string()));
-    }
-
-    bool Step(const std::string& line) {
-        ++steps;
-        if (runner->RunStep(line)) return true;
-        std::fprintf(stderr, "step %ld \"%s\": %s\n", steps, line.c_str(), runner->Error().c_str());
-        return false;
-    }
-    long Steps() const { return steps; }
-
-private:
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<VirtualClock> clock;
-    std::unique_ptr<HeadlessRunner> runner;
-    long steps = 0;
-};
-
 int RunSoak(const SoakPlan& plan) {
     SetLogEnabled(false);
     std::random_device seed;
@@ -105,7 +61,7 @@ int RunSoak(const SoakPlan& plan) {
     bool completed = true;
     const auto start = std::chrono::steady_clock::now();
     {
-        Session session(dataDir);
+        HeadlessSession session(dataDir);
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> uv(0.05f, 0.95f);
         completed = session.Step("wait 6.5");  // the loading bar, then the library
