@@ -95,6 +95,19 @@ void BM_RegionFill(benchmark::State& state) {
     state.counters["share"] = double(written) / (double(edge) * edge);
 }
 
+// The same fill of the 1024² page with its hue family's pattern multiplied in.
+void BM_RegionFillWithPattern(benchmark::State& state) {
+    const LineArt& art = PageArt();
+    std::vector<uint8_t> canvas = Page(Edge);
+    const Color fill{0.8f, 0.3f, 0.2f, 1};
+    int written = 0;
+    for (auto _ : state) {
+        written = FillRegion(art, canvas, SeedX, SeedY, fill, FillShading::Multiply, PatternForColour(fill));
+        benchmark::DoNotOptimize(canvas.data());
+    }
+    state.counters["share"] = double(written) / (double(Edge) * Edge);
+}
+
 void BM_ReferenceQueueFill(benchmark::State& state) {
     std::vector<Color> art(size_t(Edge) * Edge);
     const std::vector<uint8_t>& page = Page();
@@ -271,6 +284,10 @@ void BM_SecondOpening(benchmark::State& state) {
 BENCHMARK(BM_RegionFill)
     ->Arg(1024)
     ->Arg(2048)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegionFillWithPattern)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/Engine.h"
+#include "platform/render/ColourVision.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -120,6 +121,7 @@ struct PaintScreen : Scene {
 
 void FullFrame(benchmark::State& state) {
     PaintScreen scene;
+    scene.renderer->SetColourVision(static_cast<ColourVision>(state.range(0)));
     float dx = 0.01f;
     for (auto _ : state) {
         // A button moves: the whole frame is drawn again, the scaled picture comes from the cache.
@@ -128,8 +130,10 @@ void FullFrame(benchmark::State& state) {
         scene.sprites[0]->Object().SetLocalPosition(p);
         scene.renderer->RenderFrame(*scene.engine);
     }
+    state.SetLabel(std::string(ColourVisionName(scene.renderer->GetColourVision())) + " vision");
 }
-BENCHMARK(FullFrame)->Unit(benchmark::kMillisecond);
+// Normal, then the three previews: the difference is what a preview costs a frame.
+BENCHMARK(FullFrame)->DenseRange(0, ColourVisionCount - 1)->Unit(benchmark::kMillisecond);
 
 void FullFrameAfterFill(benchmark::State& state) {
     PaintScreen scene;
@@ -179,6 +183,19 @@ void IdleFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(scene.renderer->FrameVersion());
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The colour-vision preview alone, on a 1080 × 1920 frame: the cost it adds to every drawn frame.
+void ColourVisionPreview(benchmark::State& state) {
+    const ColourVisionFilter filter(static_cast<ColourVision>(state.range(0)));
+    std::vector<uint8_t> frame(1080 * 1920 * 4);
+    for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
+    for (auto _ : state) {
+        filter.Apply(frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.SetLabel(std::string(ColourVisionName(filter.Vision())));
+}
+BENCHMARK(ColourVisionPreview)->DenseRange(1, ColourVisionCount - 1)->Unit(benchmark::kMillisecond);
 
 // The filters screen's composition: picture, an overlay with a blend mode and the outline, drawn
 // by a camera into a 1024 × 1024 render target.

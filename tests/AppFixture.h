@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/RecordingAudioBackend.h"
 #include "platform/headless/RecordingHostPlatform.h"
+#include "platform/render/SoftwareRenderer.h"
 
 namespace tinta::testing {
 
@@ -34,6 +35,7 @@ protected:
         engine = CreateAppEngine(options, [this](Engine& e) {
             e.SetService<AudioBackend>(audio);
             e.SetService<HostPlatform>(host);
+            if (withRenderer) renderer = &InstallSoftwareRenderer(e);
         });
         runner = std::make_unique<HeadlessRunner>(*engine, clock, AppHeadlessOptions(dataDir.string()));
     }
@@ -74,7 +76,9 @@ protected:
     }
 
     std::filesystem::path dataDir = FreshFolder();
-    std::string locale = "en_US.UTF-8";  // the system locale the host reports
+    std::string locale = "en_US.UTF-8";    // the system locale the host reports
+    bool withRenderer = false;             // draw frames, as the window and headless runs do
+    SoftwareRenderer* renderer = nullptr;  // set when withRenderer
     VirtualClock clock;
     std::shared_ptr<RecordingAudioBackend> audio;
     std::shared_ptr<RecordingHostPlatform> host;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/ColourVisionPreview.h"
 #include "core/Communication.h"
 #include "core/ScreensControl.h"
 #include "paint/PaintControlLogic.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Engine> CreateAppEngine(const AppOptions& options,
     engine->SetScreenSize(options.width, options.height);
     installPlatform(*engine);
     engine->GetInput().SetDeveloperKeys(options.developerKeys);
+    ShowColourVision(*engine, options.vision.value_or(StoredColourVision(*engine)), false);
     RegisterScenes(*engine);
     engine->Scenes().LoadScene(FirstSceneIndex);
     engine->Scenes().ProcessSceneLoad();

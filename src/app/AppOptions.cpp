@@ -60,6 +60,12 @@ std::optional<std::string> TakeFrameTime(AppOptions& options, const std::string&
     return std::nullopt;
 }
 
+std::optional<std::string> TakeVision(AppOptions& options, const std::string& value) {
+    options.vision = ParseColourVision(value);
+    if (!options.vision) return "--vision wants normal, protan, deutan or tritan";
+    return std::nullopt;
+}
+
 // Word-wraps text into lines of at most width columns, every line after the first indented.
 std::string Wrapped(std::string_view text, size_t indent, size_t width) {
     std::string out, line;
@@ -92,6 +98,10 @@ const std::vector<AppOption>& AppOptionTable() {
          Text<&AppOptions::shotsDir>},
         {"--frame-time", "SECONDS", "seconds per virtual frame, from 0.001 to 1 (default 1/60)",
          TakeFrameTime},
+        {"--vision", "MODE",
+         "shows the screen as normal, protan, deutan or tritan colour vision sees it (default: as set in "
+         "the settings)",
+         TakeVision},
         {"--verbose", "", "writes diagnostic log lines to stderr", Switch<&AppOptions::verbose>},
         {"--dev-keys", "", "developer keys: Z steps the language, D and F open and close dialogs",
          Switch<&AppOptions::developerKeys>},

@@ -6,19 +6,22 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/ColourVision.h"
+
 namespace tinta {
 
 struct AppOptions {
-    bool headless = false;        // run on the virtual clock without a window
-    std::string scriptPath;       // headless script
-    int width = 540;              // screen pixels
-    int height = 960;             // screen pixels
-    std::string dataDir;          // user data folder; empty: the default
-    std::string shotsDir = ".";   // where headless screenshots and dumps go
-    double frameTime = 1.0 / 60;  // seconds per virtual frame
-    bool verbose = false;         // diagnostic log lines on stderr
-    bool developerKeys = false;   // Z steps the language, D and F open and close dialogs
-    bool help = false;            // print the options and the script steps, then exit
+    bool headless = false;               // run on the virtual clock without a window
+    std::string scriptPath;              // headless script
+    int width = 540;                     // screen pixels
+    int height = 960;                    // screen pixels
+    std::string dataDir;                 // user data folder; empty: the default
+    std::string shotsDir = ".";          // where headless screenshots and dumps go
+    double frameTime = 1.0 / 60;         // seconds per virtual frame
+    bool verbose = false;                // diagnostic log lines on stderr
+    bool developerKeys = false;          // Z steps the language, D and F open and close dialogs
+    bool help = false;                   // print the options and the script steps, then exit
+    std::optional<ColourVision> vision;  // the screen as this vision sees it, this run; none: as stored
 };
 
 // One option of the command line, as --help and the README list it.
@@ -39,9 +42,9 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
 std::string AppHelp();
 
 inline constexpr const char* AppUsage =
-    "usage: tinta [--size WxH] [--data DIR] [--verbose] [--dev-keys]\n"
+    "usage: tinta [--size WxH] [--data DIR] [--vision MODE] [--verbose] [--dev-keys]\n"
     "       tinta --headless --script FILE [--size WxH] [--data DIR] [--shots DIR] [--frame-time SECONDS]\n"
-    "             [--verbose] [--dev-keys]\n"
+    "             [--vision MODE] [--verbose] [--dev-keys]\n"
     "       tinta --help\n";
 
 }  // namespace tinta

@@ -27,6 +27,12 @@ inline constexpr const char* IndexFinalShare = "indexFinalShare";
 inline constexpr int IndexFinalShareDefault = 5000;
 inline constexpr const char* PomerioKameru = "pomerioKameru";
 inline constexpr const char* PomerioKameruValue = "asdasd";
+// The colour-vision preview of the screen: "normal", "protan", "deutan" or "tritan".
+inline constexpr const char* ColourVision = "colourVision";
+// Marker: the chosen colour's name stays under the palette title (absent: only a picked colour's does).
+inline constexpr const char* ColourNames = "colourNames";
+// Marker: fills take their hue family's light pattern (absent: plain colour).
+inline constexpr const char* PatternFills = "patternFills";
 }  // namespace keys
 
 // Functions in a namespace of their own, so call sites read stored::ProgressPath(data, n).

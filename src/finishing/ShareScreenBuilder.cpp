@@ -22,7 +22,7 @@ constexpr int SubtitleSlot = 127;
 constexpr int ChooseHowSlot = 132;
 constexpr int ShareCaptionSlot = 133;
 constexpr int NextCaptionSlot = 139;
-constexpr int TimeLapseCaptionSlot = 219;
+constexpr int TimeLapseCaptionSlot = 227;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "paint/FillPattern.h"
 #include "platform/Log.h"
 #include "platform/io/AppendFile.h"
 #include "platform/io/DataFolder.h"
@@ -91,6 +92,7 @@ std::vector<uint8_t> FillJournal::EncodeRecord(const JournalRecord& record, uint
     std::vector<uint8_t> bytes(RecordSize, 0);
     bytes[0] = uint8_t(record.kind);
     bytes[1] = record.shading;
+    bytes[6] = record.pattern;
     Put16(&bytes[2], record.x);
     Put16(&bytes[4], record.y);
     bytes[8] = record.colour.r;
@@ -117,6 +119,7 @@ std::optional<JournalContents> FillJournal::Parse(std::span<const uint8_t> bytes
         if (Get32(r + 16) != Checksum(bytes.subspan(at, 16), index + 1) || !KnownStep(r[0])) break;
         contents.records.push_back({.kind = JournalStep(r[0]),
                                     .shading = r[1],
+                                    .pattern = r[6] <= uint8_t(FillPattern::Rings) ? r[6] : uint8_t(0),
                                     .x = Get16(r + 2),
                                     .y = Get16(r + 4),
                                     .colour = {r[8], r[9], r[10], r[11]},

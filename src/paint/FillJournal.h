@@ -33,6 +33,7 @@ enum class JournalStep : uint8_t {
 struct JournalRecord {
     JournalStep kind = JournalStep::Open;
     uint8_t shading = 0;  // FillShading of a fill
+    uint8_t pattern = 0;  // FillPattern of a fill (0, none, in journals written before patterns)
     uint16_t x = 0;       // texel of a fill's tap
     uint16_t y = 0;       // texel of a fill's tap, rows bottom-up
     Color32 colour{};     // the colour a fill wrote

@@ -58,7 +58,8 @@ private:
     }
 
     void Paint(const JournalRecord& fill) {
-        FillRegion(art, pixels, fill.x, fill.y, ToColor(fill.colour), FillShading(fill.shading));
+        FillRegion(art, pixels, fill.x, fill.y, ToColor(fill.colour), FillShading(fill.shading),
+                   FillPattern(fill.pattern));
     }
 
     void TakeBack() {

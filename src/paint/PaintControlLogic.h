@@ -10,6 +10,7 @@
 
 #include "core/PicturePlane.h"
 #include "paint/FillJournal.h"
+#include "paint/FillPattern.h"
 #include "paint/LineArt.h"
 #include "paint/UndoHistory.h"
 #include "platform/Math.h"
@@ -89,6 +90,8 @@ public:
     Vec2 RaycastFunctCameraCord(Vec3 screenPosition) const;
     void AddPixelsAreaToList(Texture& texture, int x, int y, Color fill);
     static bool CheckColors(Color c1, Color c2);
+    // The pattern a fill with this colour takes: its hue family's while pattern fills are on.
+    FillPattern PatternOf(Color fill);
     void EndSeedFill();
     void SetColor(Color32 color);
     void bucketFunction();

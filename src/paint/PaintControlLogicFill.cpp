@@ -45,7 +45,11 @@ void PaintControlLogic::ClickOnPlaneFloodFill(Vec3 screenPosition) {
     }
     if (paintScreen) paintScreen->AddColorToRecent(fill_color, 0);
     const Color current = hitTex->GetPixel(x, y);
-    if (CheckColors(current, ToColor(fill_color))) {
+    // With patterns the tapped pixel may sit on a mark of the pattern: compare with the colour there.
+    Color expected = ToColor(fill_color);
+    if (const uint8_t shade = PatternShade(PatternOf(ToColor(fill_color)), x, y); shade != 255)
+        expected = {expected.r * shade / 255, expected.g * shade / 255, expected.b * shade / 255, expected.a};
+    if (CheckColors(current, expected)) {
         AddPixelsAreaToList(*hitTex, x, y, ToColor(whiteColor));
         EndSeedFill();
         return;
@@ -61,6 +65,11 @@ void PaintControlLogic::ClickOnPlaneFloodFill(Vec3 screenPosition) {
     CheckIfImageIsColored();
 }
 
+FillPattern PaintControlLogic::PatternOf(Color fill) {
+    if (!GetEngine().Prefs().HasKey(keys::PatternFills)) return FillPattern::None;
+    return PatternForColour(fill);
+}
+
 bool PaintControlLogic::CheckColors(Color c1, Color c2) {
     auto same = [](float a, float b) {
         return std::abs(std::floor(100 * a) / 100 - std::floor(100 * b) / 100) < 0.02f;
@@ -73,10 +82,13 @@ void PaintControlLogic::AddPixelsAreaToList(Texture& texture, int x, int y, Colo
     if (BucketMode && session) session->PlaySound(1);
     if (!originalColors) return;  // no line art yet: nothing bounds a region
     const FillShading shading = BucketMode || eraseMode ? FillShading::Multiply : FillShading::ShadingOnly;
-    if (FillRegion(*originalColors, texture.Bytes(), x, y, fill, shading) == 0) return;
+    // White (the eraser and the clearing tap) is a grey: it never takes a pattern.
+    const FillPattern pattern = shading == FillShading::Multiply ? PatternOf(fill) : FillPattern::None;
+    if (FillRegion(*originalColors, texture.Bytes(), x, y, fill, shading, pattern) == 0) return;
     // Recorded before the frame that shows the fill ends, so a kill from here on keeps it.
     const JournalRecord record{.kind = JournalStep::Fill,
                                .shading = static_cast<uint8_t>(shading),
+                               .pattern = static_cast<uint8_t>(pattern),
                                .x = static_cast<uint16_t>(x),
                                .y = static_cast<uint16_t>(y),
                                .colour = ToColor32(fill)};

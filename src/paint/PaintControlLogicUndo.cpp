@@ -67,7 +67,7 @@ Routine PaintControlLogic::RedoCor() {
         FitPlaneToLineArt();
         for (const JournalRecord& fill : fills)
             FillRegion(*originalColors, hitTex->Bytes(), fill.x, fill.y, ToColor(fill.colour),
-                       static_cast<FillShading>(fill.shading));
+                       static_cast<FillShading>(fill.shading), static_cast<FillPattern>(fill.pattern));
         hitTex->Apply();
         ++korak;
         Record({.kind = JournalStep::Redo, .value = static_cast<uint32_t>(fills.size())});

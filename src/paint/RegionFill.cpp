@@ -18,6 +18,17 @@ Color32 NewColor(const uint8_t* art, const Color& fill, FillShading shading) {
     return ToColor32({o.r * fill.r, o.g * fill.g, o.b * fill.b, o.a * fill.a});
 }
 
+// Multiplies r, g and b of the span's pixels by the pattern's shades of its row.
+void ApplyPattern(uint8_t* rowPixels, const LineArt::Span& s, FillPattern pattern) {
+    const auto shades = PatternRow(pattern, s.y);
+    for (int x = s.x0; x < s.x1; ++x) {
+        const uint32_t shade = shades[static_cast<size_t>(x & (PatternTile - 1))];
+        if (shade == 255) continue;
+        uint8_t* pixel = rowPixels + static_cast<size_t>(x) * 4;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * shade + 127) / 255);
+    }
+}
+
 }  // namespace
 
 int TappedRegion(const LineArt& art, int x, int y) {
@@ -38,7 +49,8 @@ std::optional<PixelRect> TappedRegionBounds(const LineArt& art, int x, int y) {
     return bounds;
 }
 
-int FillRegion(const LineArt& art, std::span<uint8_t> rgba, int x, int y, Color fill, FillShading shading) {
+int FillRegion(const LineArt& art, std::span<uint8_t> rgba, int x, int y, Color fill, FillShading shading,
+               FillPattern pattern) {
     const size_t pixelCount = static_cast<size_t>(art.Width()) * art.Height();
     if (rgba.size() != pixelCount * 4) return 0;
     const int region = TappedRegion(art, x, y);
@@ -48,6 +60,7 @@ int FillRegion(const LineArt& art, std::span<uint8_t> rgba, int x, int y, Color 
     uint8_t* target = rgba.data();
     const int width = art.Width();
     int written = 0;
+    if (shading != FillShading::Multiply) pattern = FillPattern::None;
     if (art.GreyOpaque()) {
         // One grey byte decides the whole pixel: a table of the 256 results replaces the products.
         std::array<uint32_t, 256> table{};
@@ -57,9 +70,29 @@ int FillRegion(const LineArt& art, std::span<uint8_t> rgba, int x, int y, Color 
             std::memcpy(&table[v], &c, 4);
         }
         const uint8_t* greys = art.Greys().data();
+        if (pattern == FillPattern::None) {
+            for (const LineArt::Span& s : art.RegionSpans(region)) {
+                const size_t row = static_cast<size_t>(s.y) * width;
+                for (int i = s.x0; i < s.x1; ++i)
+                    std::memcpy(target + (row + i) * 4, &table[greys[row + i]], 4);
+                written += s.x1 - s.x0;
+            }
+            return written;
+        }
+        // Marks take one shade, so a second table holds the marked results.
+        std::array<uint32_t, 256> marked = table;
+        const uint32_t mark = PatternMark(pattern);
+        for (uint32_t& entry : marked) {
+            uint8_t* c = reinterpret_cast<uint8_t*>(&entry);
+            for (int k = 0; k < 3; ++k) c[k] = static_cast<uint8_t>((c[k] * mark + 127) / 255);
+        }
         for (const LineArt::Span& s : art.RegionSpans(region)) {
             const size_t row = static_cast<size_t>(s.y) * width;
-            for (int i = s.x0; i < s.x1; ++i) std::memcpy(target + (row + i) * 4, &table[greys[row + i]], 4);
+            const auto shades = PatternRow(pattern, s.y);
+            for (int i = s.x0; i < s.x1; ++i) {
+                const auto& from = shades[static_cast<size_t>(i & (PatternTile - 1))] == 255 ? table : marked;
+                std::memcpy(target + (row + i) * 4, &from[greys[row + i]], 4);
+            }
             written += s.x1 - s.x0;
         }
         return written;
@@ -70,6 +103,7 @@ int FillRegion(const LineArt& art, std::span<uint8_t> rgba, int x, int y, Color 
             const Color32 c = NewColor(source + (row + i) * 4, fill, shading);
             std::memcpy(target + (row + i) * 4, &c, 4);
         }
+        if (pattern != FillPattern::None) ApplyPattern(target + row * 4, s, pattern);
         written += s.x1 - s.x0;
     }
     return written;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "paint/FillPattern.h"
 #include "paint/LineArt.h"
 #include "platform/Math.h"
 #include "platform/render/PixelImage.h"
@@ -24,7 +25,9 @@ int TappedRegion(const LineArt& art, int x, int y);
 std::optional<PixelRect> TappedRegionBounds(const LineArt& art, int x, int y);
 
 // Writes the new colour into every pixel of the tapped region of rgba (the line art's size, four
-// bytes per pixel) and returns the number of pixels written; 0 when the sizes differ.
-int FillRegion(const LineArt& art, std::span<uint8_t> rgba, int x, int y, Color fill, FillShading shading);
+// bytes per pixel) and returns the number of pixels written; 0 when the sizes differ. A pattern
+// multiplies r, g and b of a Multiply fill further, alpha staying.
+int FillRegion(const LineArt& art, std::span<uint8_t> rgba, int x, int y, Color fill, FillShading shading,
+               FillPattern pattern = FillPattern::None);
 
 }  // namespace tinta

@@ -374,6 +374,11 @@ GameObject& BuildPalette(Engine& engine, GameObject& parent, PaintScreen& screen
     screen.footerText = &MakeLabel(
         engine, &group,
         {.name = "footerText", .position = o + Vec3{0, TopRowY, 0}, .size = 0.24f, .order = PenOrder});
+    screen.colourNameText = &MakeLabel(engine, &group,
+                                       {.name = "ColourNameText",
+                                        .position = o + Vec3{0, TopRowY - 0.24f, 0},
+                                        .size = 0.18f,
+                                        .order = PenOrder});
 
     BuildPens(engine, group, screen);
     BuildShades(engine, group, screen);

@@ -80,6 +80,7 @@ public:
     GameObject* HolderMyColors = nullptr;
     GameObject* ColorPaletteChooserWrap = nullptr;
     TextMesh* footerText = nullptr;
+    TextMesh* colourNameText = nullptr;  // under footerText: the name of the colour just chosen
     GameObject* coska_goreLevo = nullptr;
     GameObject* coska_goreDesno = nullptr;
     GameObject* coska_doleLevo = nullptr;
@@ -248,6 +249,9 @@ private:
     void TintPreviews(Color32 color);
     void SetFill(Color32 color);
     void SetFooter(TextId id);
+    // Names colour under the palette title: for a moment, or to stay while colour names are on and
+    // always for a colour from the pipette.
+    void ShowColourName(Color32 colour, bool picked);
     void CloseChooser();
     void ToggleChooser();
     void SetModeButtonColliders(bool enabled);

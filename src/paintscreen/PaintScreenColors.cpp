@@ -46,6 +46,7 @@ void PaintScreen::AddColorToRecent(Color32 boja, int /*fromColorPicker*/) {
 }
 
 void PaintScreen::AddColorToPicked(Color32 boja) {
+    ShowColourName(boja, true);
     if (!pickedPallete) return;
     for (int k = 0; k < palette::SlotsPerPage; ++k) {
         if (!SameColor(ToColor(SlotColor(pickedPallete, k)), ToColor(boja))) continue;
@@ -120,6 +121,7 @@ void PaintScreen::ClickOnMyColor(int slot) {
         ShowLook(myColors[slot], SelectedLook);
         SetFill(myPaletteColor[slot]);
         lastActiveColor = myPaletteColor[slot];
+        ShowColourName(myPaletteColor[slot], false);
     }
 }
 
@@ -140,6 +142,7 @@ void PaintScreen::SetMyColor() {
     }
     SetFill(color);
     lastActiveColor = color;
+    ShowColourName(color, false);
 }
 
 }  // namespace tinta

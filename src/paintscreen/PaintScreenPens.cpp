@@ -2,11 +2,15 @@
 #include <charconv>
 #include <string>
 
+#include "core/ColourNames.h"
+#include "core/StoredKeys.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
+#include "platform/Engine.h"
+#include "platform/io/Preferences.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextMesh.h"
@@ -20,6 +24,8 @@ constexpr int NormalLook = 0;  // standard, shade, recent and picked pens
 constexpr int SelectedLook = 1;
 constexpr int EmptyLook = 0;  // own-palette slots
 constexpr int FilledLook = 2;
+
+constexpr const char* ColourNameFade = "ColourNameFade";  // the delayed call that clears a passing name
 
 template <class T>
 bool InRange(const std::vector<T>& items, int index) {
@@ -64,6 +70,16 @@ void PaintScreen::TintPreviews(Color32 color) {
 
 void PaintScreen::SetFooter(TextId id) {
     if (footerText && xml) footerText->text = xml->VratiMiTekst(static_cast<int>(id));
+}
+
+void PaintScreen::ShowColourName(Color32 colour, bool picked) {
+    constexpr double ShownFor = 2.0;  // seconds a passing name stays, long enough to read two words
+    if (!colourNameText) return;
+    Engine& engine = GetEngine();
+    colourNameText->text = ColourName(engine.Prefs(), engine.Assets(), colour);
+    CancelInvoke(ColourNameFade);
+    if (picked || engine.Prefs().HasKey(keys::ColourNames)) return;
+    Invoke(ColourNameFade, ShownFor, [this] { colourNameText->text.clear(); });
 }
 
 void PaintScreen::SetFill(Color32 color) {
@@ -161,6 +177,7 @@ void PaintScreen::ClickOnPen(const std::string& name) {
         PenLastOpen = pen;
         lastActiveColor = colors[pen];
         TintPreviews(colors[pen]);
+        ShowColourName(colors[pen], false);
     };
     if (BucketModeBool) {
         if (paintControl) paintControl->PipetaDeselected();
@@ -172,6 +189,7 @@ void PaintScreen::ClickOnPen(const std::string& name) {
                 SetFill(color);
                 lastActiveColor = color;
                 TintPreviews(color);
+                ShowColourName(color, !recent);
             }
         } else {
             chooseColor(penColors, index);

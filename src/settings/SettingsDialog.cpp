@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ColourVisionPreview.h"
 #include "core/Communication.h"
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
@@ -42,6 +43,23 @@ SettingsDialog::SettingsDialog()
         music = !music;
         ToogleMusicButton();
     });
+    AddButton("VisionButton", NameTest::Contains, [this](const std::string&) {
+        ShowColourVision(GetEngine(), NextColourVision(ShownColourVision(GetEngine())), true);
+        ShowVisionLook();
+    });
+    // Marker switches: a press adds or removes the key and shows the look that says so.
+    const auto markerSwitch = [this](const char* key) {
+        return [this, key](const std::string&) {
+            Preferences& prefs = GetEngine().Prefs();
+            if (prefs.HasKey(key))
+                prefs.DeleteKey(key);
+            else
+                prefs.SetString(key, keys::Marker);
+            ShowSwitchLooks();
+        };
+    };
+    AddButton("ColourNamesButton", NameTest::Contains, markerSwitch(keys::ColourNames));
+    AddButton("PatternsButton", NameTest::Contains, markerSwitch(keys::PatternFills));
     AddButton("TutorialButton", NameTest::Contains, closeAndShow(screens::Tutorial));
     AddButton("CreditsButton", NameTest::Contains, closeAndShow(screens::About));
     AddButton("LanguageButton", NameTest::Contains, closeAndShow(screens::Language));
@@ -59,6 +77,8 @@ void SettingsDialog::OnEnable() {
     music = GetEngine().Prefs().HasKey(keys::MusicOn);
     ToogleMusicButton();
     SetUpLanguageIco();
+    ShowVisionLook();
+    ShowSwitchLooks();
 }
 
 void SettingsDialog::Start() {
@@ -96,6 +116,9 @@ void SettingsDialog::SetUpButtons() {
     PlaceStacked(MusicPosition, musicB);
     PlaceStacked(TutorialPosition, tutB);
     PlaceStacked(LanguagePosition, langB);
+    PlaceStacked(VisionPosition, true);
+    PlaceStacked(ColourNamesPosition, true);
+    PlaceStacked(PatternsPosition, true);
 
     for (GameObject* background : backgrounds)
         if (background) background->SetActive(false);
@@ -107,6 +130,22 @@ void SettingsDialog::SetUpButtons() {
 
 void SettingsDialog::ToogleMusicButton() {
     SetMusicSwitch(music, musicOnOff, GetEngine().Prefs(), soundCtrl);
+}
+
+void SettingsDialog::ShowVisionLook() {
+    const auto shown = static_cast<size_t>(ShownColourVision(GetEngine()));
+    for (size_t i = 0; i < visionLooks.size(); ++i)
+        if (visionLooks[i]) visionLooks[i]->SetActive(i == shown);
+}
+
+void SettingsDialog::ShowSwitchLooks() {
+    const Preferences& prefs = GetEngine().Prefs();
+    for (const auto& [key, looks] :
+         {std::pair{keys::ColourNames, &colourNamesOnOff}, std::pair{keys::PatternFills, &patternsOnOff}}) {
+        const bool on = prefs.HasKey(key);
+        for (size_t i = 0; i < looks->size(); ++i)
+            if ((*looks)[i]) (*looks)[i]->SetActive(on == (i == 0));
+    }
 }
 
 void SettingsDialog::SetUpLanguageIco() {

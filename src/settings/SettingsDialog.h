@@ -10,6 +10,7 @@
 #include "core/text/LanguageList.h"
 #include "core/ui/TouchButtonComponent.h"
 #include "platform/Math.h"
+#include "platform/render/ColourVision.h"
 
 namespace tinta {
 
@@ -34,10 +35,17 @@ public:
     static constexpr int MusicPosition = 4;
     static constexpr int TutorialPosition = 5;
     static constexpr int LanguagePosition = 6;
-    static constexpr int ButtonPositions = 7;
+    static constexpr int VisionPosition = 7;
+    static constexpr int ColourNamesPosition = 8;
+    static constexpr int PatternsPosition = 9;
+    static constexpr int ButtonPositions = 10;
 
     bool music = false;                       // read from "MusicON" on every opening
     std::array<GameObject*, 2> musicOnOff{};  // 0 shown while music is on, 1 while it is off
+    // One look of the colour-vision button per preview, in ColourVision order; the shown one names it.
+    std::array<GameObject*, ColourVisionCount> visionLooks{};
+    std::array<GameObject*, 2> colourNamesOnOff{};  // 0 shown while colour names stay, 1 while not
+    std::array<GameObject*, 2> patternsOnOff{};     // 0 shown while fills take patterns, 1 while not
     static constexpr const std::array<std::string_view, LanguageCount>& ImenaLok = tinta::ImenaLok;
     static constexpr const std::array<std::string_view, LanguageCount>& Imena = LanguageDisplayNames;
     TextMesh* imeJezika = nullptr;  // both show the current language's display name
@@ -63,6 +71,8 @@ public:
     void SetUpButtons();
     void ToogleMusicButton();
     void SetUpLanguageIco();
+    void ShowVisionLook();
+    void ShowSwitchLooks();
 
     void OnEnable() override;
     void Start() override;

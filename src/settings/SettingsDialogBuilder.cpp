@@ -24,6 +24,11 @@ constexpr int MoreAppsSlot = 45;      // "More apps"
 constexpr int TutorialSlot = 48;      // "How to play"
 constexpr int MusicOnSlot = 51;       // "Music on"
 constexpr int MusicOffSlot = 54;      // "Music off"
+constexpr int FirstVisionSlot = 219;  // "Normal vision", then one per simulated deficiency
+constexpr int ColourNamesOnSlot = 223;
+constexpr int ColourNamesOffSlot = 224;
+constexpr int PatternsOnSlot = 225;
+constexpr int PatternsOffSlot = 226;
 
 // Holder space: the card's top edge at y = 0, so the card grows downwards with the stack.
 constexpr float CardWidth = 4.8f;
@@ -31,7 +36,8 @@ constexpr float HeaderHeight = 1.45f;  // title and corner buttons above the sta
 constexpr float FooterHeight = 0.3f;
 constexpr float RowPitch = 1.0f;
 constexpr Vec2 PillSize{3.9f, 0.82f};
-constexpr int MaxStack = 6;  // rate, more games, the always-shown button, music, tutorial, language
+// Rate, more games, the always-shown one, music, tutorial, language, vision, colour names, patterns.
+constexpr int MaxStack = 9;
 constexpr Vec2 FlagSize{0.66f, 0.44f};
 // The room of a pill's label between its icon and the pill's round right end.
 constexpr Vec2 LabelBox{2 * (PillSize.x / 2 - PillSize.y * 0.69f), PillSize.y * 0.62f};
@@ -169,6 +175,21 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
     settings.imeJezika = &name;
     settings.imeJezika1 = &shadow;
     b[SettingsDialog::LanguagePosition] = &languageButton;
+    GameObject& vision = pill("VisionButton", "", -1);
+    for (int i = 0; i < ColourVisionCount; ++i)
+        settings.visionLooks[i] =
+            &MakePillLook(context, vision, "VisionLook", "UI/icon_vision", FirstVisionSlot + i);
+    b[SettingsDialog::VisionPosition] = &vision;
+    GameObject& names = pill("ColourNamesButton", "", -1);
+    settings.colourNamesOnOff = {
+        &MakePillLook(context, names, "NamesOnLook", "UI/icon_palette_chooser", ColourNamesOnSlot),
+        &MakePillLook(context, names, "NamesOffLook", "UI/icon_palette_chooser", ColourNamesOffSlot)};
+    b[SettingsDialog::ColourNamesPosition] = &names;
+    GameObject& patterns = pill("PatternsButton", "", -1);
+    settings.patternsOnOff = {
+        &MakePillLook(context, patterns, "PatternsOnLook", "UI/icon_mode_shades", PatternsOnSlot),
+        &MakePillLook(context, patterns, "PatternsOffLook", "UI/icon_mode_shades", PatternsOffSlot)};
+    b[SettingsDialog::PatternsPosition] = &patterns;
     return dialog;
 }
 

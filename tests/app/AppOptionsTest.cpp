@@ -42,6 +42,7 @@ TEST(AppOptions, RefusedValuesExitWithTheReason) {
         {{"--shots"}, 2, "--shots needs a value"},
         {{"--headless"}, 2, "--headless needs --script FILE"},
         {{"--fast"}, 2, "unknown option --fast"},
+        {{"--vision", "red"}, 2, "--vision wants normal, protan, deutan or tritan"},
         // A folder reads as an empty script, which would pass having run nothing.
         {{"--headless", "--script", folder}, 2, "cannot read script " + folder},
     };

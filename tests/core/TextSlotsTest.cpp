@@ -22,12 +22,16 @@ const std::set<std::string> SetByTheirComponent = {
     "SettingsDialog/SettingsHolder/LanguageButton/LanguageNameShadow",
     "SettingsDialog/SettingsHolder/LanguageButton/LanguageName",
     "RateDialog2/RateText",
+    "PaintScreen/PaletteHolder/PaletteAnchor/testZaAnim/ColourNameText",
 };
 
 // Pills whose face is drawn by looks of their own: their own label stays empty.
 const std::set<std::string> EmptyOnPurpose = {
     "SettingsDialog/SettingsHolder/MusicButton/Label",
     "SettingsDialog/SettingsHolder/LanguageButton/Label",
+    "SettingsDialog/SettingsHolder/VisionButton/Label",
+    "SettingsDialog/SettingsHolder/ColourNamesButton/Label",
+    "SettingsDialog/SettingsHolder/PatternsButton/Label",
 };
 
 std::string PathOf(const GameObject& object) {

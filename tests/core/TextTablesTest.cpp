@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/text/ColourNameColours.h"
 #include "core/text/TextIds.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/text/FontLibrary.h"
@@ -108,6 +109,12 @@ TEST_P(LanguageTables, VisitTableHoldsItsCaption) {
     EXPECT_EQ(table.entries.size(), static_cast<size_t>(VisitTextEntryCount));
 }
 
+TEST_P(LanguageTables, ColourNameTableNamesEveryReferenceColour) {
+    const Table table = ReadTable("ColourNames", GetParam());
+    ASSERT_EQ(table.problem, "");
+    EXPECT_EQ(table.entries.size(), ColourNameColours.size());
+}
+
 TEST_P(LanguageTables, FilterTableNamesEveryFilter) {
     const Table table = ReadTable("LokalizacijaFilteri", GetParam());
     ASSERT_EQ(table.problem, "");
@@ -129,7 +136,8 @@ TEST_P(LanguageTables, EveryTextHasGlyphsInTheAppFonts) {
     TextStyle style;
     style.face = FaceFor(language);
     style.pixelSize = 12;
-    for (const std::string folder : {"Lokalizacija", "LokalizacijaVisit", "LokalizacijaFilteri"}) {
+    for (const std::string folder :
+         {"Lokalizacija", "LokalizacijaVisit", "LokalizacijaFilteri", "ColourNames"}) {
         const Table table = ReadTable(folder, language);
         ASSERT_EQ(table.problem, "");
         for (size_t id = 0; id < table.entries.size(); ++id) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "ColorPickerFixture.h"
+#include "core/ColourNames.h"
 #include "paintscreen/ColorPicker.h"
 #include "paintscreen/MoveSlider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -77,6 +78,8 @@ TEST_F(ColorPickerDialogTest, WheelColourAndShadeFillTheEmptyOwnSlot) {
     EXPECT_EQ(ToColor32(GetColor(Prefs(), "myColor2")), ToColor32(tint));
     EXPECT_EQ(Engine().fill_color, ToColor32(tint));
     EXPECT_EQ(Look(paint->myColors[2]), 1);
+    EXPECT_EQ(paint->colourNameText->text, ColourName(Prefs(), engine->Assets(), ToColor32(tint)));
+    EXPECT_NE(paint->colourNameText->text, "");
 }
 
 TEST_F(ColorPickerDialogTest, KnobStopsPastTheWheelsReachAndKeepsTheLastColour) {

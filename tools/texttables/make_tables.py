@@ -53,17 +53,25 @@ def fail(message):
     sys.exit(f"make_tables: {message}")
 
 
-def read_entries(file_name="entries.tsv"):
-    entries = []
-    for number, line in enumerate((HERE / file_name).read_text(encoding="utf-8").splitlines(), 1):
+def numbered_rows(path, field_count):
+    """The tab-separated rows of a source whose first field is an id running 0, 1, 2 ...; blank lines
+    and lines starting with # are skipped."""
+    rows = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line or line.startswith("#"):
             continue
         fields = line.split("\t")
-        if len(fields) != 4:
-            fail(f"{file_name}:{number}: expected 4 fields")
-        entry_id, key, kind, factor = fields
-        if int(entry_id) != len(entries):
-            fail(f"{file_name}:{number}: ids must run 0, 1, 2 ... without gaps")
+        if len(fields) != field_count:
+            fail(f"{path.name}:{number}: expected {field_count} fields")
+        if int(fields[0]) != len(rows):
+            fail(f"{path.name}:{number}: ids must run 0, 1, 2 ... without gaps")
+        rows.append((number, fields))
+    return rows
+
+
+def read_entries(file_name="entries.tsv"):
+    entries = []
+    for number, (_, key, kind, factor) in numbered_rows(HERE / file_name, 4):
         if kind not in ("label", "text", "fitted"):
             fail(f"{file_name}:{number}: unknown kind {kind!r}")
         entries.append({"key": key, "kind": kind, "factor": float(factor)})
@@ -186,10 +194,11 @@ def build_outputs():
     return outputs
 
 
-def main():
+def write_or_check(outputs, script):
+    """Writes the outputs that differ; with --check only reports them and exits 1."""
     check = "--check" in sys.argv[1:]
     stale = []
-    for relative, content in build_outputs().items():
+    for relative, content in outputs.items():
         path = ROOT / relative
         current = path.read_text(encoding="utf-8") if path.exists() else None
         if current == content:
@@ -201,7 +210,11 @@ def main():
             path.write_text(content, encoding="utf-8")
             print(f"wrote {relative}")
     if stale:
-        fail("out of date (run tools/texttables/make_tables.py): " + ", ".join(stale))
+        fail(f"out of date (run tools/texttables/{script}): " + ", ".join(stale))
+
+
+def main():
+    write_or_check(build_outputs(), "make_tables.py")
 
 
 if __name__ == "__main__":

@@ -153,6 +153,8 @@ ICONS = {
     "settings": [shape(path(gear_path(80, 80, 8, 58, 44))),
                  ink(f'<circle cx="80" cy="80" r="18" fill="{SKY}" stroke="{INK}" stroke-width="6"/>')],
     "music_on": music_note(),
+    "vision": [shape(path("M14,80 C42,34 118,34 146,80 C118,126 42,126 14,80 Z")), shape(circle(80, 80, 28), SKY),
+               ink(f'<circle cx="80" cy="80" r="12" fill="{INK}"/>')],
     "music_off": music_note() + [line("M36,36 L124,124", 14, CORAL)],
     "undo": [line("M54,64 L96,64 C118,64 130,80 130,96 C130,114 116,126 96,126 L66,126", 18),
              arrow_head(28, 64, 180, 30)],

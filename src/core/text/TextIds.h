@@ -136,11 +136,19 @@ enum class TextId : int {
     StartAgain = 127,             // Start again
     FooterPicked = 128,           // Colours from the picture
     Finish = 129,                 // Finish
-    TimeLapse = 130,              // Time-lapse
+    VisionNormal = 130,           // Normal vision
+    VisionProtan = 131,           // Red-blind view
+    VisionDeutan = 132,           // Green-blind view
+    VisionTritan = 133,           // Blue-blind view
+    ColourNamesOn = 134,          // Colour names on
+    ColourNamesOff = 135,         // Colour names off
+    PatternsOn = 136,             // Patterns on
+    PatternsOff = 137,            // Patterns off
+    TimeLapse = 138,              // Time-lapse
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 131;
+constexpr int TextEntryCount = 139;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 // A filter-name table (LokalizacijaFilteri/) holds the name of each filter, filter 0 first.

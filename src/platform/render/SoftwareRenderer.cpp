@@ -329,6 +329,7 @@ void SoftwareRenderer::RenderFrame(Engine& engine) {
     for (Camera* camera : cameras)
         if (!camera->targetTexture) impl->Draw(engine, *camera, frame);
     impl->drawn = nullptr;
+    vision.Apply(frame.Bytes());
 
     impl->cache.EndFrame();
     impl->lastSignature = signature;
@@ -355,6 +356,12 @@ void SoftwareRenderer::RenderCamera(Engine& engine, Camera& camera) {
     }
     target->Apply();
     impl->targetVersions[target] = target->Version();
+}
+
+void SoftwareRenderer::SetColourVision(ColourVision mode) {
+    if (mode == vision.Vision()) return;
+    vision = ColourVisionFilter(mode);
+    dirty = true;
 }
 
 bool SoftwareRenderer::WriteFramePng(const std::string& path) const {

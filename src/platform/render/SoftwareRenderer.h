@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/render/ColourVision.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Texture.h"
 
@@ -45,12 +46,16 @@ public:
     const std::vector<DrawnItem>& DrawnItems() const { return drawnItems; }
     // Forces the next RenderFrame to draw.
     void Invalidate() { dirty = true; }
+    // The screen frame as an eye with this colour vision sees it; render targets keep true colours.
+    void SetColourVision(ColourVision vision);
+    ColourVision GetColourVision() const { return vision.Vision(); }
 
     struct Impl;
 
 private:
     std::unique_ptr<Impl> impl;
     Texture frame{1, 1};
+    ColourVisionFilter vision;
     uint64_t frameVersion = 0;
     bool dirty = true;
     std::vector<DrawnItem> drawnItems;
