@@ -59,11 +59,13 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 
 TimeLapse::TimeLapse(const LineArt& art, std::vector<uint8_t> start, std::span<const JournalRecord> records,
                      TimeLapseSettings settings)
-    : art(art), settings(settings), canvas(std::move(start)), after(canvas.size()) {
+    : art(art), settings(settings), canvas(std::move(start)) {
     bool reset = false;
     for (const JournalRecord& fill : SurvivingFills(records, reset))
         if (TappedRegion(art, fill.x, fill.y) >= 0) fills.push_back(fill);
-    if (reset) canvas = art.Pixels();
+    // A start of another size would send the grow's copies beyond the pixels.
+    if (reset || canvas.size() != art.Pixels().size()) canvas = art.Pixels();
+    after.resize(canvas.size());
     changed = PixelRect{0, 0, art.Width(), art.Height()};
 
     const double page = static_cast<double>(art.Width()) * art.Height();

@@ -23,8 +23,8 @@ struct TimeLapseSettings {
 
 class TimeLapse {
 public:
-    // start: the image the records apply to (RGBA8, the line art's size); a reset replaces it by the
-    // line art. The art must outlive the replay.
+    // start: the image the records apply to (RGBA8, the line art's size, else the line art is used); a
+    // reset replaces it by the line art. The art must outlive the replay.
     TimeLapse(const LineArt& art, std::vector<uint8_t> start, std::span<const JournalRecord> records,
               TimeLapseSettings settings = {});
 
