@@ -103,13 +103,15 @@ void TimeLapse::Begin(const Moment& moment) {
     if (!moment.grows) {
         for (size_t i = moment.first; i < moment.first + moment.count; ++i) {
             const JournalRecord& fill = fills[i];
-            FillRegion(art, canvas, fill.x, fill.y, ToColor(fill.colour), FillShading(fill.shading));
+            FillRegion(art, canvas, fill.x, fill.y, ToColor(fill.colour), FillShading(fill.shading),
+                       FillPattern(fill.pattern));
             if (const auto bounds = TappedRegionBounds(art, fill.x, fill.y)) Mark(*bounds);
         }
         return;
     }
     const JournalRecord& fill = fills[moment.first];
-    FillRegion(art, after, fill.x, fill.y, ToColor(fill.colour), FillShading(fill.shading));
+    FillRegion(art, after, fill.x, fill.y, ToColor(fill.colour), FillShading(fill.shading),
+               FillPattern(fill.pattern));
     growing = TappedRegion(art, fill.x, fill.y);
     growBounds = *TappedRegionBounds(art, fill.x, fill.y);
     const float dx = std::max(std::abs(fill.x - growBounds.x0), std::abs(growBounds.x1 - fill.x));

@@ -119,7 +119,7 @@ TEST(TimeLapseReplay, TinyFillsAreBatchedSoTheReplayKeepsItsLength) {
     EXPECT_EQ(filled(), 1600);
 }
 
-// A grid of 16-pixel cells at 128², a shading fill among the bucket fills.
+// A grid of 16-pixel cells at 128², a shading fill and a patterned one among the bucket fills.
 std::vector<JournalRecord> Session() {
     std::vector<JournalRecord> records{Step(JournalStep::Open)};
     for (int i = 0; i < 8; ++i) records.push_back(FillCell(i, i, i % 2 ? Red : Blue));
@@ -127,6 +127,9 @@ std::vector<JournalRecord> Session() {
     shading.shading = static_cast<uint8_t>(FillShading::ShadingOnly);
     records.push_back(shading);
     records.push_back(Step(JournalStep::Undo, 2));
+    JournalRecord patterned = FillCell(5, 2, Red);
+    patterned.pattern = static_cast<uint8_t>(FillPattern::DiagonalStripes);
+    records.push_back(patterned);
     records.push_back(FillCell(6, 1, Green));
     return records;
 }
