@@ -9,7 +9,7 @@ packages=(
     librsvg2-bin python3
     fonts-dejavu-core fonts-noto-core fonts-thai-tlwg fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb
+    xvfb libx11-dev libxtst-dev
 )
 
 missing=()

@@ -33,6 +33,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             }
             options.width = w;
             options.height = h;
+            options.sizeGiven = true;
         } else if (a == "--data") {
             const auto* v = value();
             if (!v) return std::nullopt;

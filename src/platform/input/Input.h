@@ -55,6 +55,8 @@ public:
     // edge at most once per frame; later events wait for the next frame, so a quick tap is never lost.
     void BeginFrame();
     bool HasPendingEvents() const { return !queue.empty(); }
+    // A finger or the mouse button is down: a held press can turn into a long press without events.
+    bool IsHeld() const { return pointerHeld || !touches.empty(); }
 
 private:
     enum class EventKind {

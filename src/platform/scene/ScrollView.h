@@ -35,6 +35,9 @@ public:
     // The current or last press became a drag; a release after it is not a click.
     bool PressWasDrag() const { return pressWasDrag; }
 
+    // Gliding after a drag or a wheel turn.
+    bool IsBusy() const override { return velocity != 0; }
+
     void Start() override;
     void Update() override;
     void OnDisable() override;

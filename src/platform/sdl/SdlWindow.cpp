@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Canvas.h"
+#include "platform/sdl/SdlWindowPlacement.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextRasterizer.h"
 
@@ -33,6 +34,15 @@ int FingerSource(SDL_FingerID id) {
 
 constexpr float PinchZoomSteps = 10;  // zoom steps per unit of normalised pinch distance
 
+std::vector<WindowRect> UsableAreas() {
+    std::vector<WindowRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow() = default;
@@ -52,8 +62,15 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
         return false;
     }
     videoStarted = true;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowRect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                     width, height};
+    if (width <= 0) {
+        SDL_Rect usable{0, 0, 540, 960};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        place = SdlWindowPlacement::Fitted({usable.x, usable.y, usable.w, usable.h});
+    }
+    window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         error = SDL_GetError();
         return false;
@@ -67,6 +84,32 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     SDL_DisableScreenSaver();
     UpdatePixelSize(nullptr);
     return true;
+}
+
+void SdlWindow::RestorePlacement(const Preferences& prefs) {
+    const std::optional<WindowRect> stored = SdlWindowPlacement::Load(prefs);
+    if (!stored || !SdlWindowPlacement::Fits(*stored, UsableAreas())) return;
+    SDL_SetWindowSize(window, stored->width, stored->height);
+    SDL_SetWindowPosition(window, stored->x, stored->y);
+    UpdatePixelSize(nullptr);
+}
+
+void SdlWindow::Show() {
+    SDL_ShowWindow(window);
+}
+
+void SdlWindow::SavePlacement(Preferences& prefs) const {
+    // A maximised or minimised window says nothing about the size the user chose.
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN))
+        return;
+    WindowRect place;
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.width, &place.height);
+    const std::optional<WindowRect> stored = SdlWindowPlacement::Load(prefs);
+    if (stored && stored->x == place.x && stored->y == place.y && stored->width == place.width &&
+        stored->height == place.height)
+        return;
+    SdlWindowPlacement::Save(prefs, place);
 }
 
 void SdlWindow::UpdatePixelSize(Engine* engine) {
