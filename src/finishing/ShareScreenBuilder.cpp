@@ -17,6 +17,7 @@ constexpr int SubtitleSlot = 127;
 constexpr int ChooseHowSlot = 132;
 constexpr int ShareCaptionSlot = 133;
 constexpr int NextCaptionSlot = 139;
+constexpr int OpenFolderCaptionSlot = 219;
 
 }  // namespace
 
@@ -43,8 +44,10 @@ GameObject& BuildShareScreen(SceneContext& context) {
     mesh.sortingOrder = 5;
 
     MakeCaption(engine, &screen, "ChooseHowToShare", Hud(0, -2.2f), 0.24f, context.xml, ChooseHowSlot);
-    MakePillButton(engine, &screen, "DefaultShareButton", "UI/icon_service_share", Hud(0, -3.0f),
-                   {3.0f, 0.95f}, context.xml, ShareCaptionSlot);
+    MakePillButton(engine, &screen, "DefaultShareButton", "UI/icon_service_share", Hud(-1.35f, -3.0f),
+                   {2.6f, 0.95f}, context.xml, ShareCaptionSlot);
+    MakePillButton(engine, &screen, "OpenPicturesButton", "UI/icon_folder", Hud(1.35f, -3.0f), {2.6f, 0.95f},
+                   context.xml, OpenFolderCaptionSlot);
     MakePillButton(engine, &screen, "NextButton", "UI/icon_next", Hud(0, -4.15f), {3.0f, 0.95f}, context.xml,
                    NextCaptionSlot);
 

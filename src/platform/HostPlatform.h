@@ -1,9 +1,17 @@
 // What the app needs from the machine it runs on beyond windows and sound: toasts, links, the
-// system language, network and installed-app checks, keeping the screen awake, quitting.
+// system language, network and installed-app checks, keeping the screen awake, quitting, keeping
+// a shared picture.
 #pragma once
 
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "platform/io/PictureExport.h"
+#include "platform/io/XdgUserDirs.h"
 
 namespace tinta {
 
@@ -18,6 +26,25 @@ public:
     virtual bool IsAppInstalled(const std::string& appId) const = 0;
     virtual void KeepScreenOn(bool on) = 0;
     virtual void Quit() = 0;
+
+    // Where shared pictures are kept; the desktop's: Tinta/ in the user's pictures folder.
+    virtual std::string SharedPicturesFolder() const {
+        const std::filesystem::path pictures = XdgUserDirs::Pictures();
+        return pictures.empty() ? std::string() : (pictures / "Tinta").string();
+    }
+    // Keeps a copy of a picture (PNG bytes) named after `name` in that folder; the file's path, or
+    // empty when it could not be written.
+    virtual std::string SharePicture(std::span<const uint8_t> png, const std::string& name) {
+        return PictureExport::Save(SharedPicturesFolder(), name, png, std::time(nullptr)).string();
+    }
+    // Shows that folder in the file manager, made first: an empty folder tells more than an error.
+    virtual void OpenSharedPicturesFolder() {
+        const std::string folder = SharedPicturesFolder();
+        if (folder.empty()) return;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        OpenUrl(PictureExport::FileUrl(folder));
+    }
 };
 
 // The host of headless runs: answers from fixed settings and records every call.
@@ -25,7 +52,7 @@ class RecordingHostPlatform final : public HostPlatform {
 public:
     std::string locale = "en_US.UTF-8";  // reported system locale
     bool online = false;                 // reported reachability
-    std::vector<std::string> calls;      // "toast:<text>", "url:<url>", "screen-on:1", "quit"
+    std::vector<std::string> calls;      // "toast:<text>", "url:<url>", "screen-on:1", "quit", "share:<file>"
 
     void ShowToast(const std::string& text) override { calls.push_back("toast:" + text); }
     void OpenUrl(const std::string& url) override { calls.push_back("url:" + url); }
@@ -34,6 +61,11 @@ public:
     bool IsAppInstalled(const std::string&) const override { return false; }
     void KeepScreenOn(bool on) override { calls.push_back(on ? "screen-on:1" : "screen-on:0"); }
     void Quit() override { calls.push_back("quit"); }
+    std::string SharePicture(std::span<const uint8_t> png, const std::string& name) override {
+        std::string file = HostPlatform::SharePicture(png, name);
+        calls.push_back("share:" + file);
+        return file;
+    }
 };
 
 }  // namespace tinta

@@ -9,7 +9,7 @@ Sources (beside this file):
 Outputs (relative to the repository root):
   assets/text/Lokalizacija/<Name>.xml       the main table of a language
   assets/text/LokalizacijaVisit/<Name>.xml  its second table (one entry)
-  src/localisation/TextIds.h
+  src/core/text/TextIds.h
 
 The app takes the document's first node as the root and an entry's position among the root's
 children as its id, so the tables carry no declaration, no comments and no whitespace between
@@ -168,7 +168,7 @@ def build_outputs():
         outputs[f"assets/text/Lokalizacija/{name}.xml"] = table_xml(name, rows)
         visit_row = (size_factor("label", 1.0, english_visit, visit), "VisitOurWebsite", visit)
         outputs[f"assets/text/LokalizacijaVisit/{name}.xml"] = table_xml(name, [visit_row])
-    outputs["src/localisation/TextIds.h"] = header(entries, english)
+    outputs["src/core/text/TextIds.h"] = header(entries, english)
     return outputs
 
 

@@ -136,10 +136,11 @@ enum class TextId : int {
     StartAgain = 127,             // Start again
     FooterPicked = 128,           // Colours from the picture
     Finish = 129,                 // Finish
+    OpenPicturesFolder = 130,     // Open folder
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 130;
+constexpr int TextEntryCount = 131;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 
