@@ -56,6 +56,9 @@ int RunWindowed(const AppOptions& options) {
     uint64_t presented = 0;
     std::string shownToast;
     double slept = 0;  // wall seconds of the last idle wait
+    // Frames are paced to deadlines, so the sleep's overshoot is not added to every frame (the
+    // loader counts frames, and 300 of them should take 5 s).
+    double nextFrameAt = WallSeconds();
     while (true) {
         const double frameStart = WallSeconds();
         if (!window.PumpEvents(*engine)) break;
@@ -82,10 +85,13 @@ int RunWindowed(const AppOptions& options) {
                 const double waitStart = WallSeconds();
                 window.WaitForEvent(WaitMilliseconds(untilDue));
                 slept = WallSeconds() - waitStart;
+                nextFrameAt = WallSeconds();
                 continue;
             }
         }
-        const double left = FrameSeconds - (WallSeconds() - frameStart);
+        // A late frame moves the deadlines on rather than running a burst of frames to catch up.
+        nextFrameAt = std::max(nextFrameAt + FrameSeconds, WallSeconds() - FrameSeconds);
+        const double left = nextFrameAt - WallSeconds();
         if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
     window.SavePlacement(engine->Prefs());
