@@ -94,5 +94,29 @@ TEST_F(ScrollViewTest, TapIsNoDragAndDisabledOrOutsideIgnoresDrags) {
     EXPECT_NEAR(content->LocalPosition().y, 2, 1e-6f);
 }
 
+TEST_F(ScrollViewTest, WheelGlidesLikeAReleasedDragWithinTheSameEnds) {
+    const auto wheel = [&](float notches, Vec2 at) {
+        engine->GetInput().QueueWheel({0, notches}, at);
+        Frames(1);
+    };
+    wheel(-2, {270, 480});  // towards the user: further down the content
+    EXPECT_GT(scroll->Velocity(), 0);
+    Frames(600);
+    EXPECT_EQ(scroll->Velocity(), 0);
+    EXPECT_NEAR(scroll->ScrollOffset(), 2 * scroll->wheelStep, 0.05f);
+
+    wheel(30, {270, 480});
+    Frames(600);
+    EXPECT_NEAR(content->LocalPosition().y, 2, 1e-5f) << "the top stays the top";
+
+    scroll->viewArea = {-2, -2, 4, 4};
+    wheel(-2, {270, 50});  // outside the view
+    EXPECT_EQ(scroll->Velocity(), 0);
+    scroll->scrollEnabled = false;
+    wheel(-2, {270, 480});
+    Frames(60);
+    EXPECT_NEAR(content->LocalPosition().y, 2, 1e-5f);
+}
+
 }  // namespace
 }  // namespace tinta

@@ -226,7 +226,7 @@ bool HeadlessRunner::RunStep(const std::string& rawLine) {
     } else if (step == "wheel") {
         if (!arity(3, 3) || !numbers(1)) return Fail("usage: wheel X Y STEPS");
         input.QueueMouseMove({float(n[0]), float(n[1])});
-        input.QueueZoom(float(n[2]), {float(n[0]), float(n[1])});
+        input.QueueWheel({0, float(n[2])}, {float(n[0]), float(n[1])});
         Frames(1);
     } else if (step == "key") {
         if (!arity(1, 1)) return Fail("usage: key NAME");

@@ -101,12 +101,23 @@ void ScrollView::Update() {
         dragging = false;
         if (!pressWasDrag) velocity = 0;
     }
+    if (!pressing) ApplyWheel(input);
     if (!pressing && velocity != 0 && dt > 0) {
         const float before = offset;
         SetOffset(offset + velocity * dt);
         velocity *= std::pow(decelerationRate, dt);
         if (std::abs(velocity) < StopSpeed || offset == before) velocity = 0;
     }
+}
+
+void ScrollView::ApplyWheel(const Input& input) {
+    const float notches = input.WheelDelta().y;
+    if (notches == 0 || !StartsInside(input.ZoomPosition())) return;
+    // The glide of the drag's inertia covers velocity / -ln(rate), so a notch lands wheelStep further;
+    // turning away from the user brings the top of the content back.
+    const float glide = -std::log(decelerationRate);
+    if (velocity * notches > 0) velocity = 0;  // a turn the other way stops the glide first
+    velocity -= notches * wheelStep * glide;
 }
 
 void ScrollView::OnDisable() {

@@ -185,11 +185,13 @@ bool SdlWindow::Handle(const SDL_Event& e, Engine& engine) {
             pointer = FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             input.QueueMouseMove(pointer);
             break;
-        case SDL_MOUSEWHEEL:
+        case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            input.QueueZoom(
-                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY, pointer);
+            // The physical turn: a flipped report is turned back, as the paint zoom always had it.
+            const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.QueueWheel({sign * e.wheel.preciseX, sign * e.wheel.preciseY}, pointer);
             break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
