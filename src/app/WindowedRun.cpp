@@ -19,6 +19,7 @@ namespace tinta {
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60;
+constexpr const char* AppIcon = "UI/logo";  // also installed as the desktop's application icon
 
 double WallSeconds() {
     using namespace std::chrono;
@@ -44,6 +45,7 @@ int RunWindowed(const AppOptions& options) {
     auto engine = CreateAppEngine(options, [&](Engine& e) {
         // The remembered placement lives in the preferences; the scenes are fitted to the final size.
         if (!options.sizeGiven) window.RestorePlacement(e.Prefs());
+        if (const auto logo = e.Assets().LoadTexture(AppIcon)) window.SetIcon(*logo);
         window.Show();
         e.SetScreenSize(window.PixelWidth(), window.PixelHeight());
         e.SetService<AudioBackend>(std::make_shared<SdlAudioBackend>(e.Assets()));

@@ -91,7 +91,7 @@ TEST_F(WindowTest, LibraryAppearsWithoutInput) {
     std::cout << "library on screen " << shownAt << " s after the start\n";
 }
 
-TEST_F(WindowTest, OpensFittedToTheScreenAndReopensWhereTheUserLeftIt) {
+TEST_F(WindowTest, OpensFittedToTheScreenWithItsIconAndReopensWhereTheUserLeftIt) {
     unsigned long window = 0;
     {
         AppProcess app(x.DisplayName(), home, {});
@@ -103,6 +103,9 @@ TEST_F(WindowTest, OpensFittedToTheScreenAndReopensWhereTheUserLeftIt) {
         EXPECT_EQ(g.width, 389);
         EXPECT_EQ(g.x, (ScreenWidth - g.width) / 2);
         EXPECT_EQ(g.y, (ScreenHeight - g.height) / 2);
+        const WindowGeometry icon = x.IconSize(window);
+        EXPECT_EQ(icon.width, 512) << "the logo is the window's icon";
+        EXPECT_EQ(icon.height, 512);
         ASSERT_TRUE(x.MoveResize(window, {100, 20, 420, 700}, 3));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         x.RequestClose(window);

@@ -170,6 +170,23 @@ void XSession::RequestClose(unsigned long window) {
     XSync(display, False);
 }
 
+WindowGeometry XSession::IconSize(unsigned long window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    WindowGeometry size;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 2, False,
+                           XA_CARDINAL, &type, &format, &items, &left, &data) == Success &&
+        data && format == 32 && items == 2) {
+        const long* values = reinterpret_cast<const long*>(data);
+        size.width = static_cast<int>(values[0]);
+        size.height = static_cast<int>(values[1]);
+    }
+    if (data) XFree(data);
+    return size;
+}
+
 DecodedImage XSession::Screenshot(unsigned long window) {
     const WindowGeometry g = Geometry(window);
     DecodedImage out;

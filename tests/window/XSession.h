@@ -39,6 +39,9 @@ public:
     void Click(unsigned long window, int x, int y);
     // The window manager's close request (WM_DELETE_WINDOW).
     void RequestClose(unsigned long window);
+    // Width and height of the first icon the window gives the window manager (_NET_WM_ICON); 0 × 0
+    // for none.
+    WindowGeometry IconSize(unsigned long window);
     // The window's pixels, RGB rows bottom-up like the app's frames.
     DecodedImage Screenshot(unsigned long window);
 

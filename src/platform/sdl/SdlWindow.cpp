@@ -98,6 +98,20 @@ void SdlWindow::Show() {
     SDL_ShowWindow(window);
 }
 
+void SdlWindow::SetIcon(const Texture& image) {
+    if (image.Format() != TextureFormat::Rgba32) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    // The texture's rows run bottom-up, the icon's top-down.
+    const size_t row = static_cast<size_t>(image.Width()) * 4;
+    for (int y = 0; y < image.Height(); ++y)
+        std::memcpy(static_cast<uint8_t*>(icon->pixels) + static_cast<size_t>(y) * icon->pitch,
+                    image.Bytes().data() + static_cast<size_t>(image.Height() - 1 - y) * row, row);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void SdlWindow::SavePlacement(Preferences& prefs) const {
     // A maximised or minimised window says nothing about the size the user chose.
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN))

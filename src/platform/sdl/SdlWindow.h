@@ -34,6 +34,8 @@ public:
     // Moves the window to where the user left it, when that still fits a display.
     void RestorePlacement(const Preferences& prefs);
     void Show();
+    // The window manager's icon for the window (the task bar, the window switcher).
+    void SetIcon(const Texture& image);
     void SavePlacement(Preferences& prefs) const;
 
     // Frame size in pixels (larger than the points on a high-DPI screen).
