@@ -55,16 +55,22 @@ DecodedImage AppModel::Frame() {
 }
 
 std::optional<ScreenRect> AppModel::RectOf(const std::string& name) const {
+    for (const auto& [objectName, rect] : Rects())
+        if (objectName == name) return rect;
+    return std::nullopt;
+}
+
+std::vector<std::pair<std::string, ScreenRect>> AppModel::Rects() const {
+    std::vector<std::pair<std::string, ScreenRect>> rects;
     for (Collider* collider : engine->GetPhysics().ActiveColliders()) {
-        if (collider->Object().Name() != name) continue;
         const Camera* camera = engine->CameraDrawing(collider->Object());
         if (!camera) continue;
         const Bounds b = collider->WorldBounds();
         const Vec3 lo = camera->WorldToScreenPoint(b.min);
         const Vec3 hi = camera->WorldToScreenPoint(b.max);
-        return ScreenRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        rects.emplace_back(collider->Object().Name(), ScreenRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
     }
-    return std::nullopt;
+    return rects;
 }
 
 }  // namespace tinta::testing

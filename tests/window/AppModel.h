@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/io/Png.h"
@@ -38,6 +40,8 @@ public:
     DecodedImage Frame();
     // The screen rectangle of the collider of the active object `name`, as its camera shows it.
     std::optional<ScreenRect> RectOf(const std::string& name) const;
+    // Every active object with an enabled collider, with that rectangle.
+    std::vector<std::pair<std::string, ScreenRect>> Rects() const;
 
 private:
     VirtualClock clock;

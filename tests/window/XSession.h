@@ -37,6 +37,8 @@ public:
     bool MoveResize(unsigned long window, const WindowGeometry& to, double seconds);
     // Left button down and up at a point of the window (pixels from its top-left corner).
     void Click(unsigned long window, int x, int y);
+    // Wheel notches at a point of the window: positive turns away from the user (X buttons 4 and 5).
+    void Wheel(unsigned long window, int x, int y, int notches);
     // The window manager's close request (WM_DELETE_WINDOW).
     void RequestClose(unsigned long window);
     // Width and height of the first icon the window gives the window manager (_NET_WM_ICON); 0 × 0
