@@ -99,7 +99,10 @@ TEST_F(ScrollViewTest, WheelGlidesLikeAReleasedDragWithinTheSameEnds) {
         engine->GetInput().QueueWheel({0, notches}, at);
         Frames(1);
     };
-    wheel(-2, {270, 480});  // towards the user: further down the content
+    // Towards the user: further down the content. The window's first frame after an idle wait spans
+    // the whole wait; the glide starts after it.
+    engine->GetInput().QueueWheel({0, -2}, {270, 480});
+    engine->RunFrame(2.0);
     EXPECT_GT(scroll->Velocity(), 0);
     Frames(600);
     EXPECT_EQ(scroll->Velocity(), 0);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -74,19 +75,11 @@ protected:
         x->Click(window, static_cast<int>(x_), windowHeight - static_cast<int>(y_));
     }
 
-    // The app's frame at a size after `seconds` on the virtual clock, from a fresh data folder.
-    DecodedImage ModelFrame(int width, int height, double seconds) {
-        AppModel model(width, height, home / "model");
-        std::string error;
-        EXPECT_TRUE(model.Step("wait " + std::to_string(seconds), error)) << error;
-        return model.Frame();
-    }
-
     std::unique_ptr<XSession> x;
     std::filesystem::path home;
 };
 
-TEST_F(WindowTest, LibraryAppearsWithoutInput) {
+TEST_F(WindowTest, LibraryAppearsWithoutInputAndTheWheelScrollsIt) {
     const double start = Seconds();
     AppProcess app(x->DisplayName(), home, {});
     ASSERT_TRUE(app.Started());
@@ -99,7 +92,10 @@ TEST_F(WindowTest, LibraryAppearsWithoutInput) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     const WindowGeometry g = x->Geometry(window);
-    const DecodedImage library = ModelFrame(g.width, g.height, 6);
+    AppModel model(g.width, g.height, home / "model");
+    std::string error;
+    ASSERT_TRUE(model.Step("wait 6", error)) << error;
+    const DecodedImage library = model.Frame();
     double shownAt = -1;
     for (const auto& [at, shot] : shots)
         if (DifferingShare(shot, library) < 0.01) {
@@ -108,6 +104,19 @@ TEST_F(WindowTest, LibraryAppearsWithoutInput) {
         }
     ASSERT_GE(shownAt, 0) << "the library is not on screen within 7 s";
     std::cout << "library on screen " << shownAt << " s after the start\n";
+
+    // Three notches towards the user over the list, in the window and in the model.
+    const int cx = g.width / 2, cy = g.height / 2;
+    ASSERT_TRUE(
+        model.Step("wheel " + std::to_string(cx) + " " + std::to_string(g.height - cy) + " -3", error));
+    ASSERT_TRUE(model.Step("wait 3", error)) << error;
+    const DecodedImage scrolled = model.Frame();
+    ASSERT_GT(DifferingShare(library, scrolled), 0.1) << "the model's list did not move";
+    SleepUntil(start, 7);
+    const double turned = Seconds();
+    x->Wheel(window, cx, cy, -3);
+    SleepUntil(turned, 3);
+    EXPECT_LT(DifferingShare(x->Screenshot(window), scrolled), 0.01) << "the window's list is elsewhere";
 }
 
 TEST_F(WindowTest, OpensFittedToTheScreenWithItsIconAndReopensWhereTheUserLeftIt) {
@@ -140,75 +149,100 @@ TEST_F(WindowTest, OpensFittedToTheScreenWithItsIconAndReopensWhereTheUserLeftIt
     EXPECT_EQ(g.height, 700);
 }
 
-TEST_F(WindowTest, ClosingThroughTheWindowManagerSavesTheColouring) {
-    // The same first run in the window and in the model: the tutorial has been seen.
-    for (const auto& folder : {DataDir(), home / "model"}) {
-        std::filesystem::create_directories(folder);
-        MakeSqlitePreferences(folder / PreferencesFileName)->SetString(keys::ShowTutorial, keys::Marker);
-    }
-    const double start = Seconds();
-    AppProcess app(x->DisplayName(), home, {});
-    const unsigned long window = x->WaitForWindow("Tinta", 5);
-    ASSERT_NE(window, 0u);
-    const WindowGeometry g = x->Geometry(window);
-    AppModel model(g.width, g.height, home / "model");
-    std::string error;
-    // The user's session, given to both: open a picture, tap a region, close the window.
-    ASSERT_TRUE(model.Step("wait 6.5", error)) << error;
-    const auto box = model.RectOf("PaintsBoxes3");
-    ASSERT_TRUE(box);
-    const Vec2 boxCentre{box->x + box->width / 2, box->y + box->height / 2};
-    SleepUntil(start, 7);
-    ClickAt(window, g.height, boxCentre.x, boxCentre.y);
-    ASSERT_TRUE(
-        model.Step("tap-at " + std::to_string(boxCentre.x) + " " + std::to_string(boxCentre.y), error));
-    ASSERT_TRUE(model.Step("wait 1.5", error)) << error;
-    const auto plane = model.RectOf("PaintPlaneCol");
-    ASSERT_TRUE(plane) << "the model did not open the picture";
-    const Vec2 region{plane->x + plane->width * 0.3f, plane->y + plane->height * 0.3f};
-    SleepUntil(start, 8.5);
-    ClickAt(window, g.height, region.x, region.y);
-    ASSERT_TRUE(model.Step("tap-at " + std::to_string(region.x) + " " + std::to_string(region.y), error));
-    ASSERT_TRUE(model.Step("wait 0.5", error) && model.Step("background", error)) << error;
-    SleepUntil(start, 9);
-    x->RequestClose(window);
-    ASSERT_EQ(app.WaitForExit(10), 0) << "the close request does not end the program";
+std::optional<DecodedImage> ReadPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return DecodePng(bytes);
+}
 
-    const auto read = [](const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        return DecodePng(bytes);
-    };
+// A user's session in the window, the same input given to the model on a data folder of its own:
+// both start with the tutorial seen and the library up.
+class WindowSessionTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        for (const auto& folder : {DataDir(), home / "model"}) {
+            std::filesystem::create_directories(folder);
+            MakeSqlitePreferences(folder / PreferencesFileName)->SetString(keys::ShowTutorial, keys::Marker);
+        }
+        // The model shares into a folder of the test, never into the user's pictures.
+        setenv("XDG_PICTURES_DIR", (home / "model-pictures").c_str(), 1);
+        start = Seconds();
+        app = std::make_unique<AppProcess>(x->DisplayName(), home, std::vector<std::string>{});
+        window = x->WaitForWindow("Tinta", 5);
+        ASSERT_NE(window, 0u);
+        size = x->Geometry(window);
+        model = std::make_unique<AppModel>(size.width, size.height, home / "model");
+        ASSERT_TRUE(model->Step("wait 6.5", error)) << error;
+        SleepUntil(start, 7);
+    }
+    void TearDown() override {
+        unsetenv("XDG_PICTURES_DIR");
+        model.reset();
+        app.reset();
+        WindowTest::TearDown();
+    }
+
+    // A tap on the model's object `name` (or at a point of it, 0 … 1 from its bottom-left), then
+    // `seconds` in both.
+    void Tap(const std::string& name, float u = 0.5f, float v = 0.5f, double seconds = 1) {
+        const auto r = model->RectOf(name);
+        ASSERT_TRUE(r) << "no " << name << " in the model";
+        const float px = r->x + r->width * u, py = r->y + r->height * v;
+        ClickAt(window, size.height, px, py);
+        const double clicked = Seconds();
+        ASSERT_TRUE(model->Step("tap-at " + std::to_string(px) + " " + std::to_string(py), error)) << error;
+        ASSERT_TRUE(model->Step("wait " + std::to_string(seconds), error)) << error;
+        SleepUntil(clicked, seconds);
+    }
+
+    double start = 0;
+    std::unique_ptr<AppProcess> app;
+    unsigned long window = 0;
+    WindowGeometry size;
+    std::unique_ptr<AppModel> model;
+    std::string error;
+};
+
+TEST_F(WindowSessionTest, ClosingThroughTheWindowManagerSavesTheColouring) {
+    Tap("PaintsBoxes3", 0.5f, 0.5f, 1.5);
+    Tap("PaintPlaneCol", 0.3f, 0.3f, 0.5);
+    ASSERT_TRUE(model->Step("background", error)) << error;
+    x->RequestClose(window);
+    ASSERT_EQ(app->WaitForExit(10), 0) << "the close request does not end the program";
+
     const tinta::DataFolder windowData(DataDir()), modelData(home / "model");
-    const auto saved = read(stored::ProgressPath(windowData, 3));
-    const auto expected = read(stored::ProgressPath(modelData, 3));
-    const auto lineArt = read(stored::OriginalPath(modelData, 3));
+    const auto saved = ReadPng(stored::ProgressPath(windowData, 3));
+    const auto expected = ReadPng(stored::ProgressPath(modelData, 3));
+    const auto lineArt = ReadPng(stored::OriginalPath(modelData, 3));
     ASSERT_TRUE(saved) << "no colouring saved";
     ASSERT_TRUE(expected && lineArt);
     EXPECT_NE(expected->bytes, lineArt->bytes) << "the tap filled nothing";
     EXPECT_TRUE(saved->bytes == expected->bytes) << "the window saved another colouring than the app's";
 }
 
-TEST_F(WindowTest, WheelScrollsTheLibraryAsTheAppDoes) {
-    const double start = Seconds();
-    AppProcess app(x->DisplayName(), home, {});
-    const unsigned long window = x->WaitForWindow("Tinta", 5);
-    ASSERT_NE(window, 0u);
-    const WindowGeometry g = x->Geometry(window);
-    AppModel model(g.width, g.height, home / "model");
-    std::string error;
-    ASSERT_TRUE(model.Step("wait 6.5", error)) << error;
-    const DecodedImage top = model.Frame();
-    const int cx = g.width / 2, cy = g.height / 2;
-    ASSERT_TRUE(
-        model.Step("wheel " + std::to_string(cx) + " " + std::to_string(g.height - cy) + " -3", error));
-    ASSERT_TRUE(model.Step("wait 3", error)) << error;
-    const DecodedImage scrolled = model.Frame();
-    ASSERT_GT(DifferingShare(top, scrolled), 0.1) << "the model's list did not move";
-    SleepUntil(start, 7);
-    x->Wheel(window, cx, cy, -3);
-    SleepUntil(start, 10);
-    EXPECT_LT(DifferingShare(x->Screenshot(window), scrolled), 0.01) << "the window's list is elsewhere";
+TEST_F(WindowSessionTest, ShareSavesACopyInThePicturesFolder) {
+    Tap("PaintsBoxes3", 0.5f, 0.5f, 1.5);
+    Tap("PaintPlaneCol", 0.3f, 0.3f, 0.5);
+    Tap("ShareButton");  // paint screen: finish
+    Tap("ShareButton");  // filters screen: no filter
+    Tap("DefaultShareButton", 0.5f, 0.5f, 0.5);
+    const auto files = [](const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> found;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder / "Tinta", ec))
+            found.push_back(e.path());
+        return found;
+    };
+    const auto saved = files(home / "Pictures");  // the window's XDG_PICTURES_DIR
+    const auto expected = files(home / "model-pictures");
+    ASSERT_EQ(expected.size(), 1u) << "the model saved no copy";
+    ASSERT_EQ(saved.size(), 1u) << "the window saved no copy in its pictures folder";
+    EXPECT_EQ(saved[0].filename().string().rfind("picture-3_", 0), 0u) << saved[0];
+    const auto copy = ReadPng(saved[0]), modelCopy = ReadPng(expected[0]);
+    ASSERT_TRUE(copy && modelCopy);
+    EXPECT_TRUE(copy->bytes == modelCopy->bytes) << "another picture than the app's";
 }
 
 // The window is resized by the window manager once the library is up. The window must show what the

@@ -48,7 +48,7 @@ public:
 private:
     float PointerWorldY(Vec2 screen) const;
     bool StartsInside(Vec2 screen) const;
-    void ApplyWheel(const Input& input);
+    bool ApplyWheel(const Input& input);
     void SetOffset(float value);
 
     float topY = 0;  // content's local y at offset 0
