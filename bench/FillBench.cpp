@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -32,28 +33,31 @@ namespace tinta {
 namespace {
 
 constexpr int Edge = 1024;
-constexpr int SeedX = 100;
+constexpr int SeedX = 100;  // at 1024²; scaled with the page
 constexpr int SeedY = 500;
 
-// A page split by a soft-edged line at x = 512, with rings and an open wavy stroke in the left half,
-// so the seed's region covers about half the page with holes and ragged borders.
-std::vector<uint8_t> MakePage() {
-    std::vector<uint8_t> rgba(size_t(Edge) * Edge * 4, 255);
+// A page split by a soft-edged line at the middle, with rings and an open wavy stroke in the left half,
+// so the seed's region covers about half the page with holes and ragged borders. Drawn at 1024² and
+// scaled for other edges, so every size has the same shape.
+std::vector<uint8_t> MakePage(int edge) {
+    std::vector<uint8_t> rgba(size_t(edge) * edge * 4, 255);
+    const float k = edge / 1024.0f;
     auto ink = [&](int x, int y, uint8_t v) {
-        if (x < 0 || y < 0 || x >= Edge || y >= Edge) return;
-        uint8_t* p = rgba.data() + (size_t(y) * Edge + x) * 4;
+        if (x < 0 || y < 0 || x >= edge || y >= edge) return;
+        uint8_t* p = rgba.data() + (size_t(y) * edge + x) * 4;
         p[0] = p[1] = p[2] = std::min(p[0], v);
     };
-    for (int y = 0; y < Edge; ++y) {
-        for (int x = 509; x <= 515; ++x) ink(x, y, x == 509 || x == 515 ? 160 : 0);
-        if (y < 200 || y > 800) continue;  // an open stroke: a ragged border inside the region
-        const int wave = 200 + int(60 * std::sin(y / 40.0));
+    const int mid0 = int(509 * k), mid1 = int(515 * k);
+    for (int y = 0; y < edge; ++y) {
+        for (int x = mid0; x <= mid1; ++x) ink(x, y, x == mid0 || x == mid1 ? 160 : 0);
+        if (y < 200 * k || y > 800 * k) continue;  // an open stroke: a ragged border inside the region
+        const int wave = int((200 + 60 * std::sin(y / k / 40.0)) * k);
         ink(wave, y, 0), ink(wave + 1, y, 0), ink(wave + 2, y, 120);
     }
     for (int ring = 0; ring < 12; ++ring) {
-        const float cx = 300 + 40 * (ring % 4), cy = 120 + 70 * ring, r = 18;
-        for (int a = 0; a < 720; ++a) {
-            const float t = a * 3.14159265f / 360;
+        const float cx = (300 + 40 * (ring % 4)) * k, cy = (120 + 70 * ring) * k, r = 18 * k;
+        for (int a = 0; a < 720 * k; ++a) {
+            const float t = a * 3.14159265f / (360 * k);
             ink(int(cx + r * std::cos(t)), int(cy + r * std::sin(t)), 0);
             ink(int(cx + (r + 1) * std::cos(t)), int(cy + (r + 1) * std::sin(t)), 90);
         }
@@ -61,25 +65,33 @@ std::vector<uint8_t> MakePage() {
     return rgba;
 }
 
-const std::vector<uint8_t>& Page() {
-    static const std::vector<uint8_t> page = MakePage();
-    return page;
+const std::vector<uint8_t>& Page(int edge = Edge) {
+    static std::map<int, std::vector<uint8_t>> pages;
+    auto [it, added] = pages.try_emplace(edge);
+    if (added) it->second = MakePage(edge);
+    return it->second;
 }
 
-const LineArt& PageArt() {
-    static const LineArt art(Edge, Edge, Page());
-    return art;
+const LineArt& PageArt(int edge = Edge) {
+    static std::map<int, std::unique_ptr<LineArt>> arts;
+    auto [it, added] = arts.try_emplace(edge);
+    if (added) it->second = std::make_unique<LineArt>(edge, edge, Page(edge));
+    return *it->second;
 }
 
+// The fill on a grey page (its colour table path), at the edge given as the benchmark's argument.
 void BM_RegionFill(benchmark::State& state) {
-    const LineArt& art = PageArt();
-    std::vector<uint8_t> canvas = Page();
+    const int edge = int(state.range(0));
+    const LineArt& art = PageArt(edge);
+    std::vector<uint8_t> canvas = Page(edge);
+    const int scale = edge / Edge;
     int written = 0;
     for (auto _ : state) {
-        written = FillRegion(art, canvas, SeedX, SeedY, {0.8f, 0.3f, 0.2f, 1}, FillShading::Multiply);
+        written = FillRegion(art, canvas, SeedX * scale, SeedY * scale, {0.8f, 0.3f, 0.2f, 1},
+                             FillShading::Multiply);
         benchmark::DoNotOptimize(canvas.data());
     }
-    state.counters["share"] = double(written) / (Edge * Edge);
+    state.counters["share"] = double(written) / (double(edge) * edge);
 }
 
 void BM_ReferenceQueueFill(benchmark::State& state) {
@@ -99,25 +111,49 @@ void BM_ReferenceQueueFill(benchmark::State& state) {
 }
 
 #ifdef TINTA_BENCH_OPENCV
+cv::Mat GreyPage(int edge) {
+    cv::Mat grey(edge, edge, CV_8UC1);
+    const std::vector<uint8_t>& page = Page(edge);
+    for (int i = 0; i < edge * edge; ++i) grey.data[i] = page[size_t(i) * 4];
+    return grey;
+}
+
 void BM_OpenCvFloodFill(benchmark::State& state) {
-    cv::Mat grey(Edge, Edge, CV_8UC1);
-    const std::vector<uint8_t>& page = Page();
-    for (int i = 0; i < Edge * Edge; ++i) grey.data[i] = page[size_t(i) * 4];
+    const int edge = int(state.range(0));
+    const int scale = edge / Edge;
+    const cv::Mat grey = GreyPage(edge);
     cv::Mat lines = grey <= 76;  // the same line pixels: mean grey ≤ 0.3
-    cv::Mat mask(Edge + 2, Edge + 2, CV_8UC1, cv::Scalar(0));
+    cv::Mat mask(edge + 2, edge + 2, CV_8UC1, cv::Scalar(0));
     cv::Mat image;
     for (auto _ : state) {
         // Only the fill is timed: OpenCV gets its mask and image fresh for every run.
         state.PauseTiming();
-        lines.copyTo(mask(cv::Rect(1, 1, Edge, Edge)));
+        lines.copyTo(mask(cv::Rect(1, 1, edge, edge)));
         image = grey.clone();
         state.ResumeTiming();
-        cv::floodFill(image, mask, cv::Point(SeedX, SeedY), cv::Scalar(90), nullptr, cv::Scalar(255),
-                      cv::Scalar(255), 4 | cv::FLOODFILL_FIXED_RANGE | (2 << 8));
+        cv::floodFill(image, mask, cv::Point(SeedX * scale, SeedY * scale), cv::Scalar(90), nullptr,
+                      cv::Scalar(255), cv::Scalar(255), 4 | cv::FLOODFILL_FIXED_RANGE | (2 << 8));
         benchmark::DoNotOptimize(image.data);
     }
 }
-BENCHMARK(BM_OpenCvFloodFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenCvFloodFill)
+    ->Arg(1024)
+    ->Arg(2048)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// OpenCV's peer of the line-art preparation: threshold the grey page and label its 4-connected
+// regions. Ours starts from RGBA and also hardens the lines, so OpenCV is given the easier task.
+void BM_OpenCvLabelling(benchmark::State& state) {
+    const cv::Mat grey = GreyPage(Edge);
+    cv::Mat regions, labels;
+    for (auto _ : state) {
+        cv::threshold(grey, regions, 76, 255, cv::THRESH_BINARY);
+        benchmark::DoNotOptimize(cv::connectedComponents(regions, labels, 4, CV_32S));
+    }
+}
+BENCHMARK(BM_OpenCvLabelling)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 #endif
 
 std::filesystem::path TempFolder() {
@@ -201,7 +237,12 @@ void BM_SecondOpening(benchmark::State& state) {
     OpenPicture(state, false);
 }
 
-BENCHMARK(BM_RegionFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegionFill)
+    ->Arg(1024)
+    ->Arg(2048)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReferenceQueueFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FillStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompletionCheck)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

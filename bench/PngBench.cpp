@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         bool isChosen = s.compressionLevel == chosen.compressionLevel && s.filter == chosen.filter &&
                         s.runLengthStrategy == chosen.runLengthStrategy;
         if (isChosen) name += "/chosen";
-        benchmark::RegisterBenchmark(name.c_str(), Encode, s)->Unit(benchmark::kMillisecond);
+        // Unfiltered pages compress on several threads: the time that counts is the wall clock's.
+        benchmark::RegisterBenchmark(name.c_str(), Encode, s)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
     benchmark::RegisterBenchmark("Decode/chosen", Decode)->Unit(benchmark::kMillisecond);
 

@@ -154,6 +154,25 @@ void FullFrameAfterRegionFill(benchmark::State& state) {
 }
 BENCHMARK(FullFrameAfterRegionFill)->Unit(benchmark::kMillisecond);
 
+void FullFrameAfterUndo(benchmark::State& state) {
+    PaintScreen scene;
+    // An undo step loads the whole page again, differing from the one shown in one fill's patch.
+    const std::vector<uint8_t> shown = scene.picture->EncodeToPNG();
+    Texture filled(1024, 1024);
+    filled.LoadImage(shown);
+    for (int y = 300; y < 460; ++y)
+        for (int x = 500; x < 660; ++x) filled.SetPixel(x, y, {0.9f, 0.4f, 0.1f, 1});
+    const std::vector<uint8_t> steps[] = {filled.EncodeToPNG(), shown};
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.picture->LoadImage(steps[step++ % 2]);
+        state.ResumeTiming();
+        scene.renderer->RenderFrame(*scene.engine);
+    }
+}
+BENCHMARK(FullFrameAfterUndo)->Unit(benchmark::kMillisecond);
+
 void IdleFrame(benchmark::State& state) {
     PaintScreen scene;
     for (auto _ : state) scene.renderer->RenderFrame(*scene.engine);

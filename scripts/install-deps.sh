@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git clang-format
-    libsdl2-dev libsdl2-mixer-dev libpng-dev libsqlite3-dev libpugixml-dev
+    libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libsqlite3-dev libpugixml-dev
     libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
     librsvg2-bin python3
     fonts-dejavu-core fonts-noto-core fonts-thai-tlwg fonts-wqy-microhei
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev
     xvfb libx11-dev libxtst-dev
 )
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/App.h"
-#include "platform/HostPlatform.h"
 #include "platform/Log.h"
-#include "platform/audio/Audio.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/RecordingAudioBackend.h"
+#include "platform/headless/RecordingHostPlatform.h"
 
 namespace tinta::testing {
 
@@ -35,7 +35,7 @@ protected:
             e.SetService<AudioBackend>(audio);
             e.SetService<HostPlatform>(host);
         });
-        runner = std::make_unique<HeadlessRunner>(*engine, clock, HeadlessOptions{dataDir.string(), {}});
+        runner = std::make_unique<HeadlessRunner>(*engine, clock, AppHeadlessOptions(dataDir.string()));
     }
 
     // Runs script steps (one per line); the test fails with the runner's message on a failing step.

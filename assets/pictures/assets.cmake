@@ -1,6 +1,6 @@
 # Line-art pictures: every <N>.svg here is rasterised into the three sizes the app loads by path,
 # and all of them together into one contact sheet for looking the set over.
-find_program(TINTA_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(TINTA_PICTURE_SIZES "Images=1024" "SmallImages=512" "LibraryImages=480")
 foreach(entry ${TINTA_PICTURE_SIZES})
@@ -23,7 +23,7 @@ foreach(svg ${TINTA_PICTURE_SVGS})
         list(GET entry 1 edge)
         set(png ${TINTA_ASSET_DIR}/${folder}/${number}.png)
         add_custom_command(OUTPUT ${png}
-                           COMMAND ${TINTA_RSVG_CONVERT} -w ${edge} -h ${edge} -o ${png} ${svg}
+                           COMMAND ${RSVG_CONVERT} -w ${edge} -h ${edge} -o ${png} ${svg}
                            DEPENDS ${svg}
                            COMMENT "Picture ${folder}/${number}.png"
                            VERBATIM)

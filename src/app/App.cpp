@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/headless/HeadlessRunner.h"
+#include "core/Communication.h"
+#include "paint/PaintControlLogic.h"
 #include "scenes/Scenes.h"
 
 namespace tinta {
@@ -19,10 +20,20 @@ std::unique_ptr<Engine> CreateAppEngine(const AppOptions& options,
     auto engine = std::make_unique<Engine>(std::move(services));
     engine->SetScreenSize(options.width, options.height);
     installPlatform(*engine);
+    engine->GetInput().SetDeveloperKeys(options.developerKeys);
     RegisterScenes(*engine);
     engine->Scenes().LoadScene(FirstSceneIndex);
     engine->Scenes().ProcessSceneLoad();
     return engine;
+}
+
+HeadlessOptions AppHeadlessOptions(const std::string& shotsDir) {
+    HeadlessOptions options;
+    options.shotsDir = shotsDir;
+    options.paintPlane = PaintControlLogic::PlaneColliderName;
+    options.hostBridge = Communication::ObjectName;
+    options.preferencesFile = PreferencesFileName;
+    return options;
 }
 
 }  // namespace tinta

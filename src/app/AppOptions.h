@@ -1,8 +1,9 @@
-// Command-line options of the tinta program.
+// Command-line options of the tinta program, and its help.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tinta {
@@ -16,13 +17,32 @@ struct AppOptions {
     std::string dataDir;          // user data folder; empty: the default
     std::string shotsDir = ".";   // where headless screenshots and dumps go
     double frameTime = 1.0 / 60;  // seconds per virtual frame
+    bool verbose = false;         // diagnostic log lines on stderr
+    bool developerKeys = false;   // Z steps the language, D and F open and close dialogs
+    bool help = false;            // print the options and the script steps, then exit
 };
+
+// One option of the command line, as --help and the README list it.
+struct AppOption {
+    std::string_view name;   // "--size"
+    std::string_view value;  // what follows it ("WxH"); empty for a switch
+    std::string_view help;   // what it does, one line
+    // Takes the value into options; returns why it is refused, or nothing.
+    std::optional<std::string> (*take)(AppOptions& options, const std::string& value) = nullptr;
+};
+
+const std::vector<AppOption>& AppOptionTable();
 
 // Parses argv; on a bad command line returns nothing and sets error to the message.
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
 
+// The usage lines, the options and the headless script's steps.
+std::string AppHelp();
+
 inline constexpr const char* AppUsage =
-    "usage: tinta [--size WxH] [--data DIR]\n"
-    "       tinta --headless --script FILE [--size WxH] [--data DIR] [--shots DIR] [--frame-time SECONDS]\n";
+    "usage: tinta [--size WxH] [--data DIR] [--verbose] [--dev-keys]\n"
+    "       tinta --headless --script FILE [--size WxH] [--data DIR] [--shots DIR] [--frame-time SECONDS]\n"
+    "             [--verbose] [--dev-keys]\n"
+    "       tinta --help\n";
 
 }  // namespace tinta

@@ -6,6 +6,7 @@
 
 #include "core/DialogsControl.h"
 #include "core/KonstanteZaMenjanje.h"
+#include "core/ProcessValues.h"
 #include "core/SceneIndices.h"
 #include "core/StoredKeys.h"
 #include "core/text/SystemLanguage.h"
@@ -17,16 +18,16 @@
 
 namespace tinta {
 
-void Communication::ResetProcessValues() {
-    instanca = nullptr;
-    numOfImages = 0;
-    smallScreen = false;
-    Chartboost = false;
-    Editor = false;
-    verScrollPoz = 0;
-    ucitanBaner = false;
-    visinabanera = 0;
-}
+namespace {
+
+const ProcessValues::Registration registration{
+    {"communication", Communication::instanca},  {"numOfImages", Communication::numOfImages},
+    {"smallScreen", Communication::smallScreen}, {"Chartboost", Communication::Chartboost},
+    {"Editor", Communication::Editor},           {"verScrollPoz", Communication::verScrollPoz},
+    {"ucitanBaner", Communication::ucitanBaner}, {"visinabanera", Communication::visinabanera},
+};
+
+}  // namespace
 
 void Communication::Awake() {
     instanca = this;

@@ -24,7 +24,7 @@ public:
     static constexpr const char* ObjectName = "Communication";
     static constexpr int SmallScreenHeight = 900;  // screens lower than this use the small pictures
 
-    // Process-wide values: they survive scene loads.
+    // Process-wide values (core/ProcessValues.h): they survive scene loads.
     static inline Communication* instanca = nullptr;
     static inline int numOfImages = 0;
     static inline bool smallScreen = false;
@@ -33,7 +33,6 @@ public:
     static inline float verScrollPoz = 0;   // the library's scroll position
     static inline bool ucitanBaner = false;
     static inline int visinabanera = 0;  // banner height, screen pixels
-    static void ResetProcessValues();
 
     // Scene slots and fields
     GameObject* loader = nullptr;  // the loading bar, activated by StartGame

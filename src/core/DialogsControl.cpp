@@ -1,11 +1,18 @@
 #include "core/DialogsControl.h"
 
 #include "core/PaintScreenLayout.h"
+#include "core/ProcessValues.h"
 #include "core/ScreensControl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ScrollView.h"
 
 namespace tinta {
+
+namespace {
+
+const ProcessValues::Registration registration{{"dialogActive", DialogsControl::dialogActive}};
+
+}  // namespace
 
 void DialogsControl::DeactivateAll() {
     for (GameObject* dialog : dialogs)

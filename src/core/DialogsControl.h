@@ -44,9 +44,8 @@ public:
 
     int lastOpened = 0;  // last dialog shown with an index below 2 or above 7
 
-    // Process-wide: a dialog lies over the screen.
+    // Process-wide (core/ProcessValues.h): a dialog lies over the screen.
     static inline bool dialogActive = false;
-    static void ResetProcessValues() { dialogActive = false; }
 
     void EnableDialog(int index);
     void EnableLastDialog();

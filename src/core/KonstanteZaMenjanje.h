@@ -21,9 +21,10 @@ struct KonstanteZaMenjanje {
     // No cross-promoted apps: crossPromoAppsBundles is empty.
     static constexpr std::array<std::string_view, 0> crossPromoAppsBundles{};
 
-    // Our own pages for the music credits and the promoted app.
+    // Our own page for the music credits and the promoted app; the music is licensed under
+    // Creative Commons Attribution 3.0, whose own page is the licence link.
     static constexpr std::string_view aboutAppLinkDoAutora = "https://tinta.app/credits/music";
-    static constexpr std::string_view aboutAppLinkDoLicence = "https://tinta.app/credits/music-licence";
+    static constexpr std::string_view aboutAppLinkDoLicence = "https://creativecommons.org/licenses/by/3.0/";
     static constexpr std::string_view interstitialClickLink = "https://tinta.app/get";
 };
 

@@ -6,6 +6,7 @@
 #include "core/PaintScreenLayout.h"
 #include "core/PaintSession.h"
 #include "core/PicturePlane.h"
+#include "core/ProcessValues.h"
 #include "core/SoundControl.h"
 #include "core/StoredKeys.h"
 #include "core/text/xmlParser.h"
@@ -18,6 +19,16 @@ namespace tinta {
 
 namespace {
 
+const ProcessValues::Registration registration{
+    {"textureNum", ScreensControl::textureNum},
+    {"textureCat", ScreensControl::textureCat},
+    {"textureNumFromMyWorks", ScreensControl::textureNumFromMyWorks},
+    {"nextImage", ScreensControl::nextImage},
+    {"fromMyWorks", ScreensControl::fromMyWorks},
+    {"fromProgressDialog", ScreensControl::fromProgressDialog},
+    {"continueProgress", ScreensControl::continueProgress},
+};
+
 bool IsWithin(const GameObject* object, const GameObject* root) {
     for (; object; object = object->Parent())
         if (object == root) return true;
@@ -28,16 +39,6 @@ bool IsWithin(const GameObject* object, const GameObject* root) {
 
 ScreensControl::ScreensControl() = default;
 ScreensControl::~ScreensControl() = default;
-
-void ScreensControl::ResetProcessValues() {
-    textureNum = 0;
-    textureCat = 0;
-    textureNumFromMyWorks = 0;
-    nextImage = false;
-    fromMyWorks = false;
-    fromProgressDialog = false;
-    continueProgress = false;
-}
 
 void ScreensControl::EnableScreen(int index) {
     TurnOffAllScreens();

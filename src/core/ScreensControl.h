@@ -43,7 +43,7 @@ public:
 
     int lastOpened = 0;  // last screen shown with an index below 4 or above 10
 
-    // Process-wide values: they survive reloads of the main scene.
+    // Process-wide values (core/ProcessValues.h): they survive reloads of the main scene.
     static inline int textureNum = 0;             // picture being painted, 0 … 29
     static inline int textureCat = 0;             // picture of the work chosen in My works
     static inline int textureNumFromMyWorks = 0;  // work number k chosen in My works
@@ -51,8 +51,6 @@ public:
     static inline bool fromMyWorks = false;
     static inline bool fromProgressDialog = false;
     static inline bool continueProgress = false;  // with fromProgressDialog: continue, else start over
-    // Back to the values of a fresh process.
-    static void ResetProcessValues();
 
     void EnableScreen(int index);
     void EnableLastScreen();

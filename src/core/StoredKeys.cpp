@@ -103,6 +103,9 @@ std::string LibraryImagesResource(int picture) {
 std::string PhotoEffectsResource(int filter) {
     return Numbered("photoEffects/", filter);
 }
+std::string PhotoEffectsPreviewResource(int filter) {
+    return Numbered("photoEffectsPreview/", filter);
+}
 std::string LokalizacijaResource(const std::string& language) {
     return "Lokalizacija/" + language;
 }

@@ -67,6 +67,7 @@ std::string ImagesResource(int picture);
 std::string SmallImagesResource(int picture);
 std::string LibraryImagesResource(int picture);
 std::string PhotoEffectsResource(int filter);
+std::string PhotoEffectsPreviewResource(int filter);  // a small copy for the filter strip
 std::string LokalizacijaResource(const std::string& language);
 std::string LokalizacijaVisitResource(const std::string& language);
 

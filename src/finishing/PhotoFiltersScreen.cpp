@@ -8,6 +8,7 @@
 #include "core/PicturePlane.h"
 #include "core/ScreensControl.h"
 #include "core/StoredKeys.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
 #include "finishing/StoredImage.h"
 #include "platform/Engine.h"
@@ -26,7 +27,6 @@ namespace {
 // The strip is laid out around this world x; buttons further than ScrollMargin from it scroll in.
 constexpr float StripCentreX = 100;
 constexpr float ScrollMargin = 1.5f;
-constexpr Color UnselectedFrame{1, 1, 1, 1};
 
 // Parts of a filter button, the children of its child 0.
 constexpr int FramePart = 0;
@@ -47,12 +47,12 @@ void ShowOverlay(SpriteRenderer& sprite, std::shared_ptr<const Texture> texture)
 
 PhotoFiltersScreen::PhotoFiltersScreen()
     : TouchButtonComponent({.clickSound = ClickSound::EveryClick, .backKey = BackKeyRule::IfNoDialog}) {
-    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton(buttons::Back, NameTest::Exact, [this](const std::string&) { BackAction(); });
     AddButton(MusicAuthorButtonName, NameTest::Exact,
               [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoAutora); });
-    AddButton("CCAtribution", NameTest::Exact,
+    AddButton(LicenceName, NameTest::Exact,
               [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoLicence); });
-    AddButton("ShareButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(ShareButtonName, NameTest::Exact, [this](const std::string&) {
         // A second tap while the work is being written would save it twice.
         if (!IsRoutineRunning("ContinueToShareScreen"))
             StartRoutine("ContinueToShareScreen", ContinueToShareScreen());
@@ -69,6 +69,7 @@ PhotoFiltersScreen::PhotoFiltersScreen()
 
 void PhotoFiltersScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
+    SizeComposition(CompositionEdge);
     LoadColored();
     LoadOutline();
     if (HudCamera) {
@@ -78,6 +79,19 @@ void PhotoFiltersScreen::OnEnable() {
                 .step;
     }
     ComposeThisFrame();
+}
+
+// The 4 MB composition exists only while the screen is shown, not all the time a picture is painted.
+void PhotoFiltersScreen::OnDisable() {
+    TouchButtonComponent::OnDisable();
+    SizeComposition(1);
+}
+
+void PhotoFiltersScreen::SizeComposition(int edge) {
+    if (!myRenderTexture || myRenderTexture->Width() == edge) return;
+    myRenderTexture->Reinitialize(edge, edge);
+    std::fill(myRenderTexture->Bytes().begin(), myRenderTexture->Bytes().end(), uint8_t{255});
+    myRenderTexture->Apply();
 }
 
 void PhotoFiltersScreen::LoadColored() {

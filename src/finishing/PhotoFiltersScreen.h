@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/Theme.h"
 #include "core/ui/TouchButtonComponent.h"
 #include "platform/scene/Routine.h"
 
@@ -18,6 +19,10 @@ class Texture;
 
 class PhotoFiltersScreen : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* LicenceName = "CCAtribution";
+    static constexpr const char* ShareButtonName = "ShareButton";
+    static constexpr const char* BlackScreenName = "BlackScreen";
     static constexpr const char* MusicAuthorButtonName = "MusicAuthorButton";
     static constexpr float FilterWidth = 105;     // strip local units per filter
     static constexpr float StripSpeed = 200;      // strip local units per second
@@ -25,6 +30,7 @@ public:
     static constexpr int OutlineFilter = 10;      // the filter that lays the line art on top
     static constexpr int CompositionEdge = 1024;  // pixels of the composed image
     static constexpr Color SelectedFrame{0.396f, 0.71f, 0.898f, 1};
+    static constexpr Color UnselectedFrame = theme::White;
 
     // Scene slots
     GameObject* spriteColored = nullptr;  // the colouring
@@ -61,6 +67,7 @@ public:
     int SelectedFilter() const { return selectedFilter; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 protected:
@@ -71,6 +78,7 @@ private:
     Routine SetDraggingEnabled();
     Routine RefreshComposition();
     void ComposeThisFrame();
+    void SizeComposition(int edge);  // pixels of the square composition
     void OpenLink(std::string_view url);
     void MoveStrip();
     SpriteRenderer* PreviewPart(int filter, int part) const;

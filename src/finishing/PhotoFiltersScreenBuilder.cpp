@@ -7,7 +7,11 @@
 #include "core/ScreensControl.h"
 #include "core/StoredKeys.h"
 #include "core/text/FilterLocalization.h"
+#include "core/ui/ButtonNames.h"
+#include "core/ui/Label.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "finishing/FilterStripDrag.h"
 #include "finishing/FinishingPrefabs.h"
 #include "finishing/PhotoFiltersScreen.h"
@@ -82,10 +86,8 @@ GameObject& MakeLayer(Engine& engine, GameObject& parent, std::string name) {
 }
 
 void BuildComposition(Engine& engine, GameObject& screen, PhotoFiltersScreen& component) {
-    auto target =
-        std::make_shared<Texture>(PhotoFiltersScreen::CompositionEdge, PhotoFiltersScreen::CompositionEdge);
-    std::fill(target->Bytes().begin(), target->Bytes().end(), uint8_t{255});
-    target->Apply();
+    // The screen sizes its composition when it is shown.
+    auto target = std::make_shared<Texture>(1, 1);
     component.myRenderTexture = target;
 
     GameObject& cameraObject = engine.Scenes().CreateObject("CompositionCamera", &screen);
@@ -141,11 +143,13 @@ void BuildFilterButton(Engine& engine, GameObject& holder, int index) {
     GameObject& looks = engine.Scenes().CreateObject("Looks", &button);
     GameObject& frame = MakeLocalSprite(engine, looks, "Frame", FrameEdge, 5);
     frame.GetComponent<SpriteRenderer>()->tint =
-        index == 0 ? PhotoFiltersScreen::SelectedFrame : Color{1, 1, 1, 1};
+        index == 0 ? PhotoFiltersScreen::SelectedFrame : PhotoFiltersScreen::UnselectedFrame;
     GameObject& overlay = MakeLocalSprite(engine, looks, "PreviewOverlay", ThumbEdge, 7);
     auto& overlaySprite = *overlay.GetComponent<SpriteRenderer>();
     overlaySprite.blendMode = filter.mode;
-    if (index >= 1) overlaySprite.texture = Textures(engine).Get(stored::PhotoEffectsResource(index - 1));
+    // The strip shows small copies: the full overlays load only when a filter is chosen.
+    if (index >= 1)
+        overlaySprite.texture = Textures(engine).Get(stored::PhotoEffectsPreviewResource(index - 1));
     overlaySprite.SetEnabled(overlaySprite.texture != nullptr);
     MakeLocalSprite(engine, looks, "PreviewPicture", ThumbEdge, 6);
 
@@ -153,7 +157,7 @@ void BuildFilterButton(Engine& engine, GameObject& holder, int index) {
     caption.SetLocalPosition({0, -FrameEdge / 2 - 14, 0});
     auto& text = caption.AddComponent<TextMesh>();
     text.characterSize = 15;
-    text.color = InkColor;
+    text.color = theme::Ink;
     text.sortingLayer = layers::Buttons;
     auto& name = caption.AddComponent<FilterLocalization>();
     name.en_FilterName = filter.en;
@@ -186,39 +190,55 @@ void BuildStrip(Engine& engine, GameObject& screen, PhotoFiltersScreen& componen
 GameObject& BuildPhotoFiltersScreen(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& screen = MakeScreenRoot(engine, "PhotoFiltersScreen");
-    MakeScreenBackground(engine, screen, {1.0f, 0.97f, 0.9f, 1});
-    MakeCorners(engine, screen);
-    PinCorners(screen);
-    MakeRoundButton(engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f), 0.95f, layers::Buttons);
-    MakeCaption(engine, &screen, "FiltersTitle", Hud(0.25f, 4.15f), 0.36f, context.xml, TitleSlot);
+    MakeScreenBackground(engine, screen, theme::Cream);
+    const CornerDecorations corners = MakeCorners(engine, screen, {});
+    MakeHeaderButton(engine, screen, buttons::Back, "UI/icon_back", -1);
+    MakeLabel(engine, &screen,
+              {.name = "FiltersTitle",
+               .position = Hud(0.25f, 4.15f),
+               .size = 0.36f,
+               .layer = layers::Buttons,
+               .xml = context.xml,
+               .slot = TitleSlot});
 
-    auto& component = screen.AddComponent<PhotoFiltersScreen>();
-    component.HudCamera = context.hudCamera;
-    component.screenControl = context.screensControl;
-    component.dialogCon = context.dialogsControl;
+    auto& component = AddTouchComponent<PhotoFiltersScreen>(screen, context);
     component.paintControl = context.screensControl ? context.screensControl->paintControl : nullptr;
-    component.coska_goreLevo = screen.FindDescendant("coska_goreLevo");
-    component.coska_goreDesno = screen.FindDescendant("coska_goreDesno");
-    component.coska_doleLevo = screen.FindDescendant("coska_doleLevo");
-    component.coska_doleDesno = screen.FindDescendant("coska_doleDesno");
+    KeepCorners(component, corners);
 
     BuildComposition(engine, screen, component);
     BuildStrip(engine, screen, component, context.hudCamera);
 
-    MakePillButton(engine, &screen, "ShareButton", "UI/icon_share", Hud(0, -3.7f), {3.5f, 0.95f}, context.xml,
-                   ShareCaptionSlot);
+    MakePill(engine, &screen,
+             {.name = PhotoFiltersScreen::ShareButtonName,
+              .position = Hud(0, -3.7f),
+              .size = {3.5f, 0.95f},
+              .style = PillStyle::Screen,
+              .icon = "UI/icon_share",
+              .layer = layers::Buttons,
+              .xml = context.xml,
+              .slot = ShareCaptionSlot});
     // The music credits: two centred lines between the bottom corners.
     for (const auto& [name, y, slot] :
          {std::tuple{PhotoFiltersScreen::MusicAuthorButtonName, -4.5f, MusicAuthorSlot},
-          std::tuple{"CCAtribution", -4.78f, LicenceSlot}}) {
-        TextMesh& credit = MakeCaption(engine, &screen, name, Hud(0, y), 0.15f, context.xml, slot);
-        credit.color = {InkColor.r, InkColor.g, InkColor.b, 0.75f};
+          std::tuple{PhotoFiltersScreen::LicenceName, -4.78f, LicenceSlot}}) {
+        TextMesh& credit = MakeLabel(engine, &screen,
+                                     {.name = name,
+                                      .position = Hud(0, y),
+                                      .size = 0.15f,
+                                      .layer = layers::Buttons,
+                                      .xml = context.xml,
+                                      .slot = slot});
+        credit.color = theme::WithAlpha(theme::Ink, 0.75f);
         credit.Object().AddComponent<BoxCollider>(Vec3{}, Vec3{2.4f, 0.28f, 0.01f});
     }
 
     // Above every screen, so it can cover the switch to the share screen, which hides it again.
-    GameObject& cover = MakeRect(engine, nullptr, "BlackScreen", {0, 0, 0, 1}, Hud(0, 0),
-                                 {HudHalfHeight * 4, HudHalfHeight * 2}, layers::DialogButtons + 10);
+    GameObject& cover = MakeRect(engine, nullptr,
+                                 {.name = PhotoFiltersScreen::BlackScreenName,
+                                  .tint = {0, 0, 0, 1},
+                                  .position = Hud(0, 0),
+                                  .size = {HudHalfHeight * 4, HudHalfHeight * 2},
+                                  .layer = layers::DialogButtons + 10});
     cover.SetActive(false);
     component.BlackScreen = &cover;
     return screen;

@@ -5,7 +5,9 @@
 #include "core/StoredKeys.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
+#include "finishing/PhotoFiltersScreen.h"
 #include "finishing/StoredImage.h"
 #include "platform/Engine.h"
 #include "platform/HostPlatform.h"
@@ -18,8 +20,8 @@ namespace tinta {
 
 ShareScreen::ShareScreen()
     : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton, .backKey = BackKeyRule::IfNoDialog}) {
-    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
-    AddButton("HomeButton", NameTest::Exact, [this](const std::string&) { RestartMainScene(false); });
+    AddButton(buttons::Back, NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton(buttons::Home, NameTest::Exact, [this](const std::string&) { RestartMainScene(false); });
     AddButton("FaceShareButton", NameTest::Exact,
               [this](const std::string&) { Share(&Communication::FaceImageShare); });
     AddButton("TwitterShareButton", NameTest::Exact,
@@ -30,14 +32,14 @@ ShareScreen::ShareScreen()
               [this](const std::string&) { Share(&Communication::InstagramImageShare); });
     AddButton("PinterestButton", NameTest::Exact,
               [this](const std::string&) { Share(&Communication::PinterestImageShare); });
-    AddButton("DefaultShareButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(DefaultShareButtonName, NameTest::Exact, [this](const std::string&) {
         SaveForTheUser();
         if (!Communication::instanca || sharePath.empty()) return;
         const std::string appName = xmlParser_ ? xmlParser_->VratiMiTekst(ToIndex(TextId::AppName)) : "";
         Communication::instanca->DefaultImageShare(sharePath, appName);
     });
-    AddButton("OpenPicturesButton", NameTest::Exact, [this](const std::string&) { OpenSavedPictures(); });
-    AddButton("NextButton", NameTest::Exact, [this](const std::string&) { RestartMainScene(true); });
+    AddButton(OpenPicturesButtonName, NameTest::Exact, [this](const std::string&) { OpenSavedPictures(); });
+    AddButton(NextButtonName, NameTest::Exact, [this](const std::string&) { RestartMainScene(true); });
 }
 
 void ShareScreen::OnEnable() {
@@ -46,7 +48,7 @@ void ShareScreen::OnEnable() {
     if (!data.FolderExists(folder)) data.CreateFolder(folder);
     TouchButtonComponent::OnEnable();
     SetUpShareImage();
-    if (GameObject* cover = Find("BlackScreen")) cover->SetActive(false);
+    if (GameObject* cover = Find(PhotoFiltersScreen::BlackScreenName)) cover->SetActive(false);
     if (HudCamera) {
         pomeraj =
             FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},

@@ -18,6 +18,10 @@ struct Material;
 
 class ShareScreen : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* DefaultShareButtonName = "DefaultShareButton";
+    static constexpr const char* NextButtonName = "NextButton";
+    static constexpr const char* OpenPicturesButtonName = "OpenPicturesButton";
     // Scene slots
     Material* sharePlaneMat = nullptr;  // its main texture shows the finished work
     xmlParser* xmlParser_ = nullptr;    // text 0 is the app's name

@@ -1,6 +1,10 @@
 #include "finishing/ShareScreenBuilder.h"
 
+#include "core/ui/ButtonNames.h"
+#include "core/ui/Label.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "finishing/FinishingPrefabs.h"
 #include "finishing/ShareScreen.h"
 #include "platform/Engine.h"
@@ -25,13 +29,23 @@ GameObject& BuildShareScreen(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& screen = MakeScreenRoot(engine, "ShareScreen");
     MakeScreenBackground(engine, screen, {0.9f, 0.98f, 0.94f, 1});
-    MakeCorners(engine, screen);
-    PinCorners(screen);
-    MakeRoundButton(engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f), 0.95f, layers::Buttons);
-    GameObject& home = MakeRoundButton(engine, &screen, "HomeButton", "UI/icon_home", Hud(2.0f, 4.15f), 0.95f,
-                                       layers::Buttons);
-    MakeCaption(engine, &screen, "ShareTitle", Hud(0, 4.2f), 0.4f, context.xml, TitleSlot);
-    MakeCaption(engine, &screen, "ShareSubtitle", Hud(0, 3.6f), 0.24f, context.xml, SubtitleSlot);
+    const CornerDecorations corners = MakeCorners(engine, screen, {});
+    MakeHeaderButton(engine, screen, buttons::Back, "UI/icon_back", -1);
+    GameObject& home = MakeHeaderButton(engine, screen, buttons::Home, "UI/icon_home", 1);
+    MakeLabel(engine, &screen,
+              {.name = "ShareTitle",
+               .position = Hud(0, 4.2f),
+               .size = 0.4f,
+               .layer = layers::Buttons,
+               .xml = context.xml,
+               .slot = TitleSlot});
+    MakeLabel(engine, &screen,
+              {.name = "ShareSubtitle",
+               .position = Hud(0, 3.6f),
+               .size = 0.24f,
+               .layer = layers::Buttons,
+               .xml = context.xml,
+               .slot = SubtitleSlot});
 
     constexpr float PlaneEdge = 4.7f;
     const Vec3 planeCentre = Hud(0, 0.8f);
@@ -43,25 +57,46 @@ GameObject& BuildShareScreen(SceneContext& context) {
     mesh.sortingLayer = layers::Content;
     mesh.sortingOrder = 5;
 
-    MakeCaption(engine, &screen, "ChooseHowToShare", Hud(0, -2.2f), 0.24f, context.xml, ChooseHowSlot);
-    MakePillButton(engine, &screen, "DefaultShareButton", "UI/icon_service_share", Hud(-1.35f, -3.0f),
-                   {2.6f, 0.95f}, context.xml, ShareCaptionSlot);
-    MakePillButton(engine, &screen, "OpenPicturesButton", "UI/icon_folder", Hud(1.35f, -3.0f), {2.6f, 0.95f},
-                   context.xml, OpenFolderCaptionSlot);
-    MakePillButton(engine, &screen, "NextButton", "UI/icon_next", Hud(0, -4.15f), {3.0f, 0.95f}, context.xml,
-                   NextCaptionSlot);
+    MakeLabel(engine, &screen,
+              {.name = "ChooseHowToShare",
+               .position = Hud(0, -2.2f),
+               .size = 0.24f,
+               .layer = layers::Buttons,
+               .xml = context.xml,
+               .slot = ChooseHowSlot});
+    MakePill(engine, &screen,
+             {.name = ShareScreen::DefaultShareButtonName,
+              .position = Hud(-1.35f, -3.0f),
+              .size = {2.6f, 0.95f},
+              .style = PillStyle::Screen,
+              .icon = "UI/icon_service_share",
+              .layer = layers::Buttons,
+              .xml = context.xml,
+              .slot = ShareCaptionSlot});
+    MakePill(engine, &screen,
+             {.name = ShareScreen::OpenPicturesButtonName,
+              .position = Hud(1.35f, -3.0f),
+              .size = {2.6f, 0.95f},
+              .style = PillStyle::Screen,
+              .icon = "UI/icon_folder",
+              .layer = layers::Buttons,
+              .xml = context.xml,
+              .slot = OpenFolderCaptionSlot});
+    MakePill(engine, &screen,
+             {.name = ShareScreen::NextButtonName,
+              .position = Hud(0, -4.15f),
+              .size = {3.0f, 0.95f},
+              .style = PillStyle::Screen,
+              .icon = "UI/icon_next",
+              .layer = layers::Buttons,
+              .xml = context.xml,
+              .slot = NextCaptionSlot});
 
-    auto& component = screen.AddComponent<ShareScreen>();
-    component.HudCamera = context.hudCamera;
-    component.screenControl = context.screensControl;
-    component.dialogCon = context.dialogsControl;
+    auto& component = AddTouchComponent<ShareScreen>(screen, context);
     component.xmlParser_ = context.xml;
     component.sharePlaneMat = &mesh.material;
     component.homeButton = &home;
-    component.coska_goreLevo = screen.FindDescendant("coska_goreLevo");
-    component.coska_goreDesno = screen.FindDescendant("coska_goreDesno");
-    component.coska_doleLevo = screen.FindDescendant("coska_doleLevo");
-    component.coska_doleDesno = screen.FindDescendant("coska_doleDesno");
+    KeepCorners(component, corners);
     return screen;
 }
 

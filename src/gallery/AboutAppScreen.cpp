@@ -6,6 +6,7 @@
 #include "core/ScreensControl.h"
 #include "core/StoredKeys.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
 #include "platform/Engine.h"
 #include "platform/HostPlatform.h"
@@ -16,20 +17,20 @@ namespace tinta {
 
 AboutAppScreen::AboutAppScreen()
     : TouchButtonComponent({.clickSound = ClickSound::EveryClick, .backKey = BackKeyRule::IfNoDialog}) {
-    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
-    AddButton("RateThisAppButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(buttons::Back, NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton(RateButtonName, NameTest::Exact, [this](const std::string&) {
         if (Communication::instanca) Communication::instanca->RateGame();
         GetEngine().Prefs().SetString(keys::IzasaoRate, keys::Marker);
     });
-    AddButton("OurWebsiteButton", NameTest::Exact, [](const std::string&) {
+    AddButton(WebsiteButtonName, NameTest::Exact, [](const std::string&) {
         if (Communication::instanca) Communication::instanca->OurWebsite();
     });
-    AddButton("PrivacyPolicyButton", NameTest::Exact, [](const std::string&) {
+    AddButton(PrivacyButtonName, NameTest::Exact, [](const std::string&) {
         if (Communication::instanca) Communication::instanca->PrivacyPolicy();
     });
-    AddButton("Author", NameTest::Exact,
+    AddButton(MusicAuthorButtonName, NameTest::Exact,
               [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoAutora); });
-    AddButton("MusicLicence", NameTest::Exact,
+    AddButton(MusicLicenceButtonName, NameTest::Exact,
               [this](const std::string&) { OpenLink(KonstanteZaMenjanje::aboutAppLinkDoLicence); });
 }
 

@@ -12,6 +12,12 @@ class xmlParser;
 
 class AboutAppScreen : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* MusicAuthorButtonName = "Author";
+    static constexpr const char* MusicLicenceButtonName = "MusicLicence";
+    static constexpr const char* RateButtonName = "RateThisAppButton";
+    static constexpr const char* WebsiteButtonName = "OurWebsiteButton";
+    static constexpr const char* PrivacyButtonName = "PrivacyPolicyButton";
     static constexpr int AboutTextId = 94;
 
     // Scene slots

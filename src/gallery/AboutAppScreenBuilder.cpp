@@ -1,8 +1,12 @@
 #include "gallery/AboutAppScreenBuilder.h"
 
+#include "core/ui/ButtonNames.h"
+#include "core/ui/Label.h"
+#include "core/ui/PanelArt.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "gallery/AboutAppScreen.h"
-#include "gallery/CardArt.h"
 #include "gallery/GalleryPrefabs.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -33,8 +37,11 @@ GameObject& MakeTextCard(Engine& engine, GameObject& screen) {
     look.height = static_cast<int>((CardTop - CardBottom) * PixelsPerUnit + 2 * look.margin);
     look.radius = 30;
     const Vec2 drawn{look.width / PixelsPerUnit, look.height / PixelsPerUnit};
-    GameObject& card = MakeRect(engine, &screen, "AboutCard", {1, 1, 1, 1},
-                                Hud(0, (CardTop + CardBottom) / 2), drawn, layers::Content);
+    GameObject& card = MakeRect(engine, &screen,
+                                {.name = "AboutCard",
+                                 .position = Hud(0, (CardTop + CardBottom) / 2),
+                                 .size = drawn,
+                                 .layer = layers::Content});
     card.GetComponent<SpriteRenderer>()->texture = MakePanelTexture(look);
     return card;
 }
@@ -45,46 +52,60 @@ GameObject& BuildAboutAppScreen(SceneContext& context) {
     Engine& engine = context.engine;
     xmlParser* xml = FindTextTable(engine);
     GameObject& screen = MakeScreenRoot(engine, "AboutAppScreen");
-    auto& about = screen.AddComponent<AboutAppScreen>();
-    about.HudCamera = context.hudCamera;
-    about.screenControl = context.screensControl;
-    about.dialogCon = context.dialogsControl;
+    auto& about = AddTouchComponent<AboutAppScreen>(screen, context);
     about.xmlParser_ = xml;
 
     MakeScreenBackground(engine, screen, {0.95f, 0.93f, 1.0f, 1});
     MakeHeaderBand(engine, screen, TitleSlot);
-    about.settingsButton = &MakeRoundButton(engine, &screen, "BackButton", "UI/icon_back", Hud(-2.2f, 4.22f),
-                                            0.95f, layers::Buttons);
+    about.settingsButton = &MakeRoundButton(engine, &screen,
+                                            {.name = buttons::Back,
+                                             .icon = "UI/icon_back",
+                                             .position = Hud(-2.2f, 4.22f),
+                                             .diameter = 0.95f,
+                                             .layer = layers::Buttons});
 
     MakeTextCard(engine, screen);
-    TextMesh& text = MakeLabel(engine, &screen, "AboutText", Hud(0, CardTop - 0.25f), 0.185f, Plum,
-                               layers::Content, 1, AboutTextSlot);
+    TextMesh& text = MakeLabel(engine, &screen,
+                               {.name = "AboutText",
+                                .position = Hud(0, CardTop - 0.25f),
+                                .size = 0.185f,
+                                .layer = layers::Content,
+                                .order = 1,
+                                .xml = xml,
+                                .slot = AboutTextSlot});
     text.anchor = TextAnchor::UpperCenter;
     text.wrapWidth = CardWidth - 0.5f;
     text.lineSpacing = 1.15f;
     about.aboutText = &text;
 
-    about.musicCreditsText =
-        &MakeLabel(engine, &screen, "MusicCreditsText", Hud(0, -0.5f), 0.3f, Plum, layers::Content, 1, -1);
+    about.musicCreditsText = &MakeLabel(engine, &screen,
+                                        {.name = "MusicCreditsText",
+                                         .position = Hud(0, -0.5f),
+                                         .size = 0.3f,
+                                         .layer = layers::Content,
+                                         .order = 1});
     const struct {
         const char* name;
         float y;
-        Color32 fill;
+        Color fill;
         int labelSlot;
-    } buttons[] = {{"Author", -1.1f, {181, 156, 240, 255}, MusicAuthorSlot},
-                   {"MusicLicence", -1.9f, {181, 156, 240, 255}, MusicLicenceSlot},
-                   {"RateThisAppButton", -2.85f, {255, 209, 102, 255}, RateSlot},
-                   {"OurWebsiteButton", -3.65f, {110, 193, 245, 255}, WebsiteSlot},
-                   {"PrivacyPolicyButton", -4.45f, {110, 211, 168, 255}, PrivacySlot}};
-    for (const auto& button : buttons)
-        MakePillButton(engine, &screen, button.name, Hud(0, button.y), {4.2f, 0.68f}, button.fill,
-                       layers::Buttons, button.labelSlot);
+    } pills[] = {{AboutAppScreen::MusicAuthorButtonName, -1.1f, theme::Lavender, MusicAuthorSlot},
+                 {AboutAppScreen::MusicLicenceButtonName, -1.9f, theme::Lavender, MusicLicenceSlot},
+                 {AboutAppScreen::RateButtonName, -2.85f, theme::Sun, RateSlot},
+                 {AboutAppScreen::WebsiteButtonName, -3.65f, theme::Sky, WebsiteSlot},
+                 {AboutAppScreen::PrivacyButtonName, -4.45f, theme::Green, PrivacySlot}};
+    for (const auto& button : pills)
+        MakePill(engine, &screen,
+                 {.name = button.name,
+                  .position = Hud(0, button.y),
+                  .size = {4.2f, 0.68f},
+                  .style = PillStyle::Gallery,
+                  .fill = button.fill,
+                  .layer = layers::Buttons,
+                  .xml = xml,
+                  .slot = button.labelSlot});
 
-    const CornerDecorations corners = MakeGalleryCorners(engine, screen);
-    about.coska_goreLevo = corners.goreLevo;
-    about.coska_goreDesno = corners.goreDesno;
-    about.coska_doleLevo = corners.doleLevo;
-    about.coska_doleDesno = corners.doleDesno;
+    KeepCorners(about, MakeCorners(engine, screen, GalleryCorners));
     return screen;
 }
 

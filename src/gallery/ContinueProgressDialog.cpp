@@ -9,8 +9,7 @@ namespace tinta {
 ContinueProgressDialog::ContinueProgressDialog()
     : TouchButtonComponent(
           {.clickSound = ClickSound::None, .backKey = BackKeyRule::Always, .marksDialogActive = true}) {
-    AddButton("CloseButtonProgressDialog", NameTest::Contains,
-              [this](const std::string&) { CloseToLibrary(); });
+    AddButton(CloseButtonName, NameTest::Contains, [this](const std::string&) { CloseToLibrary(); });
     // Closing first clears fromProgressDialog; the library then sets it for the opening.
     AddButton("ContinueProgress", NameTest::Contains, [this](const std::string&) {
         if (dialogCon) dialogCon->TurnOffAllDialogs();

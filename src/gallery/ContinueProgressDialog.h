@@ -10,6 +10,8 @@ class LibraryScreen;
 
 class ContinueProgressDialog : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* CloseButtonName = "CloseButtonProgressDialog";
     // Scene slots
     LibraryScreen* libraryScreen = nullptr;
 

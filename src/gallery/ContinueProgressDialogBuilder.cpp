@@ -1,7 +1,10 @@
 #include "gallery/ContinueProgressDialogBuilder.h"
 
 #include "core/ScreensControl.h"
+#include "core/ui/Label.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "gallery/ContinueProgressDialog.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
@@ -19,25 +22,47 @@ constexpr int StartOverSlot = 124;  // "Start over"
 
 GameObject& BuildContinueProgressDialog(SceneContext& context) {
     Engine& engine = context.engine;
+    xmlParser* xml = FindTextTable(engine);
     GameObject& dialog = MakeDialogRoot(engine, "ContinueProgressDialog", {4.9f, 4.3f});
-    auto& component = dialog.AddComponent<ContinueProgressDialog>();
-    component.HudCamera = context.hudCamera;
-    component.dialogCon = context.dialogsControl;
-    component.screenControl = context.screensControl;
+    auto& component = AddTouchComponent<ContinueProgressDialog>(dialog, context);
     if (context.screensControl)
         if (GameObject* library = context.screensControl->screens[screens::Library])
             component.libraryScreen = library->GetComponent<LibraryScreen>();
 
-    MakeRoundButton(engine, &dialog, "CloseButtonProgressDialog", "UI/icon_close", HudFront(2.05f, 1.75f),
-                    0.85f, layers::DialogButtons);
-    TextMesh& question = MakeLabel(engine, &dialog, "Question", HudFront(0, 0.75f), 0.25f, Plum,
-                                   layers::DialogButtons, 0, QuestionSlot);
+    MakeRoundButton(engine, &dialog,
+                    {.name = ContinueProgressDialog::CloseButtonName,
+                     .icon = "UI/icon_close",
+                     .position = HudFront(2.05f, 1.75f),
+                     .diameter = 0.85f,
+                     .layer = layers::DialogButtons});
+    TextMesh& question = MakeLabel(engine, &dialog,
+                                   {.name = "Question",
+                                    .position = HudFront(0, 0.75f),
+                                    .size = 0.25f,
+                                    .layer = layers::DialogButtons,
+                                    .order = 0,
+                                    .xml = xml,
+                                    .slot = QuestionSlot});
     question.wrapWidth = 3.9f;
     question.lineSpacing = 1.1f;
-    MakePillButton(engine, &dialog, "ContinueProgressButton", HudFront(0, -0.55f), {3.6f, 0.8f},
-                   {110, 211, 168, 255}, layers::DialogButtons, ContinueSlot);
-    MakePillButton(engine, &dialog, "StartOverButton", HudFront(0, -1.5f), {3.6f, 0.8f}, {255, 209, 102, 255},
-                   layers::DialogButtons, StartOverSlot);
+    MakePill(engine, &dialog,
+             {.name = "ContinueProgressButton",
+              .position = HudFront(0, -0.55f),
+              .size = {3.6f, 0.8f},
+              .style = PillStyle::Gallery,
+              .fill = theme::Green,
+              .layer = layers::DialogButtons,
+              .xml = xml,
+              .slot = ContinueSlot});
+    MakePill(engine, &dialog,
+             {.name = "StartOverButton",
+              .position = HudFront(0, -1.5f),
+              .size = {3.6f, 0.8f},
+              .style = PillStyle::Gallery,
+              .fill = theme::Sun,
+              .layer = layers::DialogButtons,
+              .xml = xml,
+              .slot = StartOverSlot});
     return dialog;
 }
 

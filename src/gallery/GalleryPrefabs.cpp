@@ -1,8 +1,10 @@
 #include "gallery/GalleryPrefabs.h"
 
 #include "core/text/xmlParser.h"
+#include "core/ui/Label.h"
+#include "core/ui/PanelArt.h"
 #include "core/ui/ScenePrefabs.h"
-#include "gallery/CardArt.h"
+#include "gallery/GalleryNames.h"
 #include "platform/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,27 +21,38 @@ namespace {
 
 constexpr float CardEdge = BoxSpriteSize * (CardPixels - 2 * CardMargin) / CardPixels;  // world units
 constexpr float PictureEdge = BoxSpriteSize * PictureShare;
-constexpr float BarsZ = 0.5f;        // in front of the boxes (world z 1), behind the buttons (0)
-constexpr float ListZ = 2;           // the list's world z: boxes at local −1 end up at 1
-constexpr float PixelsPerUnit = 96;  // texture pixels per world unit of the drawn panels
+constexpr float BarsZ = 0.5f;  // in front of the boxes (world z 1), behind the buttons (0)
+constexpr float ListZ = 2;     // the list's world z: boxes at local −1 end up at 1
 constexpr float TabBarTop = ListBottomY;
 constexpr float TabBarY = (TabBarTop - HudHalfHeight) / 2;
 constexpr Vec2 Wide{HudHalfHeight * 4, 0};  // wide enough for landscape screens
 
-GameObject& Sprite(GameObject& parent, std::string name, std::shared_ptr<const Texture> texture,
-                   Vec3 localPosition, Vec2 size, int layer, int order) {
-    GameObject& object = parent.CreateChild(std::move(name));
-    object.SetLocalPosition(localPosition);
-    auto& sprite = object.AddComponent<SpriteRenderer>(std::move(texture), size);
-    sprite.sortingLayer = layer;
-    sprite.sortingOrder = order;
+// A sprite of a box or tab, placed in its parent's space, with art made by code or already loaded.
+struct ChildSpriteDesc {
+    std::string name{};                        // object name
+    std::shared_ptr<const Texture> texture{};  // its art; none: filled in later
+    Vec3 localPosition{};                      // in the parent's space
+    Vec2 size{BoxSpriteSize, BoxSpriteSize};   // world units
+    int layer = layers::Content;               // sorting layer
+    int order = 0;                             // sorting order within the layer
+};
+
+GameObject& ChildSprite(GameObject& parent, const ChildSpriteDesc& desc) {
+    GameObject& object = parent.CreateChild(desc.name);
+    object.SetLocalPosition(desc.localPosition);
+    auto& sprite = object.AddComponent<SpriteRenderer>(desc.texture, desc.size);
+    sprite.sortingLayer = desc.layer;
+    sprite.sortingOrder = desc.order;
     return object;
 }
 
 GameObject& Band(Engine& engine, GameObject& screen, std::string name, float bottom, float top) {
-    GameObject& band =
-        MakeRect(engine, &screen, std::move(name), {1, 1, 1, 1}, {HudCentreX, (bottom + top) / 2, BarsZ},
-                 {Wide.x, top - bottom}, layers::Buttons, -10);
+    GameObject& band = MakeRect(engine, &screen,
+                                {.name = std::move(name),
+                                 .position = {HudCentreX, (bottom + top) / 2, BarsZ},
+                                 .size = {Wide.x, top - bottom},
+                                 .layer = layers::Buttons,
+                                 .order = -10});
     band.AddComponent<BoxCollider>(Vec3{}, Vec3{Wide.x, top - bottom, 0.01f});
     return band;
 }
@@ -59,15 +72,6 @@ xmlParser* FindTextTable(Engine& engine) {
     return object ? object->GetComponent<xmlParser>() : nullptr;
 }
 
-TextMesh& MakeLabel(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,
-                    Color color, int layer, int order, int slot) {
-    GameObject& object = MakeTextSlot(engine, parent, std::move(name), position, size, color, layer);
-    auto& text = *object.GetComponent<TextMesh>();
-    text.sortingOrder = order;
-    if (xmlParser* xml = slot >= 0 ? FindTextTable(engine) : nullptr) xml->RegisterSlot(slot, &text);
-    return text;
-}
-
 GalleryArt MakeGalleryArt() {
     return {MakeCardTexture(), MakeCardFrameTexture()};
 }
@@ -76,15 +80,16 @@ GameObject& MakePictureBox(Engine& engine, GameObject& holder, std::string name,
     GameObject& box = holder.CreateChild(std::move(name));
     box.AddComponent<BoxCollider>(Vec3{}, Vec3{CardEdge, CardEdge, 0.01f});
     box.AddComponent<Animator>(std::vector{AnimationClip::Press(0.95f)});
-    MakeLabel(engine, &box, "Caption", {}, 0.2f, Plum, layers::Content, 3, -1);
+    MakeLabel(engine, &box,
+              {.name = "Caption", .position = {}, .size = 0.2f, .layer = layers::Content, .order = 3});
     box.GetChild(0)->SetLocalPosition({0, -CardEdge / 2 + 0.3f, -0.05f});
-    Sprite(box, "Card", art.card, {}, {BoxSpriteSize, BoxSpriteSize}, layers::Content, 0);
+    ChildSprite(box, {.name = "Card", .texture = art.card});
     GameObject& thumbnail = box.CreateChild("Thumbnail");
     auto& mesh = thumbnail.AddComponent<MeshRenderer>();
     mesh.size = {PictureEdge, PictureEdge};
     mesh.sortingLayer = layers::Content;
     mesh.sortingOrder = 1;
-    Sprite(box, "Frame", art.frame, {}, {BoxSpriteSize, BoxSpriteSize}, layers::Content, 2);
+    ChildSprite(box, {.name = "Frame", .texture = art.frame, .order = 2});
     return box;
 }
 
@@ -92,29 +97,34 @@ GameObject& MakeWorkBox(Engine& engine, GameObject& holder, const GalleryArt& ar
     GameObject& box = holder.CreateChild("WorkBox");
     box.AddComponent<BoxCollider>(Vec3{}, Vec3{CardEdge, CardEdge, 0.01f});
     box.AddComponent<Animator>(std::vector{AnimationClip::Press(0.95f)});
-    Sprite(box, "Card", art.card, {}, {BoxSpriteSize, BoxSpriteSize}, layers::Content, 0);
-    Sprite(box, "Frame", art.frame, {}, {BoxSpriteSize, BoxSpriteSize}, layers::Content, 2);
-    MakeLabel(engine, &box, "Caption", {}, 0.2f, Plum, layers::Content, 3, -1);
+    ChildSprite(box, {.name = "Card", .texture = art.card});
+    ChildSprite(box, {.name = "Frame", .texture = art.frame, .order = 2});
+    MakeLabel(engine, &box,
+              {.name = "Caption", .position = {}, .size = 0.2f, .layer = layers::Content, .order = 3});
     box.GetChild(2)->SetLocalPosition({0, -CardEdge / 2 + 0.3f, -0.05f});
-    Sprite(box, "Image", nullptr, {}, {PictureEdge, PictureEdge}, layers::Content, 1);
+    ChildSprite(box, {.name = "Image", .size = {PictureEdge, PictureEdge}, .order = 1});
     // The mark sits on the card's top-right corner, in front of the box so a ray meets it first.
     constexpr float markSize = 0.8f;
     PanelLook disc;
     disc.width = disc.height = 96;
     disc.margin = 6;
     disc.radius = 48;
-    disc.fill = {255, 138, 122, 255};
-    disc.outline = {61, 44, 94, 255};
+    disc.fill = ToColor32(theme::Coral);
+    disc.outline = ToColor32(theme::InkRim);
     disc.outlineWidth = 4;
     disc.shadowDrop = 3;
     disc.shadowBlur = 5;
-    GameObject& mark =
-        Sprite(box, "DeleteMark", MakePanelTexture(disc), {CardEdge / 2 - 0.25f, CardEdge / 2 - 0.25f, -0.1f},
-               {markSize, markSize}, layers::Content, 5);
+    GameObject& mark = ChildSprite(box, {.name = "DeleteMark",
+                                         .texture = MakePanelTexture(disc),
+                                         .localPosition = {CardEdge / 2 - 0.25f, CardEdge / 2 - 0.25f, -0.1f},
+                                         .size = {markSize, markSize},
+                                         .order = 5});
     mark.AddComponent<BoxCollider>(Vec3{}, Vec3{markSize, markSize, 0.01f});
     mark.AddComponent<Animator>();
-    Sprite(mark, "Icon", Textures(engine).Get("UI/icon_delete"), {}, {markSize * 0.75f, markSize * 0.75f},
-           layers::Content, 6);
+    ChildSprite(mark, {.name = "Icon",
+                       .texture = Textures(engine).Get("UI/icon_delete"),
+                       .size = {markSize * 0.75f, markSize * 0.75f},
+                       .order = 6});
     mark.SetActive(false);
     return box;
 }
@@ -134,43 +144,33 @@ GalleryList MakeGalleryList(Engine& engine, GameObject& screen, Camera* hud, con
 
 TextMesh& MakeHeaderBand(Engine& engine, GameObject& screen, int titleSlot) {
     Band(engine, screen, "HeaderBar", ListTopY, HudHalfHeight);
-    GameObject& line = MakeRect(engine, &screen, "HeaderShadow", {1, 1, 1, 1},
-                                {HudCentreX, ListTopY - 0.12f, BarsZ}, {Wide.x, 0.24f}, layers::Buttons, -11);
+    GameObject& line = MakeRect(engine, &screen,
+                                {.name = "HeaderShadow",
+                                 .position = {HudCentreX, ListTopY - 0.12f, BarsZ},
+                                 .size = {Wide.x, 0.24f},
+                                 .layer = layers::Buttons,
+                                 .order = -11});
     auto& shadow = *line.GetComponent<SpriteRenderer>();
     shadow.texture = SoftLine();
     shadow.uv = {0, 1, 1, -1};  // dark edge up, against the band
-    return MakeLabel(engine, &screen, "Title", {HudCentreX, (ListTopY + HudHalfHeight) / 2 - 0.05f, 0}, 0.46f,
-                     Plum, layers::Buttons, 2, titleSlot);
-}
-
-GameObject& MakePillButton(Engine& engine, GameObject* parent, std::string name, Vec3 position, Vec2 size,
-                           Color32 fill, int layer, int labelSlot) {
-    PanelLook look;
-    look.margin = 6;
-    look.width = static_cast<int>(size.x * PixelsPerUnit + 2 * look.margin);
-    look.height = static_cast<int>(size.y * PixelsPerUnit + 2 * look.margin);
-    look.radius = size.y * PixelsPerUnit / 2;
-    look.fill = fill;
-    look.outline = {61, 44, 94, 255};
-    look.outlineWidth = 3;
-    look.shadowDrop = 3;
-    look.shadowBlur = 5;
-    GameObject& button = engine.Scenes().CreateObject(std::move(name), parent);
-    button.SetWorldPosition(position);
-    const Vec2 drawn{look.width / PixelsPerUnit, look.height / PixelsPerUnit};
-    auto& sprite = button.AddComponent<SpriteRenderer>(MakePanelTexture(look), drawn);
-    sprite.sortingLayer = layer;
-    button.AddComponent<BoxCollider>(Vec3{}, Vec3{size.x, size.y, 0.01f});
-    button.AddComponent<Animator>();
-    MakeLabel(engine, &button, "Label", position, 0.24f, Plum, layer, 1, labelSlot);
-    return button;
+    return MakeLabel(engine, &screen,
+                     {.name = "Title",
+                      .position = {HudCentreX, (ListTopY + HudHalfHeight) / 2 - 0.05f, 0},
+                      .size = 0.46f,
+                      .layer = layers::Buttons,
+                      .order = 2,
+                      .xml = FindTextTable(engine),
+                      .slot = titleSlot});
 }
 
 std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen, TabLabelSlots labelSlots) {
     Band(engine, screen, "TabBar", -HudHalfHeight, TabBarTop);
-    GameObject& line =
-        MakeRect(engine, &screen, "TabBarShadow", {1, 1, 1, 1}, {HudCentreX, TabBarTop + 0.12f, BarsZ},
-                 {Wide.x, 0.24f}, layers::Buttons, -11);
+    GameObject& line = MakeRect(engine, &screen,
+                                {.name = "TabBarShadow",
+                                 .position = {HudCentreX, TabBarTop + 0.12f, BarsZ},
+                                 .size = {Wide.x, 0.24f},
+                                 .layer = layers::Buttons,
+                                 .order = -11});
     line.GetComponent<SpriteRenderer>()->texture = SoftLine();
 
     PanelLook highlightLook;
@@ -188,46 +188,34 @@ std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen,
         const char* icon;
         float x;
         int labelSlot;
-    } rows[] = {{"LibraryButton", "UI/icon_tab_library", -1.3f, labelSlots.library},
-                {"MyWorksButton", "UI/icon_tab_my_works", 1.3f, labelSlots.myWorks}};
+    } rows[] = {{gallerynames::LibraryTab, "UI/icon_tab_library", -1.3f, labelSlots.library},
+                {gallerynames::MyWorksTab, "UI/icon_tab_my_works", 1.3f, labelSlots.myWorks}};
     for (int i = 0; i < 2; ++i) {
         const Vec3 at{HudCentreX + rows[i].x, TabBarY, 0};
         GameObject& tab = engine.Scenes().CreateObject(rows[i].name, &screen);
         tab.SetWorldPosition(at);
         tab.AddComponent<BoxCollider>(Vec3{}, Vec3{2.4f, 1.25f, 0.01f});
         tab.AddComponent<Animator>();
-        Sprite(tab, "Icon", Textures(engine).Get(rows[i].icon), {0, 0.17f, 0}, {0.72f, 0.72f},
-               layers::Buttons, 1);
-        Sprite(tab, "Selected", highlight, {}, {2.2f, 1.18f}, layers::Buttons, 0).SetActive(false);
-        MakeLabel(engine, &tab, "Label", {at.x, at.y - 0.36f, 0}, 0.21f, Plum, layers::Buttons, 2,
-                  rows[i].labelSlot);
+        ChildSprite(tab, {.name = "Icon",
+                          .texture = Textures(engine).Get(rows[i].icon),
+                          .localPosition = {0, 0.17f, 0},
+                          .size = {0.72f, 0.72f},
+                          .layer = layers::Buttons,
+                          .order = 1});
+        ChildSprite(
+            tab, {.name = "Selected", .texture = highlight, .size = {2.2f, 1.18f}, .layer = layers::Buttons})
+            .SetActive(false);
+        MakeLabel(engine, &tab,
+                  {.name = "Label",
+                   .position = {at.x, at.y - 0.36f, 0},
+                   .size = 0.21f,
+                   .layer = layers::Buttons,
+                   .order = 2,
+                   .xml = FindTextTable(engine),
+                   .slot = rows[i].labelSlot});
         tabs[i] = &tab;
     }
     return tabs;
-}
-
-CornerDecorations MakeGalleryCorners(Engine& engine, GameObject& screen) {
-    constexpr float size = 1.2f;
-    const struct {
-        const char* name;
-        const char* texture;
-        float y;
-        Vec2 pivot;
-    } rows[] = {{"coska_goreLevo", "UI/corner_top_left", HudHalfHeight, {0, 1}},
-                {"coska_goreDesno", "UI/corner_top_right", HudHalfHeight, {1, 1}},
-                {"coska_doleLevo", "UI/corner_bottom_left", -HudHalfHeight, {0, 0}},
-                {"coska_doleDesno", "UI/corner_bottom_right", -HudHalfHeight, {1, 0}}};
-    std::array<GameObject*, 4> made{};
-    for (int i = 0; i < 4; ++i) {
-        // Over the bars, under the buttons; the left and right x are set by the corner fit.
-        GameObject& corner =
-            MakeSprite(engine, &screen, rows[i].name, rows[i].texture,
-                       {HudCentreX + (i % 2 ? HudReferenceHalfWidth : -HudReferenceHalfWidth), rows[i].y, 0},
-                       {size, size}, layers::Buttons, -5);
-        corner.GetComponent<SpriteRenderer>()->pivot = rows[i].pivot;
-        made[i] = &corner;
-    }
-    return {made[0], made[1], made[2], made[3]};
 }
 
 }  // namespace tinta

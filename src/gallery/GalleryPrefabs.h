@@ -1,12 +1,12 @@
 // Scene content shared by the gallery screens: the picture and work boxes, the scrolling list that
-// holds them, the header band, the tab bar, pill buttons and the corner decorations.
+// holds them, the header band and the tab bar.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
 
-#include "core/ui/CornerFit.h"
+#include "core/ui/ScenePrefabs.h"
 #include "platform/Math.h"
 
 namespace tinta {
@@ -34,7 +34,8 @@ inline constexpr float ListTopY = 3.45f;      // lower edge of the header band
 inline constexpr float ListBottomY = -3.65f;  // upper edge of the tab bar
 inline constexpr float ContentTopY = 4.45f;   // the content's top sits behind the header band
 
-inline constexpr Color Plum{0.24f, 0.17f, 0.37f, 1};
+// The gallery's corner decorations: over the bars, under the buttons.
+inline constexpr CornerDesc GalleryCorners{.size = 1.2f, .layer = layers::Buttons, .order = -5};
 
 struct GalleryArt {
     std::shared_ptr<const Texture> card;
@@ -64,16 +65,6 @@ struct TabLabelSlots {
 // The tab bar with "LibraryButton" and "MyWorksButton"; child 1 of each is its highlight. Slot 2 of
 // the result (inspiration) stays empty.
 std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen, TabLabelSlots labelSlots);
-// A rounded button with a text label, its collider named `name`.
-GameObject& MakePillButton(Engine& engine, GameObject* parent, std::string name, Vec3 position, Vec2 size,
-                           Color32 fill, int layer, int labelSlot);
-// The four corner decorations, each anchored at its own corner of the screen.
-CornerDecorations MakeGalleryCorners(Engine& engine, GameObject& screen);
-
-// A text object bound to text slot `slot` of the main scene's tables (unbound when `slot` < 0), so
-// the language screen's switch refills it with the rest of the scene.
-TextMesh& MakeLabel(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,
-                    Color color, int layer, int order, int slot);
 // The main scene's text-table component, or nullptr.
 xmlParser* FindTextTable(Engine& engine);
 

@@ -9,8 +9,10 @@
 #include "core/StoredKeys.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
 #include "gallery/BoxNames.h"
+#include "gallery/GalleryNames.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/Thumbnail.h"
 #include "platform/Engine.h"
@@ -43,20 +45,21 @@ LibraryScreen::LibraryScreen()
                             .backKey = BackKeyRule::IfNoDialog,
                             .ignoreTouchesInDialog = true,
                             .maxTravelSquared = 0.01f}) {
-    AddButton("PaintsBoxes", NameTest::Contains, [this](const std::string& name) { StartPaintBox(name); });
+    AddButton(gallerynames::PictureBox, NameTest::Contains,
+              [this](const std::string& name) { StartPaintBox(name); });
     AddButton("CrossPromoBox", NameTest::Contains,
               [this](const std::string& name) { CrossPromoClick(name); });
-    AddButton("BackButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(buttons::Back, NameTest::Exact, [this](const std::string&) {
         if (dialogCon) dialogCon->EnableDialog(dialogs::Quit);
     });
-    AddButton("SettingsButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(buttons::Settings, NameTest::Exact, [this](const std::string&) {
         if (dialogCon) dialogCon->EnableDialog(dialogs::Settings);
     });
-    AddButton("LibraryButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(gallerynames::LibraryTab, NameTest::Exact, [this](const std::string&) {
         SetActiveButton(0);
         if (screenControl) screenControl->EnableScreen(screens::Library);
     });
-    AddButton("MyWorksButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(gallerynames::MyWorksTab, NameTest::Exact, [this](const std::string&) {
         SetActiveButton(1);
         if (screenControl) screenControl->EnableScreen(screens::MyWorks);
     });

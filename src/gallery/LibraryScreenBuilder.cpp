@@ -2,7 +2,12 @@
 
 #include "core/DialogsControl.h"
 #include "core/KonstanteZaMenjanje.h"
+#include "core/ui/ButtonNames.h"
+#include "core/ui/Label.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
+#include "gallery/GalleryNames.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
 #include "platform/Engine.h"
@@ -22,10 +27,7 @@ GameObject& BuildLibraryScreen(SceneContext& context) {
     xmlParser* xml = FindTextTable(engine);
     GameObject& screen = MakeScreenRoot(engine, "LibraryScreen");
     // First on the screen, so it sees the list's glide before the list reacts to a new press.
-    auto& library = screen.AddComponent<LibraryScreen>();
-    library.HudCamera = context.hudCamera;
-    library.screenControl = context.screensControl;
-    library.dialogCon = context.dialogsControl;
+    auto& library = AddTouchComponent<LibraryScreen>(screen, context);
     library.xml = xml;
     library.canvasUnit = CanvasUnit;
 
@@ -41,22 +43,27 @@ GameObject& BuildLibraryScreen(SceneContext& context) {
     const GalleryArt art = MakeGalleryArt();
     for (int n = 0; n < KonstanteZaMenjanje::brojSlika; ++n)
         library.boxElement.push_back(
-            &MakePictureBox(engine, *list.content, "PaintsBoxes" + std::to_string(n), art));
+            &MakePictureBox(engine, *list.content, gallerynames::PictureBox + std::to_string(n), art));
     for (int i = 0; i < 3; ++i) {
         library.nativeAdInstallBox[i] = &list.content->CreateChild("NativeAdInstallBox" + std::to_string(i));
         library.nativeAdContentBox[i] = &list.content->CreateChild("NativeAdContentBox" + std::to_string(i));
     }
 
     MakeHeaderBand(engine, screen, TitleSlot);
-    library.settingsButton = &MakeRoundButton(engine, &screen, "SettingsButton", "UI/icon_settings",
-                                              Hud(-2.2f, 4.22f), 0.95f, layers::Buttons);
-    MakeSprite(engine, &screen, "Logo", "UI/logo", Hud(2.2f, 4.22f), {1.0f, 1.0f}, layers::Buttons);
+    library.settingsButton = &MakeRoundButton(engine, &screen,
+                                              {.name = buttons::Settings,
+                                               .icon = "UI/icon_settings",
+                                               .position = Hud(-2.2f, 4.22f),
+                                               .diameter = 0.95f,
+                                               .layer = layers::Buttons});
+    MakeSprite(engine, &screen,
+               {.name = "Logo",
+                .texture = "UI/logo",
+                .position = Hud(2.2f, 4.22f),
+                .size = {1.0f, 1.0f},
+                .layer = layers::Buttons});
     library.buttons = MakeGalleryTabBar(engine, screen, TabSlots);
-    const CornerDecorations corners = MakeGalleryCorners(engine, screen);
-    library.coska_goreLevo = corners.goreLevo;
-    library.coska_goreDesno = corners.goreDesno;
-    library.coska_doleLevo = corners.doleLevo;
-    library.coska_doleDesno = corners.doleDesno;
+    KeepCorners(library, MakeCorners(engine, screen, GalleryCorners));
     return screen;
 }
 

@@ -9,8 +9,10 @@
 #include "core/ScreensControl.h"
 #include "core/SoundControl.h"
 #include "core/StoredKeys.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
 #include "gallery/BoxNames.h"
+#include "gallery/GalleryNames.h"
 #include "gallery/LibraryScreen.h"
 #include "gallery/Thumbnail.h"
 #include "platform/Engine.h"
@@ -41,22 +43,22 @@ std::string FileNameOf(const std::string& path) {
 
 MyWorksScreen::MyWorksScreen()
     : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton, .backKey = BackKeyRule::IfNoDialog}) {
-    AddButton("PaintsBoxes", NameTest::Contains, [this](const std::string& name) {
+    AddButton(gallerynames::PictureBox, NameTest::Contains, [this](const std::string& name) {
         if (!deleteModeActive) StartPaintBox(name);
     });
     AddButton("DeleteFromMyWorks", NameTest::Contains, [this](const std::string& name) {
         if (deleteModeActive) DeletePaintBox(name);
     });
-    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
-    AddButton("SettingsButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(buttons::Back, NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton(buttons::Settings, NameTest::Exact, [this](const std::string&) {
         if (dialogCon) dialogCon->EnableDialog(dialogs::Settings);
     });
     const struct {
         const char* name;
         int tab;
         int screen;
-    } tabs[] = {{"LibraryButton", 0, screens::Library},
-                {"MyWorksButton", 1, screens::MyWorks},
+    } tabs[] = {{gallerynames::LibraryTab, 0, screens::Library},
+                {gallerynames::MyWorksTab, 1, screens::MyWorks},
                 {"InspirationButton", 2, screens::Inspiration}};
     for (const auto& tab : tabs)
         AddButton(tab.name, NameTest::Exact, [this, tab](const std::string&) {
@@ -66,11 +68,11 @@ MyWorksScreen::MyWorksScreen()
     AddButton("MoreAppsButton", NameTest::Exact, [](const std::string&) {
         if (Communication::instanca) Communication::instanca->MoreGames();
     });
-    AddButton("StartColoringButton", NameTest::Exact, [this](const std::string&) {
+    AddButton(StartColoringButtonName, NameTest::Exact, [this](const std::string&) {
         if (libraryScreen) libraryScreen->StartPaintBox("PaintsBoxes0");
     });
-    AddButton("DeleteButton", NameTest::Exact, [this](const std::string&) { ToggleDeleteMode(); });
-    AddButton("FinishDeletingButton", NameTest::Exact, [this](const std::string&) { ToggleDeleteMode(); });
+    AddButton(DeleteButtonName, NameTest::Exact, [this](const std::string&) { ToggleDeleteMode(); });
+    AddButton(FinishDeletingButtonName, NameTest::Exact, [this](const std::string&) { ToggleDeleteMode(); });
 }
 
 // Lifecycle

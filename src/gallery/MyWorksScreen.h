@@ -18,6 +18,10 @@ class ScrollView;
 
 class MyWorksScreen : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* DeleteButtonName = "DeleteButton";
+    static constexpr const char* FinishDeletingButtonName = "FinishDeletingButton";
+    static constexpr const char* StartColoringButtonName = "StartColoringButton";
     static constexpr double ClickSeconds = 0.15;  // a press held this long is not a click
 
     // Scene slots

@@ -2,7 +2,11 @@
 
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
+#include "core/ui/ButtonNames.h"
+#include "core/ui/Label.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
 #include "gallery/MyWorksScreen.h"
@@ -24,16 +28,42 @@ constexpr int StartColouringSlot = 118;    // "Start colouring"
 
 // The no-works text with the start-colouring button under it, shown while the gallery is empty.
 GameObject& MakeNoWorks(Engine& engine, GameObject& screen) {
+    xmlParser* xml = FindTextTable(engine);
     GameObject& group = engine.Scenes().CreateObject("NoWorksText", &screen);
     group.SetWorldPosition(Hud(0, 0));
-    MakeSprite(engine, &group, "Picture", "UI/icon_tab_my_works", Hud(0, 1.65f), {1.7f, 1.7f},
-               layers::Content);
-    MakeLabel(engine, &group, "Title", Hud(0, 0.35f), 0.4f, Plum, layers::Content, 0, NoWorksTitleSlot);
-    TextMesh& hint = MakeLabel(engine, &group, "Hint", Hud(0, -0.45f), 0.24f, {0.36f, 0.3f, 0.48f, 1},
-                               layers::Content, 0, NoWorksHintSlot);
+    MakeSprite(engine, &group,
+               {.name = "Picture",
+                .texture = "UI/icon_tab_my_works",
+                .position = Hud(0, 1.65f),
+                .size = {1.7f, 1.7f},
+                .layer = layers::Content});
+    MakeLabel(engine, &group,
+              {.name = "Title",
+               .position = Hud(0, 0.35f),
+               .size = 0.4f,
+               .layer = layers::Content,
+               .order = 0,
+               .xml = xml,
+               .slot = NoWorksTitleSlot});
+    TextMesh& hint = MakeLabel(engine, &group,
+                               {.name = "Hint",
+                                .position = Hud(0, -0.45f),
+                                .size = 0.24f,
+                                .color = {0.36f, 0.3f, 0.48f, 1},
+                                .layer = layers::Content,
+                                .order = 0,
+                                .xml = xml,
+                                .slot = NoWorksHintSlot});
     hint.wrapWidth = 4.4f;
-    MakePillButton(engine, &group, "StartColoringButton", Hud(0, -1.65f), {3.6f, 0.85f}, {255, 138, 122, 255},
-                   layers::Buttons, StartColouringSlot);
+    MakePill(engine, &group,
+             {.name = MyWorksScreen::StartColoringButtonName,
+              .position = Hud(0, -1.65f),
+              .size = {3.6f, 0.85f},
+              .style = PillStyle::Gallery,
+              .fill = theme::Coral,
+              .layer = layers::Buttons,
+              .xml = xml,
+              .slot = StartColouringSlot});
     return group;
 }
 
@@ -43,10 +73,7 @@ GameObject& BuildMyWorksScreen(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& screen = MakeScreenRoot(engine, "MyWorksScreen");
     // First on the screen, so it sees the list's glide before the list reacts to a new press.
-    auto& works = screen.AddComponent<MyWorksScreen>();
-    works.HudCamera = context.hudCamera;
-    works.screenControl = context.screensControl;
-    works.dialogCon = context.dialogsControl;
+    auto& works = AddTouchComponent<MyWorksScreen>(screen, context);
     works.boxArt = MakeGalleryArt();
     if (context.screensControl)
         if (GameObject* library = context.screensControl->screens[screens::Library])
@@ -60,19 +87,27 @@ GameObject& BuildMyWorksScreen(SceneContext& context) {
     works.noWorksText = &MakeNoWorks(engine, screen);
 
     MakeHeaderBand(engine, screen, TitleSlot);
-    works.settingsButton = &MakeRoundButton(engine, &screen, "SettingsButton", "UI/icon_settings",
-                                            Hud(-2.2f, 4.22f), 0.95f, layers::Buttons);
-    works.deleteButton = &MakeRoundButton(engine, &screen, "DeleteButton", "UI/icon_delete", Hud(2.2f, 4.22f),
-                                          0.95f, layers::Buttons);
-    works.finishDeletingButton = &MakeRoundButton(engine, &screen, "FinishDeletingButton", "UI/icon_done",
-                                                  Hud(2.2f, 4.22f), 0.95f, layers::Buttons);
+    works.settingsButton = &MakeRoundButton(engine, &screen,
+                                            {.name = buttons::Settings,
+                                             .icon = "UI/icon_settings",
+                                             .position = Hud(-2.2f, 4.22f),
+                                             .diameter = 0.95f,
+                                             .layer = layers::Buttons});
+    works.deleteButton = &MakeRoundButton(engine, &screen,
+                                          {.name = MyWorksScreen::DeleteButtonName,
+                                           .icon = "UI/icon_delete",
+                                           .position = Hud(2.2f, 4.22f),
+                                           .diameter = 0.95f,
+                                           .layer = layers::Buttons});
+    works.finishDeletingButton = &MakeRoundButton(engine, &screen,
+                                                  {.name = MyWorksScreen::FinishDeletingButtonName,
+                                                   .icon = "UI/icon_done",
+                                                   .position = Hud(2.2f, 4.22f),
+                                                   .diameter = 0.95f,
+                                                   .layer = layers::Buttons});
     works.finishDeletingButton->SetActive(false);
     works.buttons = MakeGalleryTabBar(engine, screen, TabSlots);
-    const CornerDecorations corners = MakeGalleryCorners(engine, screen);
-    works.coska_goreLevo = corners.goreLevo;
-    works.coska_goreDesno = corners.goreDesno;
-    works.coska_doleLevo = corners.doleLevo;
-    works.coska_doleDesno = corners.doleDesno;
+    KeepCorners(works, MakeCorners(engine, screen, GalleryCorners));
     return screen;
 }
 

@@ -7,6 +7,7 @@
 #include "core/ScreensControl.h"
 #include "core/text/xmlParser.h"
 #include "core/text/xmlParserVisit.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -19,8 +20,8 @@ namespace tinta {
 
 LanguageScreen::LanguageScreen()
     : TouchButtonComponent({.clickSound = ClickSound::EveryClick, .backKey = BackKeyRule::IfNoDialog}) {
-    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
-    AddButton("HomeButton", NameTest::Exact,
+    AddButton(buttons::Back, NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton(buttons::Home, NameTest::Exact,
               [this](const std::string&) { GetEngine().Scenes().ReloadActiveScene(); });
     AddButton(std::string(FlagButtonPrefix), NameTest::Contains,
               [this](const std::string& name) { SetLanguage(FlagIndex(name)); });

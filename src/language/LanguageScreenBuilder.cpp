@@ -2,7 +2,10 @@
 
 #include "core/text/LanguageList.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/ButtonNames.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "language/LanguageScreen.h"
 #include "platform/Engine.h"
 #include "platform/scene/Animator.h"
@@ -20,9 +23,7 @@ constexpr Vec2 FlagSize{0.96f, 0.64f};
 constexpr float ColumnPitch = 1.28f;
 constexpr float RowPitch = 1.07f;
 constexpr float FirstRowY = 3.05f;
-constexpr float MarkerRim = 0.09f;                  // world units the marker shows around the flag
-constexpr Color MarkerColor{1.0f, 0.82f, 0.4f, 1};  // sun
-constexpr Color Ink{0.24f, 0.17f, 0.37f, 1};
+constexpr float MarkerRim = 0.09f;  // world units the marker shows around the flag
 
 Vec3 FlagPlace(int index) {
     const int row = index / Columns;
@@ -39,39 +40,50 @@ GameObject& BuildLanguageScreen(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& screen = MakeScreenRoot(engine, "LanguageScreen");
     MakeScreenBackground(engine, screen, {0.95f, 0.95f, 1.0f, 1});
-    MakeCorners(engine, screen);
-    GameObject& back = MakeRoundButton(engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f),
-                                       0.95f, layers::Buttons);
-    MakeRoundButton(engine, &screen, "HomeButton", "UI/icon_home", Hud(2.0f, 4.15f), 0.95f, layers::Buttons);
-    GameObject& title =
-        MakeTextSlot(engine, &screen, "LanguageTitle", Hud(0, 4.15f), 0.5f, Ink, layers::Buttons);
+    const CornerDecorations corners = MakeCorners(engine, screen, {.pinned = false});
+    GameObject& back = MakeHeaderButton(engine, screen, buttons::Back, "UI/icon_back", -1);
+    MakeHeaderButton(engine, screen, buttons::Home, "UI/icon_home", 1);
+    MakeLabel(engine, &screen,
+              {.name = "LanguageTitle",
+               .position = Hud(0, 4.15f),
+               .size = 0.5f,
+               .layer = layers::Buttons,
+               .order = 0,
+               .xml = context.xml,
+               .slot = TitleSlot});
 
-    auto& component = screen.AddComponent<LanguageScreen>();
-    component.HudCamera = context.hudCamera;
-    component.screenControl = context.screensControl;
-    component.dialogCon = context.dialogsControl;
+    auto& component = AddTouchComponent<LanguageScreen>(screen, context);
     component.settingsButton = &back;
-    component.coska_goreLevo = screen.FindDescendant("coska_goreLevo");
-    component.coska_goreDesno = screen.FindDescendant("coska_goreDesno");
-    component.coska_doleLevo = screen.FindDescendant("coska_doleLevo");
-    component.coska_doleDesno = screen.FindDescendant("coska_doleDesno");
+    KeepCorners(component, corners);
     component.parser = context.xml;
-    if (context.xml) context.xml->RegisterSlot(TitleSlot, title.GetComponent<TextMesh>());
 
     for (int i = 0; i < LanguageCount; ++i) {
         const Vec3 at = FlagPlace(i);
-        GameObject& flag = MakeSprite(engine, &screen, "FlagButton" + std::to_string(i),
-                                      "Flags/" + std::string(ImenaLok[i]), at, FlagSize, layers::Buttons);
+        GameObject& flag =
+            MakeSprite(engine, &screen,
+                       {.name = std::string(LanguageScreen::FlagButtonPrefix) + std::to_string(i),
+                        .texture = "Flags/" + std::string(ImenaLok[i]),
+                        .position = at,
+                        .size = FlagSize,
+                        .layer = layers::Buttons});
         flag.AddComponent<BoxCollider>(Vec3{}, Vec3{FlagSize.x, FlagSize.y, 0.01f});
         flag.AddComponent<Animator>();
-        GameObject& caption = MakeTextSlot(
-            engine, &flag, "FlagName", at + Vec3{0, -FlagSize.y / 2 - 0.15f, 0}, 0.17f, Ink, layers::Buttons);
-        caption.GetComponent<TextMesh>()->text = std::string(LanguageDisplayNames[i]);
+        MakeLabel(engine, &flag,
+                  {.name = "FlagName",
+                   .position = at + Vec3{0, -FlagSize.y / 2 - 0.15f, 0},
+                   .size = 0.17f,
+                   .layer = layers::Buttons,
+                   .order = 0})
+            .text = std::string(LanguageDisplayNames[i]);
         component.zastaveDrzava.push_back(&flag);
     }
-    GameObject& marker =
-        MakeRect(engine, &screen, "Obelezivac", MarkerColor, FlagPlace(0),
-                 {FlagSize.x + 2 * MarkerRim, FlagSize.y + 2 * MarkerRim}, layers::Content, 3);
+    GameObject& marker = MakeRect(engine, &screen,
+                                  {.name = "Obelezivac",
+                                   .tint = theme::Sun,
+                                   .position = FlagPlace(0),
+                                   .size = {FlagSize.x + 2 * MarkerRim, FlagSize.y + 2 * MarkerRim},
+                                   .layer = layers::Content,
+                                   .order = 3});
     component.Obelezivac = &marker;
     return screen;
 }

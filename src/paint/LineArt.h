@@ -20,7 +20,23 @@ public:
     // rgba: width * height pixels of four bytes, rows bottom-up.
     LineArt(int width, int height, std::vector<uint8_t> rgba);
 
-    // A line pixel has a mean grey of at most 0.3.
+    // The float test "mean grey (r + g + b) / 3 of the 0 … 1 channels is at most threshold", decided
+    // by the integer sum of the bytes wherever float rounding cannot change the answer.
+    class GreyThreshold {
+    public:
+        explicit GreyThreshold(float threshold);
+        bool AtMost(uint8_t r, uint8_t g, uint8_t b) const;
+        int SurelyAtMost() const { return surelyAtMost; }
+        int SurelyAbove() const { return surelyAbove; }
+
+    private:
+        float threshold = 0;
+        int surelyAtMost = -1;  // every sum up to this one passes
+        int surelyAbove = 766;  // every sum from this one on fails
+    };
+
+    static constexpr float LineThreshold = 0.3f;  // mean grey of a line pixel, at most
+    // A line pixel has a mean grey of at most LineThreshold.
     static bool IsLineColor(uint8_t r, uint8_t g, uint8_t b);
     // Every pixel with a mean grey of at most threshold becomes opaque black (bytesPerPixel 3 or 4).
     static void Harden(std::span<uint8_t> pixels, int bytesPerPixel, float threshold);
@@ -30,6 +46,8 @@ public:
     const std::vector<uint8_t>& Pixels() const { return rgba; }
     // Every pixel has r = g = b and alpha 255, so one grey byte decides a fill's colour.
     bool GreyOpaque() const { return greyOpaque; }
+    // With GreyOpaque, the grey byte of every pixel: a fill reads a quarter of the bytes. Else empty.
+    const std::vector<uint8_t>& Greys() const { return grey; }
 
     bool IsLine(int x, int y) const { return lineMask[Index(x, y)] != 0; }
     // The region of a non-line pixel; -1 for a line pixel or a point outside the image.
@@ -46,6 +64,7 @@ private:
     std::vector<uint8_t> rgba;
     std::vector<uint8_t> lineMask;  // 1 = line pixel
     bool greyOpaque = true;
+    std::vector<uint8_t> grey;      // one byte a pixel while greyOpaque
     std::vector<Span> runs;         // every run, row by row, left to right
     std::vector<int> rowStart;      // first run of each row; height + 1 entries
     std::vector<int> runRegion;     // region of each run

@@ -134,7 +134,9 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
 
 Routine PaintControlLogic::SetUpImage(int picture) {
     DataFolder& data = GetEngine().Data();
-    if (GetEngine().Prefs().HasKey(stored::SavedOriginalKey(picture))) {
+    // A colouring keeps the line art it was painted on, even after the picture's drawing changed; a
+    // fresh start shows the drawing as it is now, so its lines are prepared again from it.
+    if (!planeShowsResource && GetEngine().Prefs().HasKey(stored::SavedOriginalKey(picture))) {
         Texture art(imageSize, imageSize);
         if (LoadPngFile(data, stored::OriginalPath(data, picture), art)) {
             ConvertToRgba(art);
@@ -147,12 +149,9 @@ Routine PaintControlLogic::SetUpImage(int picture) {
         // The stored line art is gone or damaged: prepare it again from the resource rather than
         // bounding fills by nothing (or by another picture's lines).
         LogLine("PaintControlLogic: line art of picture " + std::to_string(picture) + " prepared again");
-        if (auto resource = planeShowsResource ? hitTex : LoadPictureResource(picture))
-            co_await PrepareLineArt(picture, resource, planeShowsResource);
-        co_return;
     }
-    // First opening: the plane shows the resource, and both the plane and the stored line art get
-    // the hardened lines. If the plane shows a colouring instead, the lines come from the resource.
+    // The plane shows the resource and gets the hardened lines too; if it shows a colouring instead,
+    // the lines come from the resource.
     if (auto source = planeShowsResource ? hitTex : LoadPictureResource(picture))
         co_await PrepareLineArt(picture, source, planeShowsResource);
 }

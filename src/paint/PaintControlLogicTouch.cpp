@@ -5,6 +5,7 @@
 
 #include "core/PaintSession.h"
 #include "paint/PaintControlLogic.h"
+#include "paint/PaintPlaneBuilder.h"
 #include "paint/PaintScreenHooks.h"
 #include "paint/PlaneView.h"
 #include "platform/Engine.h"
@@ -57,7 +58,7 @@ std::string PaintControlLogic::RaycastFunctCameraHudCamera(Vec3 screenPosition) 
 
 bool PaintControlLogic::OverPipetteButtons(Vec3 screenPosition) const {
     const std::string name = RaycastFunctCameraHudCamera(screenPosition);
-    return name == "PipetaGO" || name == "CancelButton" || name == "DoneButton";
+    return name == pipettenames::Button || name == pipettenames::Cancel || name == "DoneButton";
 }
 
 void PaintControlLogic::Update() {

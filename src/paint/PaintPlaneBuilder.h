@@ -14,6 +14,13 @@ class PaintControlLogic;
 class PaintScreenHooks;
 class PaintSession;
 
+// Names of the pipette's buttons, which the palette's builder gives and the touch logic lets through.
+namespace pipettenames {
+inline constexpr const char* Button = "PipetaGO";
+inline constexpr const char* Cancel = "CancelButton";
+inline constexpr const char* Done = "DoneButton";
+}  // namespace pipettenames
+
 // What the paint screen around the plane provides.
 struct PaintPlaneSlots {
     Camera* hudCamera = nullptr;

@@ -56,10 +56,10 @@ int FillRegion(const LineArt& art, std::span<uint8_t> rgba, int x, int y, Color 
             const Color32 c = NewColor(grey, fill, shading);
             std::memcpy(&table[v], &c, 4);
         }
+        const uint8_t* greys = art.Greys().data();
         for (const LineArt::Span& s : art.RegionSpans(region)) {
             const size_t row = static_cast<size_t>(s.y) * width;
-            for (int i = s.x0; i < s.x1; ++i)
-                std::memcpy(target + (row + i) * 4, &table[source[(row + i) * 4]], 4);
+            for (int i = s.x0; i < s.x1; ++i) std::memcpy(target + (row + i) * 4, &table[greys[row + i]], 4);
             written += s.x1 - s.x0;
         }
         return written;

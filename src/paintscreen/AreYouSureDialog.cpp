@@ -1,6 +1,7 @@
 #include "paintscreen/AreYouSureDialog.h"
 
 #include "core/DialogsControl.h"
+#include "core/ui/ButtonNames.h"
 #include "paintscreen/PaintScreen.h"
 
 namespace tinta {
@@ -10,13 +11,13 @@ AreYouSureDialog::AreYouSureDialog()
                             .backKey = BackKeyRule::Always,
                             .marksDialogActive = true}) {
     auto close = [this](const std::string&) { BackAction(); };
-    AddButton("CloseButton", NameTest::Contains, close);
-    AddButton("YesButton", NameTest::Contains, [this](const std::string&) {
+    AddButton(buttons::Close, NameTest::Contains, close);
+    AddButton(buttons::Yes, NameTest::Contains, [this](const std::string&) {
         // Closed first, so the screen below is settled again before its picture changes.
         BackAction();
         if (paintScreen) paintScreen->ResetImageFromDialog();
     });
-    AddButton("NoButton", NameTest::Contains, close);
+    AddButton(buttons::No, NameTest::Contains, close);
 }
 
 void AreYouSureDialog::BackAction() {

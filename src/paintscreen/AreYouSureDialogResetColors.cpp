@@ -2,6 +2,7 @@
 
 #include "core/DialogsControl.h"
 #include "core/StoredKeys.h"
+#include "core/ui/ButtonNames.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -17,12 +18,12 @@ AreYouSureDialogResetColors::AreYouSureDialogResetColors()
         BackAction();
         if (dialogCon) dialogCon->EnableDialog(dialogs::Settings);
     };
-    AddButton("CloseButton", NameTest::Contains, backToSettings);
-    AddButton("YesButton", NameTest::Contains, [this, backToSettings](const std::string& name) {
+    AddButton(buttons::Close, NameTest::Contains, backToSettings);
+    AddButton(buttons::Yes, NameTest::Contains, [this, backToSettings](const std::string& name) {
         ClearMyPallete();
         backToSettings(name);
     });
-    AddButton("NoButton", NameTest::Contains, backToSettings);
+    AddButton(buttons::No, NameTest::Contains, backToSettings);
 }
 
 void AreYouSureDialogResetColors::ClearMyPallete() {

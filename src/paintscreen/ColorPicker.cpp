@@ -34,9 +34,14 @@ void ColorPicker::Update() {
         mousePosition = world;
         rastojanje = std::hypot(world.x - (HudCentreX + pocetak.x), world.y - pocetak.y);
         if (rez2dKamera2 == PlaneName && colorPaleta && colorPaleta->size.x * DragReach > rastojanje) {
+            // A finger past the rim keeps the knob on the wheel, not over the dialog's title.
+            const float rim = colorPaleta->size.x * 0.5f;
+            const float keep = rastojanje > rim ? rim / rastojanje : 1;
+            const Vec3 target{HudCentreX + pocetak.x + (world.x - (HudCentreX + pocetak.x)) * keep,
+                              pocetak.y + (world.y - pocetak.y) * keep, 0};
             const Vec3 knob = Object().WorldPosition();
             Object().SetWorldPosition(
-                {knob.x + (world.x - knob.x) * moveSpeed, knob.y + (world.y - knob.y) * moveSpeed, 0});
+                {knob.x + (target.x - knob.x) * moveSpeed, knob.y + (target.y - knob.y) * moveSpeed, 0});
             ClickOnPlaneFloodFill(finger);
         }
     }

@@ -7,7 +7,10 @@
 
 #include "core/ScreensControl.h"
 #include "core/ui/DialogParts.h"
+#include "core/ui/Label.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "paintscreen/ColorPicker.h"
 #include "paintscreen/ColorPickerDialog.h"
 #include "paintscreen/MoveSlider.h"
@@ -47,7 +50,6 @@ constexpr float PreviewSize = 0.84f;
 constexpr Vec3 SetButtonAt{0.6f, RowY, 0};
 constexpr Vec2 SetButtonSize{3.2f, 0.78f};
 constexpr Vec3 StripImageCentre{HudCentreX, -200, 0};  // far below every screen
-constexpr Color White{1, 1, 1, 1};
 
 // The dialog's parts lie in front of the shade's collider (z -0.5), the thumb before its strip.
 constexpr float PartsZ = -1;
@@ -64,8 +66,13 @@ SpriteRenderer& Sprite(GameObject& object) {
 // The wheel as a sprite on show and as the plane whose material the knob reads.
 SpriteRenderer& BuildWheel(Engine& engine, GameObject& dialog, GameObject*& plane) {
     const Vec3 centre = At(ColorPicker::WheelCentre.x, ColorPicker::WheelCentre.y);
-    GameObject& wheel = MakeSprite(engine, &dialog, "ColorPaleta", "UI/color_wheel", centre,
-                                   {WheelDiameter, WheelDiameter}, layers::DialogButtons, 1);
+    GameObject& wheel = MakeSprite(engine, &dialog,
+                                   {.name = "ColorPaleta",
+                                    .texture = "UI/color_wheel",
+                                    .position = centre,
+                                    .size = {WheelDiameter, WheelDiameter},
+                                    .layer = layers::DialogButtons,
+                                    .order = 1});
     GameObject& planeObject = engine.Scenes().CreateObject(ColorPicker::PlaneName, &dialog);
     planeObject.SetWorldPosition(centre);
     planeObject.AddComponent<PlaneMeshCollider>(Vec2{WheelDiameter, WheelDiameter});
@@ -87,21 +94,34 @@ struct Previews {
 // A disc cut in two: the wheel's colour above, the mixed shade below.
 Previews BuildPreview(Engine& engine, GameObject& dialog) {
     const Vec3 centre = At(PreviewX, RowY);
-    GameObject& top =
-        MakeSprite(engine, &dialog, "PreviewHue", "UI/slot_filled", centre + Vec3{0, PreviewSize / 4, 0},
-                   {PreviewSize, PreviewSize / 2}, layers::DialogButtons, 1);
+    GameObject& top = MakeSprite(engine, &dialog,
+                                 {.name = "PreviewHue",
+                                  .texture = "UI/slot_filled",
+                                  .position = centre + Vec3{0, PreviewSize / 4, 0},
+                                  .size = {PreviewSize, PreviewSize / 2},
+                                  .layer = layers::DialogButtons,
+                                  .order = 1});
     Sprite(top).uv = {0, 0.5f, 1, 0.5f};
-    GameObject& bottom = MakeSprite(engine, &dialog, "color_bg_active", "UI/slot_filled",
-                                    centre + Vec3{0, -PreviewSize / 4, 0}, {PreviewSize, PreviewSize / 2},
-                                    layers::DialogButtons, 1);
+    GameObject& bottom = MakeSprite(engine, &dialog,
+                                    {.name = "color_bg_active",
+                                     .texture = "UI/slot_filled",
+                                     .position = centre + Vec3{0, -PreviewSize / 4, 0},
+                                     .size = {PreviewSize, PreviewSize / 2},
+                                     .layer = layers::DialogButtons,
+                                     .order = 1});
     Sprite(bottom).uv = {0, 0, 1, 0.5f};
     return {&Sprite(bottom), &Sprite(top)};
 }
 
 MoveSlider& BuildSlider(Engine& engine, GameObject& dialog, SpriteRenderer*& gradient,
                         SpriteRenderer*& thumbDisc) {
-    MakeRect(engine, &dialog, "StripFrame", {0.24f, 0.17f, 0.37f, 1}, At(0, StripY),
-             {StripSize.x + 2 * StripFrame, StripSize.y + 2 * StripFrame}, layers::DialogButtons, 1);
+    MakeRect(engine, &dialog,
+             {.name = "StripFrame",
+              .tint = theme::Ink,
+              .position = At(0, StripY),
+              .size = {StripSize.x + 2 * StripFrame, StripSize.y + 2 * StripFrame},
+              .layer = layers::DialogButtons,
+              .order = 1});
     const ShadeStripParts strip = BuildShadeStrip(
         engine, dialog, {At(0, StripY), StripSize, layers::DialogButtons, 2, StripImageCentre});
     gradient = &strip.gradient;
@@ -119,11 +139,21 @@ MoveSlider& BuildSlider(Engine& engine, GameObject& dialog, SpriteRenderer*& gra
     const Vec3 at = At(0, StripY, ThumbZ);
     thumb.SetWorldPosition(at);
     thumb.AddComponent<BoxCollider>(Vec3{}, Vec3{ThumbSize * 1.1f, ThumbSize * 1.1f, 0.01f});
-    GameObject& disc = MakeSprite(engine, &thumb, "color_bg_active_mid", "UI/slot_filled", at,
-                                  {ThumbSize * 0.62f, ThumbSize * 0.62f}, layers::DialogButtons, 7);
-    GameObject& ring = MakeSprite(engine, &thumb, "ThumbRing", "UI/slot_selected", at, {ThumbSize, ThumbSize},
-                                  layers::DialogButtons, 6);
-    Sprite(ring).tint = White;
+    GameObject& disc = MakeSprite(engine, &thumb,
+                                  {.name = "color_bg_active_mid",
+                                   .texture = "UI/slot_filled",
+                                   .position = at,
+                                   .size = {ThumbSize * 0.62f, ThumbSize * 0.62f},
+                                   .layer = layers::DialogButtons,
+                                   .order = 7});
+    GameObject& ring = MakeSprite(engine, &thumb,
+                                  {.name = "ThumbRing",
+                                   .texture = "UI/slot_selected",
+                                   .position = at,
+                                   .size = {ThumbSize, ThumbSize},
+                                   .layer = layers::DialogButtons,
+                                   .order = 6});
+    Sprite(ring).tint = theme::White;
     thumbDisc = &Sprite(disc);
 
     auto& slider = thumb.AddComponent<MoveSlider>();
@@ -137,7 +167,7 @@ MoveSlider& BuildSlider(Engine& engine, GameObject& dialog, SpriteRenderer*& gra
 // The wheel's colour at the knob's starting place, read from the same image the knob reads.
 Color StartColour(const GameObject& plane, Vec2 uv) {
     const auto* mesh = plane.GetComponent<MeshRenderer>();
-    if (!mesh || !mesh->material.mainTexture) return White;
+    if (!mesh || !mesh->material.mainTexture) return theme::White;
     return PixelAtCoord(*mesh->material.mainTexture, uv);
 }
 
@@ -146,9 +176,14 @@ Color StartColour(const GameObject& plane, Vec2 uv) {
 GameObject& BuildColorPickerDialog(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& dialog = MakeCardDialogRoot(engine, "ColorPickerDialog", CardSize);
-    BindTextSlot(context.xml, TitleSlot,
-                 MakeDialogLabel(engine, &dialog, "ColorPickerTitle", Hud(0, TitleY), 0.3f, 3.6f,
-                                 layers::DialogButtons));
+    MakeLabel(engine, &dialog,
+              {.name = "ColorPickerTitle",
+               .position = Hud(0, TitleY),
+               .size = 0.3f,
+               .layer = layers::DialogButtons,
+               .wrapWidth = 3.6f,
+               .xml = context.xml,
+               .slot = TitleSlot});
     MakeDialogCloseButton(engine, &dialog, "closeDialogButton", CardSize);
 
     GameObject* plane = nullptr;
@@ -157,10 +192,14 @@ GameObject& BuildColorPickerDialog(SceneContext& context) {
     SpriteRenderer* thumbDisc = nullptr;
     MoveSlider& slider = BuildSlider(engine, dialog, gradient, thumbDisc);
     const Previews previews = BuildPreview(engine, dialog);
-    BindTextSlot(context.xml, SetColorSlot,
-                 MakeDialogPill(engine, &dialog, "ButtonSetColor", "UI/icon_yes",
-                                At(SetButtonAt.x, SetButtonAt.y), SetButtonSize, White, layers::DialogButtons)
-                     .label);
+    MakePill(engine, &dialog,
+             {.name = PaintScreen::SetColorButtonName,
+              .position = At(SetButtonAt.x, SetButtonAt.y),
+              .size = SetButtonSize,
+              .icon = "UI/icon_yes",
+              .layer = layers::DialogButtons,
+              .xml = context.xml,
+              .slot = SetColorSlot});
 
     const Vec2 offset{std::cos(StartAngle) * StartReach * WheelDiameter / 2,
                       std::sin(StartAngle) * StartReach * WheelDiameter / 2};
@@ -168,10 +207,20 @@ GameObject& BuildColorPickerDialog(SceneContext& context) {
                       ColorPicker::WheelCentre.y + offset.y, 0};
     GameObject& knob = engine.Scenes().CreateObject("ColorPickerKnob", &dialog);
     knob.SetWorldPosition(knobAt);
-    GameObject& knobDisc = MakeSprite(engine, &knob, "zaBojuKrugMali", "UI/slot_filled", knobAt,
-                                      {KnobSize * 0.62f, KnobSize * 0.62f}, layers::DialogButtons, 5);
-    MakeSprite(engine, &knob, "KnobRing", "UI/slot_selected", knobAt, {KnobSize, KnobSize},
-               layers::DialogButtons, 4);
+    GameObject& knobDisc = MakeSprite(engine, &knob,
+                                      {.name = "zaBojuKrugMali",
+                                       .texture = "UI/slot_filled",
+                                       .position = knobAt,
+                                       .size = {KnobSize * 0.62f, KnobSize * 0.62f},
+                                       .layer = layers::DialogButtons,
+                                       .order = 5});
+    MakeSprite(engine, &knob,
+               {.name = "KnobRing",
+                .texture = "UI/slot_selected",
+                .position = knobAt,
+                .size = {KnobSize, KnobSize},
+                .layer = layers::DialogButtons,
+                .order = 4});
 
     auto& picker = knob.AddComponent<ColorPicker>();
     picker.color_bg_active = previews.shade;
@@ -192,10 +241,7 @@ GameObject& BuildColorPickerDialog(SceneContext& context) {
     for (SpriteRenderer* sprite : {previews.shade, previews.hue, thumbDisc, gradient, picker.zaBojuKrugMali})
         sprite->tint = start;
 
-    auto& component = dialog.AddComponent<ColorPickerDialog>();
-    component.HudCamera = context.hudCamera;
-    component.dialogCon = context.dialogsControl;
-    component.screenControl = context.screensControl;
+    AddTouchComponent<ColorPickerDialog>(dialog, context);
     // The paint screen stores the colour its set-colour button finds on this preview.
     if (context.screensControl)
         if (auto* paint = dynamic_cast<PaintScreen*>(context.screensControl->paintScreen))

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/text/xmlParser.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
@@ -27,64 +28,111 @@ constexpr int StandardLabelSlot = 164, ShadesLabelSlot = 165, MyPaletteLabelSlot
 
 // A mode button with its label to its left; the button rises into place when its animator's
 // "PokreniTrecuAnimaciju" is set.
-GameObject& MakeModeButton(Engine& engine, GameObject& tray, const char* name, const char* icon, float y,
-                           GameObject*& label, int slot, xmlParser* xml, Animator*& animator) {
-    const Vec3 at = tray.WorldPosition() + Vec3{0, y, 0};
-    GameObject& button =
-        MakeRoundButton(engine, &tray, name, icon, at - Vec3{0, 0.3f, 0}, ModeButton, layers::Buttons);
+struct ModeButtonDesc {
+    const char* name = "";  // object name, carried by the collider
+    const char* icon = "";  // resource path of the mode's icon
+    float y = 0;            // world units above the tray's centre
+    int slot = -1;          // text slot of the label shown beside it
+};
+
+struct ModeChoice {
+    GameObject& button;
+    GameObject& label;  // the pill with the mode's name, hidden until the tray opens
+    Animator& animator;
+};
+
+ModeChoice MakeModeButton(Engine& engine, GameObject& tray, xmlParser* xml, const ModeButtonDesc& desc) {
+    const Vec3 at = tray.WorldPosition() + Vec3{0, desc.y, 0};
+    GameObject& button = MakeRoundButton(engine, &tray,
+                                         {.name = desc.name,
+                                          .icon = desc.icon,
+                                          .position = at - Vec3{0, 0.3f, 0},
+                                          .diameter = ModeButton,
+                                          .layer = layers::Buttons});
     button.GetComponent<BoxCollider>()->SetEnabled(false);
     auto* press = button.GetComponent<Animator>();
     press->clips = {AnimationClip::Press(),
                     AnimationClip::Slide("PokreniTrecuAnimaciju", {0, 0.3f, 0}, 0.15f)};
-    animator = press;
-    GameObject& labelObject = tray.CreateChild(std::string(name) + "Label");
+    GameObject& labelObject = tray.CreateChild(std::string(desc.name) + "Label");
     labelObject.SetWorldPosition(at + Vec3{-1.25f, 0, 0});
-    MakeSprite(engine, &labelObject, "Pill", "UI/button_pill", labelObject.WorldPosition(), {1.6f, 0.5f},
-               layers::Buttons, 0);
-    GameObject& text =
-        MakeTextSlot(engine, &labelObject, "Text", labelObject.WorldPosition(), 0.22f, Plum, layers::Buttons);
-    text.GetComponent<TextMesh>()->sortingOrder = 1;
-    if (xml) xml->RegisterSlot(slot, text.GetComponent<TextMesh>());
+    MakeSprite(engine, &labelObject,
+               {.name = "Pill",
+                .texture = "UI/button_pill",
+                .position = labelObject.WorldPosition(),
+                .size = {1.6f, 0.5f},
+                .layer = layers::Buttons});
+    MakeLabel(engine, &labelObject,
+              {.name = "Text",
+               .position = labelObject.WorldPosition(),
+               .size = 0.22f,
+               .layer = layers::Buttons,
+               .order = 1,
+               .xml = xml,
+               .slot = desc.slot});
     labelObject.SetActive(false);
-    label = &labelObject;
-    return button;
+    return {button, labelObject, *press};
 }
 
 }  // namespace
 
 void BuildModeChooser(Engine& engine, GameObject& palette, PaintScreen& screen, xmlParser* xml) {
     const Vec3 o = palette.WorldPosition();
-    GameObject& wrap = palette.CreateChild("ColorPaletteChooserWrap");
+    GameObject& wrap = palette.CreateChild(PaintScreen::ChooserWrapName);
     wrap.SetWorldPosition(o + Vec3{HudReferenceHalfWidth, TopRowY, 0});
     screen.ColorPaletteChooserWrap = &wrap;
     // The wrap sits on the edge itself; its collider and look lie inside the screen.
     wrap.AddComponent<BoxCollider>(Vec3{-WrapInset, 0, 0}, Vec3{SmallButton, SmallButton, 0.01f});
     wrap.AddComponent<Animator>();
     const Vec3 button = wrap.WorldPosition() + Vec3{-WrapInset, 0, 0};
-    MakeSprite(engine, &wrap, "Disc", "UI/button_round", button, {SmallButton, SmallButton}, layers::Buttons,
-               0);
-    MakeSprite(engine, &wrap, "Icon", "UI/icon_palette_chooser", button,
-               {SmallButton * 0.8f, SmallButton * 0.8f}, layers::Buttons, 1);
+    MakeSprite(engine, &wrap,
+               {.name = "Disc",
+                .texture = "UI/button_round",
+                .position = button,
+                .size = {SmallButton, SmallButton},
+                .layer = layers::Buttons});
+    MakeSprite(engine, &wrap,
+               {.name = "Icon",
+                .texture = "UI/icon_palette_chooser",
+                .position = button,
+                .size = {SmallButton * 0.8f, SmallButton * 0.8f},
+                .layer = layers::Buttons,
+                .order = 1});
 
     // Animator1 (also the closing stage, Animator5) slides the tray in; Animator2 lifts its card.
     GameObject& tray = wrap.CreateChild("ChooserTray");
     tray.SetLocalPosition({TrayHidden, TrayY, 0});
     auto& trayAnimator = tray.AddComponent<Animator>(std::vector<AnimationClip>{
         AnimationClip::Slide("OkiniPrvuAnimaciju", {-TrayHidden - 0.5f, 0, 0}, 0.25f)});
-    GameObject& card = MakeSprite(engine, &tray, "ChooserCard", "UI/dialog_panel", tray.WorldPosition(),
-                                  {0.95f, 2.5f}, layers::Buttons, -1);
+    GameObject& card = MakeSprite(engine, &tray,
+                                  {.name = "ChooserCard",
+                                   .texture = "UI/dialog_panel",
+                                   .position = tray.WorldPosition(),
+                                   .size = {0.95f, 2.5f},
+                                   .layer = layers::Buttons,
+                                   .order = -1});
     auto& cardAnimator = card.AddComponent<Animator>(
         std::vector<AnimationClip>{AnimationClip::Slide("PokreniDruguAnimaciju", {0, 0.05f, 0}, 0.2f)});
-    Animator* standard = nullptr;
-    Animator* shades = nullptr;
-    Animator* own = nullptr;
-    screen.StandardButton = &MakeModeButton(engine, tray, "StandardButton", "UI/icon_mode_standard", 0.78f,
-                                            screen.standardText, StandardLabelSlot, xml, standard);
-    screen.ShadesButton = &MakeModeButton(engine, tray, "ShadesButton", "UI/icon_mode_shades", 0,
-                                          screen.shadesText, ShadesLabelSlot, xml, shades);
-    screen.MyPalleteButton = &MakeModeButton(engine, tray, "MyPalleteButton", "UI/icon_mode_own", -0.78f,
-                                             screen.myPaletteText, MyPaletteLabelSlot, xml, own);
-    screen.animators = {&trayAnimator, &cardAnimator, own, shades, &trayAnimator, standard};
+    const ModeChoice standard = MakeModeButton(engine, tray, xml,
+                                               {.name = PaintScreen::StandardModeName,
+                                                .icon = "UI/icon_mode_standard",
+                                                .y = 0.78f,
+                                                .slot = StandardLabelSlot});
+    const ModeChoice shades = MakeModeButton(
+        engine, tray, xml,
+        {.name = PaintScreen::ShadesModeName, .icon = "UI/icon_mode_shades", .slot = ShadesLabelSlot});
+    const ModeChoice own = MakeModeButton(engine, tray, xml,
+                                          {.name = PaintScreen::OwnModeName,
+                                           .icon = "UI/icon_mode_own",
+                                           .y = -0.78f,
+                                           .slot = MyPaletteLabelSlot});
+    screen.StandardButton = &standard.button;
+    screen.standardText = &standard.label;
+    screen.ShadesButton = &shades.button;
+    screen.shadesText = &shades.label;
+    screen.MyPalleteButton = &own.button;
+    screen.myPaletteText = &own.label;
+    screen.animators = {&trayAnimator,    &cardAnimator, &own.animator,
+                        &shades.animator, &trayAnimator, &standard.animator};
 }
 
 }  // namespace tinta

@@ -2,7 +2,9 @@
 // the footer and the shade panel that the strip uncovers when it slides up.
 #include <string>
 
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
+#include "paint/PaintPlaneBuilder.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
 #include "platform/Engine.h"
@@ -37,41 +39,72 @@ float PageX(int page, int pageCount) {
     return x;
 }
 
-GameObject& MakeLook(Engine& engine, GameObject& body, const char* name, const char* texture, Vec3 at,
-                     Vec2 size, Color tint, bool shown) {
-    GameObject& look = MakeSprite(engine, &body, name, texture, at, size, layers::Content, PenOrder);
-    look.GetComponent<SpriteRenderer>()->tint = tint;
-    look.SetActive(shown);
+// One look of a pen or slot; the body shows one look at a time.
+struct LookDesc {
+    const char* name = "";      // object name
+    const char* texture = "";   // resource path of the art
+    Vec3 position{};            // world centre
+    Vec2 size{1, 1};            // world units
+    Color tint = theme::White;  // the pen's or slot's colour
+    bool shown = false;         // the look the body starts with
+};
+
+GameObject& MakeLook(Engine& engine, GameObject& body, const LookDesc& desc) {
+    GameObject& look = MakeSprite(engine, &body,
+                                  {.name = desc.name,
+                                   .texture = desc.texture,
+                                   .position = desc.position,
+                                   .size = desc.size,
+                                   .layer = layers::Content,
+                                   .order = PenOrder});
+    look.GetComponent<SpriteRenderer>()->tint = desc.tint;
+    look.SetActive(desc.shown);
     return look;
 }
 
 // A crayon pen "Pen" + index with its normal and selected looks.
 GameObject& MakePen(Engine& engine, GameObject& page, int index, Vec3 at, Color tint) {
-    GameObject& pen = engine.Scenes().CreateObject("Pen" + std::to_string(index), &page);
+    GameObject& pen = engine.Scenes().CreateObject(PaintScreen::PenPrefix + std::to_string(index), &page);
     pen.SetWorldPosition(at);
     pen.AddComponent<BoxCollider>(Vec3{}, Vec3{PenSpacing, PenSize.y + 0.1f, 0.01f});
     GameObject& body = pen.CreateChild("Body");
-    MakeLook(engine, body, "Normal", "UI/pen_normal", at, PenSize, tint, true);
-    MakeLook(engine, body, "Selected", "UI/pen_selected", at, PenSize, tint, false);
+    MakeLook(engine, body,
+             {.name = "Normal",
+              .texture = "UI/pen_normal",
+              .position = at,
+              .size = PenSize,
+              .tint = tint,
+              .shown = true});
+    MakeLook(
+        engine, body,
+        {.name = "Selected", .texture = "UI/pen_selected", .position = at, .size = PenSize, .tint = tint});
     return pen;
 }
 
 // An own-palette slot with its empty, selected and filled looks.
 GameObject& MakeSlot(Engine& engine, GameObject& page, int index, Vec3 at) {
-    GameObject& slot = engine.Scenes().CreateObject("Pen" + std::to_string(index), &page);
+    GameObject& slot = engine.Scenes().CreateObject(PaintScreen::PenPrefix + std::to_string(index), &page);
     slot.SetWorldPosition(at);
     slot.AddComponent<BoxCollider>(Vec3{}, Vec3{SlotSpacing * 0.9f, SlotRowY * 2 - 0.02f, 0.01f});
     GameObject& body = slot.CreateChild("Body");
     const Vec2 size{SlotSize, SlotSize};
     const Color grey = ToColor(palette::EmptySlot);
-    MakeLook(engine, body, "Empty", "UI/slot_empty", at, size, grey, true);
-    MakeLook(engine, body, "Selected", "UI/slot_selected", at, size, grey, false);
-    MakeLook(engine, body, "Filled", "UI/slot_filled", at, size, grey, false);
+    MakeLook(engine, body,
+             {.name = "Empty",
+              .texture = "UI/slot_empty",
+              .position = at,
+              .size = size,
+              .tint = grey,
+              .shown = true});
+    MakeLook(engine, body,
+             {.name = "Selected", .texture = "UI/slot_selected", .position = at, .size = size, .tint = grey});
+    MakeLook(engine, body,
+             {.name = "Filled", .texture = "UI/slot_filled", .position = at, .size = size, .tint = grey});
     return slot;
 }
 
 GameObject& MakePage(GameObject& strip, int page, int pageCount, float rowY) {
-    GameObject& object = strip.CreateChild("Pallet" + std::to_string(page));
+    GameObject& object = strip.CreateChild(PaintScreen::PagePrefix + std::to_string(page));
     object.SetLocalPosition({PageX(page, pageCount), rowY, 0});
     return object;
 }
@@ -140,18 +173,38 @@ void BuildNavigation(Engine& engine, GameObject& group, PaintScreen& screen) {
     GameObject& navigation = group.CreateChild("Navigation");
     screen.Navigation = &navigation;
     const Vec3 origin = group.WorldPosition();
-    MakeRoundButton(engine, &navigation, "LeftArrowButton", "UI/icon_arrow_left",
-                    origin + Vec3{-ArrowX, 0, 0}, ArrowSize, layers::Buttons);
-    MakeRoundButton(engine, &navigation, "RightArrowButton", "UI/icon_arrow_right",
-                    origin + Vec3{ArrowX, 0, 0}, ArrowSize, layers::Buttons);
+    MakeRoundButton(engine, &navigation,
+                    {.name = PaintScreen::LeftArrowName,
+                     .icon = "UI/icon_arrow_left",
+                     .position = origin + Vec3{-ArrowX, 0, 0},
+                     .diameter = ArrowSize,
+                     .layer = layers::Buttons});
+    MakeRoundButton(engine, &navigation,
+                    {.name = PaintScreen::RightArrowName,
+                     .icon = "UI/icon_arrow_right",
+                     .position = origin + Vec3{ArrowX, 0, 0},
+                     .diameter = ArrowSize,
+                     .layer = layers::Buttons});
     GameObject& dots = navigation.CreateChild("Dots");
     dots.SetLocalPosition({-(palette::PensPages - 1) * palette::DotSpacing / 2, DotsY, 0});
     for (int i = 0; i < palette::PensPages; ++i) {
         GameObject& dot = dots.CreateChild("Dot" + std::to_string(i));
         dot.SetLocalPosition({i * palette::DotSpacing, 0, 0});
         const Vec3 at = dot.WorldPosition();
-        MakeSprite(engine, &dot, "Off", "UI/dot_off", at, {0.12f, 0.12f}, layers::Content, PenOrder);
-        MakeSprite(engine, &dot, "On", "UI/dot_on", at, {0.15f, 0.15f}, layers::Content, PenOrder)
+        MakeSprite(engine, &dot,
+                   {.name = "Off",
+                    .texture = "UI/dot_off",
+                    .position = at,
+                    .size = {0.12f, 0.12f},
+                    .layer = layers::Content,
+                    .order = PenOrder});
+        MakeSprite(engine, &dot,
+                   {.name = "On",
+                    .texture = "UI/dot_on",
+                    .position = at,
+                    .size = {0.15f, 0.15f},
+                    .layer = layers::Content,
+                    .order = PenOrder})
             .SetActive(false);
         screen.nav.push_back(&dot);
     }
@@ -162,20 +215,59 @@ void BuildNavigation(Engine& engine, GameObject& group, PaintScreen& screen) {
 void BuildPipette(Engine& engine, GameObject& group, GameObject& root, PaintScreen& screen) {
     const Vec3 origin = group.WorldPosition();
     const Vec3 at = origin + Vec3{-2.3f, TopRowY, 0};
-    screen.pipetaGO =
-        &MakeRoundButton(engine, &group, "PipetaGO", "UI/icon_pipette", at, SmallButton, layers::Buttons);
+    screen.pipetaGO = &MakeRoundButton(engine, &group,
+                                       {.name = pipettenames::Button,
+                                        .icon = "UI/icon_pipette",
+                                        .position = at,
+                                        .diameter = SmallButton,
+                                        .layer = layers::Buttons});
     GameObject& tool = group.CreateChild("Pipeta");
-    MakeRoundButton(engine, &tool, "CancelButton", "UI/icon_cancel", at, SmallButton, layers::Buttons);
-    MakeRoundButton(engine, &tool, "DoneButton", "UI/icon_done", at + Vec3{0.7f, 0, 0}, SmallButton,
-                    layers::Buttons);
+    MakeRoundButton(engine, &tool,
+                    {.name = pipettenames::Cancel,
+                     .icon = "UI/icon_cancel",
+                     .position = at,
+                     .diameter = SmallButton,
+                     .layer = layers::Buttons});
+    MakeRoundButton(engine, &tool,
+                    {.name = pipettenames::Done,
+                     .icon = "UI/icon_done",
+                     .position = at + Vec3{0.7f, 0, 0},
+                     .diameter = SmallButton,
+                     .layer = layers::Buttons});
     tool.SetActive(false);
     // The circle follows the finger over the picture; children 2 and 3 carry the sampled colour.
+    // The circle stands where its parts are, so that placing it under the pointer places them there.
     GameObject& circle = root.CreateChild("PipetaKrug");
     const Vec3 c = Hud(0, 0);
-    MakeRect(engine, &circle, "Shadow", {0, 0, 0, 0}, c, {0.01f, 0.01f}, layers::Buttons, 20);
-    MakeSprite(engine, &circle, "Rim", "UI/slot_filled", c, {1.0f, 1.0f}, layers::Buttons, 21);
-    MakeSprite(engine, &circle, "Sample", "UI/slot_filled", c, {0.8f, 0.8f}, layers::Buttons, 22);
-    MakeSprite(engine, &circle, "Centre", "UI/dot_on", c, {0.14f, 0.14f}, layers::Buttons, 23);
+    circle.SetWorldPosition(c);
+    MakeRect(engine, &circle,
+             {.name = "Shadow",
+              .tint = {0, 0, 0, 0},
+              .position = c,
+              .size = {0.01f, 0.01f},
+              .layer = layers::Buttons,
+              .order = 20});
+    MakeSprite(engine, &circle,
+               {.name = "Rim",
+                .texture = "UI/slot_filled",
+                .position = c,
+                .size = {1.0f, 1.0f},
+                .layer = layers::Buttons,
+                .order = 21});
+    MakeSprite(engine, &circle,
+               {.name = "Sample",
+                .texture = "UI/slot_filled",
+                .position = c,
+                .size = {0.8f, 0.8f},
+                .layer = layers::Buttons,
+                .order = 22});
+    MakeSprite(engine, &circle,
+               {.name = "Centre",
+                .texture = "UI/dot_on",
+                .position = c,
+                .size = {0.14f, 0.14f},
+                .layer = layers::Buttons,
+                .order = 23});
     circle.SetActive(false);
 }
 
@@ -185,16 +277,36 @@ void BuildShadePanel(Engine& engine, GameObject& group, PaintScreen& screen) {
     screen.footerObject = &panel;
     const Vec3 o = panel.WorldPosition();
     // Drawn under the palette card (order 10), so the strip hides it while it is down.
-    MakeRect(engine, &panel, "ShadePanelCard", {0.97f, 0.95f, 1.0f, 1}, o, {HudHalfHeight * 4, 1.0f},
-             layers::Background, 1);
+    MakeRect(engine, &panel,
+             {.name = "ShadePanelCard",
+              .tint = {0.97f, 0.95f, 1.0f, 1},
+              .position = o,
+              .size = {HudHalfHeight * 4, 1.0f},
+              .layer = layers::Background,
+              .order = 1});
     const Vec3 preview = o + Vec3{-2.25f, 0, 0};
-    GameObject& halo = MakeSprite(engine, &panel, "color_bg_active", "UI/slot_filled", preview,
-                                  {0.66f, 0.66f}, layers::Background, 2);
-    GameObject& top = MakeSprite(engine, &panel, "shade_half_circle_top", "UI/slot_filled",
-                                 preview + Vec3{0, 0.11f, 0}, {0.44f, 0.22f}, layers::Background, 3);
+    GameObject& halo = MakeSprite(engine, &panel,
+                                  {.name = "color_bg_active",
+                                   .texture = "UI/slot_filled",
+                                   .position = preview,
+                                   .size = {0.66f, 0.66f},
+                                   .layer = layers::Background,
+                                   .order = 2});
+    GameObject& top = MakeSprite(engine, &panel,
+                                 {.name = "shade_half_circle_top",
+                                  .texture = "UI/slot_filled",
+                                  .position = preview + Vec3{0, 0.11f, 0},
+                                  .size = {0.44f, 0.22f},
+                                  .layer = layers::Background,
+                                  .order = 3});
     top.GetComponent<SpriteRenderer>()->uv = {0, 0.5f, 1, 0.5f};
-    GameObject& bottom = MakeSprite(engine, &panel, "shade_half_circle_bottom", "UI/slot_filled",
-                                    preview + Vec3{0, -0.11f, 0}, {0.44f, 0.22f}, layers::Background, 3);
+    GameObject& bottom = MakeSprite(engine, &panel,
+                                    {.name = "shade_half_circle_bottom",
+                                     .texture = "UI/slot_filled",
+                                     .position = preview + Vec3{0, -0.11f, 0},
+                                     .size = {0.44f, 0.22f},
+                                     .layer = layers::Background,
+                                     .order = 3});
     bottom.GetComponent<SpriteRenderer>()->uv = {0, 0, 1, 0.5f};
     screen.color_bg_active = halo.GetComponent<SpriteRenderer>();
     screen.shade_half_circle_top = top.GetComponent<SpriteRenderer>();
@@ -206,15 +318,29 @@ void BuildShadePanel(Engine& engine, GameObject& group, PaintScreen& screen) {
     screen.scroller = &scroller;
     scroller.SetActive(false);
 
-    GameObject& arrow = MakeRect(engine, &panel, "color_shade_arrow_down", {0, 0, 0, 0},
-                                 o + Vec3{2.35f, 0, 0}, {0.5f, 0.5f}, layers::Background, 4);
+    GameObject& arrow = MakeRect(engine, &panel,
+                                 {.name = PaintScreen::ShadeArrowName,
+                                  .tint = {0, 0, 0, 0},
+                                  .position = o + Vec3{2.35f, 0, 0},
+                                  .size = {0.5f, 0.5f},
+                                  .layer = layers::Background,
+                                  .order = 4});
     arrow.AddComponent<BoxCollider>(Vec3{}, Vec3{0.6f, 0.6f, 0.01f});
-    MakeSprite(engine, &arrow, "Disc", "UI/button_round", o + Vec3{2.35f, 0, 0}, {0.5f, 0.5f},
-               layers::Background, 5);
-    GameObject& glyph = MakeTextSlot(engine, &arrow, "Glyph", o + Vec3{2.35f, -0.01f, 0}, 0.26f, {1, 1, 1, 1},
-                                     layers::Background);
-    glyph.GetComponent<TextMesh>()->text = "▼";
-    glyph.GetComponent<TextMesh>()->sortingOrder = 6;
+    MakeSprite(engine, &arrow,
+               {.name = "Disc",
+                .texture = "UI/button_round",
+                .position = o + Vec3{2.35f, 0, 0},
+                .size = {0.5f, 0.5f},
+                .layer = layers::Background,
+                .order = 5});
+    MakeLabel(engine, &arrow,
+              {.name = "Glyph",
+               .position = o + Vec3{2.35f, -0.01f, 0},
+               .size = 0.26f,
+               .color = theme::White,
+               .layer = layers::Background,
+               .order = 6})
+        .text = "▼";
 }
 
 }  // namespace
@@ -227,19 +353,27 @@ GameObject& BuildPalette(Engine& engine, GameObject& parent, PaintScreen& screen
     screen.testZaAnim = &group;
     const Vec3 o = group.WorldPosition();
 
-    MakeRect(engine, &group, "PaletteCard", {1, 1, 1, 1}, o + Vec3{0, 0.08f, 0}, {HudHalfHeight * 4, 2.46f},
-             layers::Background, 10);
-    MakeRect(engine, &group, "PaletteEdge", {0.91f, 0.86f, 0.96f, 1}, o + Vec3{0, 1.3f, 0},
-             {HudHalfHeight * 4, 0.05f}, layers::Background, 11);
+    MakeRect(engine, &group,
+             {.name = "PaletteCard",
+              .position = o + Vec3{0, 0.08f, 0},
+              .size = {HudHalfHeight * 4, 2.46f},
+              .layer = layers::Background,
+              .order = 10});
+    MakeRect(engine, &group,
+             {.name = "PaletteEdge",
+              .tint = theme::Lilac,
+              .position = o + Vec3{0, 1.3f, 0},
+              .size = {HudHalfHeight * 4, 0.05f},
+              .layer = layers::Background,
+              .order = 11});
     // The swipe area lies behind the pens and buttons, so they still get the ray first.
     GameObject& swipe = group.CreateChild("SwipeArea");
     swipe.SetLocalPosition({0, 0.08f, 1});
     screen.myColider = &swipe.AddComponent<BoxCollider>(Vec3{}, Vec3{HudHalfHeight * 4, 2.46f, 0.01f});
 
-    GameObject& footer =
-        MakeTextSlot(engine, &group, "footerText", o + Vec3{0, TopRowY, 0}, 0.24f, Plum, layers::Content);
-    screen.footerText = footer.GetComponent<TextMesh>();
-    screen.footerText->sortingOrder = PenOrder;
+    screen.footerText = &MakeLabel(
+        engine, &group,
+        {.name = "footerText", .position = o + Vec3{0, TopRowY, 0}, .size = 0.24f, .order = PenOrder});
 
     BuildPens(engine, group, screen);
     BuildShades(engine, group, screen);

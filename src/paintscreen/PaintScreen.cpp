@@ -5,10 +5,14 @@
 
 #include "core/Communication.h"
 #include "core/DialogsControl.h"
+#include "core/ProcessValues.h"
 #include "core/ScreensControl.h"
 #include "core/SoundControl.h"
 #include "core/StoredKeys.h"
+#include "core/ui/CornerFit.h"
 #include "paint/PaintControlLogic.h"
+#include "paintscreen/MoveSlider2.h"
+#include "paintscreen/PaintScreenParts.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Collider.h"
@@ -24,12 +28,17 @@ constexpr float SwipeAreaReach = 50;  // world units
 constexpr double BannerDelay = 0.1;   // seconds after the screen becomes active
 constexpr const char* BannerInvoke = "UpaliIPodesiBaner";
 
+const ProcessValues::Registration registration{{"customColorPicked", PaintScreen::customColorPicked}};
+
 }  // namespace
 
 PaintScreen::PaintScreen()
     : TouchButtonComponent({.clickSound = ClickSound::Own,
                             .backKey = BackKeyRule::None,
-                            .pressAnimation = PressAnimation::ButtonsOnly}) {}
+                            .pressAnimation = PressAnimation::ButtonsOnly,
+                            .clickStartsMusic = true}) {
+    AddButtons();
+}
 
 // Life cycle
 
@@ -106,16 +115,18 @@ void PaintScreen::HandleKeys() {
         }
         return;
     }
-    if (input.GetKeyUp("d") && dialogCon) dialogCon->EnableDialog(dialogs::ColorPicker);
-    if (input.GetKeyUp("f") && dialogCon) dialogCon->TurnOffAllDialogs();
+    if (input.DeveloperKeys() && dialogCon) {
+        if (input.GetKeyUp("d")) dialogCon->EnableDialog(dialogs::ColorPicker);
+        if (input.GetKeyUp("f")) dialogCon->TurnOffAllDialogs();
+    }
     // Desktop: Ctrl+Z is the undo button, the arrow keys are the page arrows. They obey the same
     // tutorial and dialog rules as the buttons.
     const bool buttonsLive = watchedTutorial && !DialogsControl::dialogActive;
     if (!buttonsLive) return;
     const bool ctrl = input.GetKey("left ctrl") || input.GetKey("right ctrl");
-    if (ctrl && input.GetKeyUp("z")) ClickOn("UndoButton");
-    if (input.GetKeyUp("left")) ClickOn("LeftArrowButton");
-    if (input.GetKeyUp("right")) ClickOn("RightArrowButton");
+    if (ctrl && input.GetKeyUp("z")) ClickOn(paintnames::UndoButton);
+    if (input.GetKeyUp("left")) ClickOn(paintnames::LeftArrowButton);
+    if (input.GetKeyUp("right")) ClickOn(paintnames::RightArrowButton);
 }
 
 void PaintScreen::HandlePointer() {
@@ -124,7 +135,7 @@ void PaintScreen::HandlePointer() {
     if (input.GetMouseButtonDown(0)) {
         rez2dKamera = RaycastFunct2DCamera(pointer);
         if (rez2dKamera.find("Button") != std::string::npos) ButtonAnim(rez2dKamera, false);
-        if (rez2dKamera == "UndoButton") {
+        if (rez2dKamera == paintnames::UndoButton) {
             temps = Time().time;
             click = true;
         }
@@ -134,7 +145,7 @@ void PaintScreen::HandlePointer() {
     const auto inSwipeArea = [this] { return myColider && myColider->Intersect(pos, SwipeAreaReach); };
     if (temps != 0 && click && Time().time - temps > LongPressSeconds && watchedTutorial) {
         TutorialLongPress();
-        ClickOn("ResetButton");
+        ClickOn(paintnames::ResetButton);
         temps = 0;
     } else if (input.GetMouseButtonUp(0)) {
         click = false;
@@ -142,12 +153,12 @@ void PaintScreen::HandlePointer() {
         const std::string name = RaycastFunct2DCamera(pointer);
         if (name == rez2dKamera) {
             if (watchedTutorial) ClickOn(name);
-            const bool onPalette =
-                name.find("Pen") != std::string::npos || name.find("Pallet") != std::string::npos;
+            const bool onPalette = name.find(paintnames::PenPrefix) != std::string::npos ||
+                                   name.find(paintnames::PalletPrefix) != std::string::npos;
             if (onPalette ||
-                (inSwipeArea() && rez2dKamera != "Block" && rez2dKamera != "color-shade-thumb-drag"))
+                (inSwipeArea() && rez2dKamera != "Block" && rez2dKamera != MoveSlider2::ThumbName))
                 CheckSwipe();
-        } else if (inSwipeArea() && rez2dKamera != "color-shade-thumb-drag") {
+        } else if (inSwipeArea() && rez2dKamera != MoveSlider2::ThumbName) {
             CheckSwipe();
         }
         ButtonAnim(name, true);
@@ -167,18 +178,12 @@ void PaintScreen::SetUpLeftAndRightPoints() {
 void PaintScreen::PinScreenEdges() {
     if (!HudCamera) return;
     const float leftEdge = HudCamera->ScreenToWorldPoint({0, 0, 0}).x;
-    const auto moveX = [](GameObject* object, float x) {
-        if (!object) return;
-        Vec3 p = object->WorldPosition();
-        p.x = x;
-        object->SetWorldPosition(p);
-    };
     if (ColorPaletteChooserWrap) {
         Vec3 p = ColorPaletteChooserWrap->WorldPosition();
         ColorPaletteChooserWrap->SetWorldPosition({pointRight, p.y, 0});
     }
-    moveX(Tutorial, pointRight);
-    moveX(TutorialLongTap, leftEdge);
+    MoveToWorldX(Tutorial, pointRight);
+    MoveToWorldX(TutorialLongTap, leftEdge);
     if (TutorialLongTap) {
         // The hint art was made for three screen shapes; others keep the scene's scale.
         const float aspect = HudCamera->Aspect();
@@ -193,13 +198,10 @@ void PaintScreen::PinScreenEdges() {
             TutorialLongTap->SetLocalPosition({p.x, 1.17f, p.z});
         }
     }
-    moveX(coska_goreLevo, leftEdge);
-    moveX(coska_doleLevo, leftEdge);
-    moveX(coska_doleDesno, pointRight);
-    moveX(coska_goreDesno, pointRight);
+    PlaceCorners({coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno}, leftEdge, pointRight);
     pomeraj = (pointRight - pointLeft) / 10;
-    moveX(headerButtons[0], pointLeft + pomeraj);
-    moveX(headerButtons[1], pointRight - pomeraj);
+    MoveToWorldX(headerButtons[0], pointLeft + pomeraj);
+    MoveToWorldX(headerButtons[1], pointRight - pomeraj);
 }
 
 void PaintScreen::UpaliIPodesiBaner() {

@@ -49,6 +49,23 @@ inline constexpr Color32 EmptySlot{242, 242, 242, 255};
 
 class PaintScreen : public TouchButtonComponent, public PaintScreenHooks, public PaintScreenLayout {
 public:
+    // Object names its builders give and ClickOn tests (the header's back and settings buttons are
+    // buttons::Back and buttons::Settings).
+    static constexpr const char* UndoButtonName = "UndoButton";
+    static constexpr const char* ResetButtonName = "ResetButton";
+    static constexpr const char* MusicButtonName = "MusicButton";
+    static constexpr const char* ShareButtonName = "ShareButton";
+    static constexpr const char* LeftArrowName = "LeftArrowButton";
+    static constexpr const char* RightArrowName = "RightArrowButton";
+    static constexpr const char* PenPrefix = "Pen";      // followed by the pen's index on its page
+    static constexpr const char* PagePrefix = "Pallet";  // followed by the page's index
+    static constexpr const char* ShadeArrowName = "color_shade_arrow_down";
+    static constexpr const char* ChooserWrapName = "ColorPaletteChooserWrap";
+    static constexpr const char* StandardModeName = "StandardButton";
+    static constexpr const char* ShadesModeName = "ShadesButton";
+    static constexpr const char* OwnModeName = "MyPalleteButton";
+    static constexpr const char* SetColorButtonName = "ButtonSetColor";  // on the colour picker dialog
+
     // Scene slots
     GameObject* ShadesButton = nullptr;
     GameObject* MyPalleteButton = nullptr;
@@ -118,7 +135,7 @@ public:
     float pointLeft = 0, pointRight = 0;
     int arrowCount = 0, arrowCountMyPallete = 0, arrowCountShades = 0;
     Color32 lastActiveColor{};
-    static inline Color customColorPicked{};  // process-wide
+    static inline Color customColorPicked{};  // process-wide (core/ProcessValues.h)
     int PenLastOpen = palette::FirstPenIndex;
     int PenPatternLastOpen = palette::FirstPatternPen;
     int myColorLastClickedIndex = 0;
@@ -157,7 +174,6 @@ public:
     void UpaliIPodesiBaner() override;
 
     // Buttons
-    void ClickOn(const std::string& boxName);
     void ToogleMusic();
     void Share();
     void ResetImageFromDialog();
@@ -214,6 +230,9 @@ private:
     void MovePanelDown();
     void MovePanelUp();
     void PinScreenEdges();
+
+    // The button table, in the order its rows are tested.
+    void AddButtons();
 
     // Helpers
     struct ModePages {

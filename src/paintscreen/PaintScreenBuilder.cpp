@@ -5,7 +5,9 @@
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/ShellPaintSession.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintPlaneBuilder.h"
 #include "paintscreen/PaintScreen.h"
@@ -22,51 +24,60 @@ namespace {
 
 using namespace paintlayout;
 
-constexpr float CornerSize = 0.7f;
+// The header's corners lie on its band, the bottom ones over the palette.
+constexpr CornerDesc HeaderCorners{.size = 0.7f, .layer = layers::Background, .order = 2};
+constexpr CornerDesc FooterCorners{.size = 0.7f, .layer = layers::Buttons, .order = 5};
 // The shade strip on the shade panel, beside the colour preview and left of the down arrow.
 constexpr Vec3 ShadeStripOffset{0.05f, 0, 0};
 constexpr Vec2 ShadeStripSize{3.5f, 0.3f};
 
-// The corners are pinned to the screen's edges; their pivot on the outer corner keeps them whole.
-GameObject& MakeCorner(Engine& engine, GameObject& parent, const char* name, const char* art, float side,
-                       float vertical, int layer, int order) {
-    GameObject& corner =
-        MakeSprite(engine, &parent, name, art, Hud(side * HudReferenceHalfWidth, vertical * HudHalfHeight),
-                   {CornerSize, CornerSize}, layer, order);
-    corner.GetComponent<SpriteRenderer>()->pivot = {side < 0 ? 0.0f : 1.0f, vertical < 0 ? 0.0f : 1.0f};
-    return corner;
-}
-
 void BuildHeader(Engine& engine, GameObject& holder, PaintScreen& screen) {
-    MakeRect(engine, &holder, "HeaderBar", Cream, Hud(0, 3.95f), {HudHalfHeight * 4, 2.3f},
-             layers::Background);
-    MakeRect(engine, &holder, "HeaderEdge", {0.91f, 0.86f, 0.96f, 1}, Hud(0, 2.83f),
-             {HudHalfHeight * 4, 0.05f}, layers::Background, 1);
+    MakeRect(engine, &holder,
+             {.name = "HeaderBar",
+              .tint = theme::Cream,
+              .position = Hud(0, 3.95f),
+              .size = {HudHalfHeight * 4, 2.3f},
+              .layer = layers::Background});
+    MakeRect(engine, &holder,
+             {.name = "HeaderEdge",
+              .tint = theme::Lilac,
+              .position = Hud(0, 2.83f),
+              .size = {HudHalfHeight * 4, 0.05f},
+              .layer = layers::Background,
+              .order = 1});
     // Back and share keep to the screen's edges; the others stay round the centre.
     struct HeaderEntry {
         const char* name;
         const char* icon;
         float x;
     };
-    const HeaderEntry entries[] = {
-        {"BackButton", "UI/icon_back", -2.19f},        {"UndoButton", "UI/icon_undo", -1.31f},
-        {"ResetButton", "UI/icon_reset", -0.44f},      {"MusicButton", "UI/icon_music_on", 0.44f},
-        {"SettingsButton", "UI/icon_settings", 1.31f}, {"ShareButton", "UI/icon_share", 2.19f}};
+    const HeaderEntry entries[] = {{buttons::Back, "UI/icon_back", -2.19f},
+                                   {PaintScreen::UndoButtonName, "UI/icon_undo", -1.31f},
+                                   {PaintScreen::ResetButtonName, "UI/icon_reset", -0.44f},
+                                   {PaintScreen::MusicButtonName, "UI/icon_music_on", 0.44f},
+                                   {buttons::Settings, "UI/icon_settings", 1.31f},
+                                   {PaintScreen::ShareButtonName, "UI/icon_share", 2.19f}};
     for (const HeaderEntry& entry : entries) {
-        GameObject& button = MakeRoundButton(engine, &holder, entry.name, entry.icon, Hud(entry.x, HeaderY),
-                                             HeaderButton, layers::Buttons);
-        if (std::string(entry.name) == "BackButton") screen.headerButtons[0] = &button;
-        if (std::string(entry.name) == "ShareButton") screen.headerButtons[1] = &button;
-        if (std::string(entry.name) != "MusicButton") continue;
+        GameObject& button = MakeRoundButton(engine, &holder,
+                                             {.name = entry.name,
+                                              .icon = entry.icon,
+                                              .position = Hud(entry.x, HeaderY),
+                                              .diameter = HeaderButton,
+                                              .layer = layers::Buttons});
+        if (std::string(entry.name) == buttons::Back) screen.headerButtons[0] = &button;
+        if (std::string(entry.name) == PaintScreen::ShareButtonName) screen.headerButtons[1] = &button;
+        if (std::string(entry.name) != PaintScreen::MusicButtonName) continue;
         screen.musicOnOff[0] = button.FindDescendant("Icon");
-        screen.musicOnOff[1] =
-            &MakeSprite(engine, &button, "IconOff", "UI/icon_music_off", Hud(entry.x, HeaderY),
-                        {HeaderButton * 0.8f, HeaderButton * 0.8f}, layers::Buttons, 1);
+        screen.musicOnOff[1] = &MakeSprite(engine, &button,
+                                           {.name = "IconOff",
+                                            .texture = "UI/icon_music_off",
+                                            .position = Hud(entry.x, HeaderY),
+                                            .size = {HeaderButton * 0.8f, HeaderButton * 0.8f},
+                                            .layer = layers::Buttons,
+                                            .order = 1});
     }
-    screen.coska_goreLevo =
-        &MakeCorner(engine, holder, "coska_goreLevo", "UI/corner_top_left", -1, 1, layers::Background, 2);
-    screen.coska_goreDesno =
-        &MakeCorner(engine, holder, "coska_goreDesno", "UI/corner_top_right", 1, 1, layers::Background, 2);
+    screen.coska_goreLevo = &MakeCorner(engine, holder, ScreenCorner::TopLeft, HeaderCorners);
+    screen.coska_goreDesno = &MakeCorner(engine, holder, ScreenCorner::TopRight, HeaderCorners);
 }
 
 }  // namespace
@@ -74,10 +85,7 @@ void BuildHeader(Engine& engine, GameObject& holder, PaintScreen& screen) {
 GameObject& BuildPaintScreen(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& root = MakeScreenRoot(engine, "PaintScreen");
-    auto& screen = root.AddComponent<PaintScreen>();
-    screen.HudCamera = context.hudCamera;
-    screen.screenControl = context.screensControl;
-    screen.dialogCon = context.dialogsControl;
+    auto& screen = AddTouchComponent<PaintScreen>(root, context);
     screen.xml = context.xml;
     const auto standard = StandardColors();
     const auto shades = ShadeColors();
@@ -92,10 +100,8 @@ GameObject& BuildPaintScreen(SceneContext& context) {
     screen.pozicijaHoldera2 = &paletteHolder;
     GameObject& palette = BuildPalette(engine, paletteHolder, screen);
     BuildModeChooser(engine, palette, screen, screen.xml);
-    screen.coska_doleLevo =
-        &MakeCorner(engine, root, "coska_doleLevo", "UI/corner_bottom_left", -1, -1, layers::Buttons, 5);
-    screen.coska_doleDesno =
-        &MakeCorner(engine, root, "coska_doleDesno", "UI/corner_bottom_right", 1, -1, layers::Buttons, 5);
+    screen.coska_doleLevo = &MakeCorner(engine, root, ScreenCorner::BottomLeft, FooterCorners);
+    screen.coska_doleDesno = &MakeCorner(engine, root, ScreenCorner::BottomRight, FooterCorners);
     BuildTutorialOverlay(engine, root, screen);
 
     PaintPlaneSlots slots;

@@ -1,12 +1,14 @@
 // The paint screen's button table, music switch and share.
+#include <functional>
 #include <string>
 
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/SoundControl.h"
-#include "core/StoredKeys.h"
+#include "core/ui/MusicSwitch.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
+#include "paintscreen/PaintScreenParts.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
@@ -15,129 +17,113 @@
 
 namespace tinta {
 
-namespace {
-
-bool Contains(const std::string& name, const char* text) {
-    return name.find(text) != std::string::npos;
-}
-
-}  // namespace
-
-void PaintScreen::ClickOn(const std::string& boxName) {
-    if (!boxName.empty() && soundCtrl && !soundCtrl->IsPlaying(clips::Music))
-        soundCtrl->PustiLoop(clips::Music);
-
-    // The pipette and back rows do not end the tests.
-    if (boxName == "PipetaGO") {
-        PlayClick();
+void PaintScreen::AddButtons() {
+    namespace n = paintnames;
+    // A row for an exact name whose action follows the click sound, as all but the pens' do.
+    const auto button = [this](const char* name, std::function<void()> action) {
+        AddButton(name, NameTest::Exact, [this, action = std::move(action)](const std::string&) {
+            PlayClick();
+            action();
+        });
+    };
+    // First match wins, so the order is part of the table: the "Pen" row takes every name that contains
+    // it before the rows below are tested.
+    button(n::PipetaGO, [this] {
         if (paintControl) paintControl->PipetaClick();
-    }
-    if (boxName == "DoneButton") {
-        PlayClick();
+    });
+    button(n::DoneButton, [this] {
         if (paintControl) paintControl->DoneClick();
-    }
-    if (boxName == "CancelButton") {
-        PlayClick();
+    });
+    button(n::CancelButton, [this] {
         if (paintControl) paintControl->CancelClick();
-    }
-    if (boxName == "BackButton") {
+    });
+    button(n::BackButton, [this] {
         ScreensControl::nextImage = false;
-        PlayClick();
         if (paintControl) paintControl->SaveCurrentProgress();
-    }
-
-    if (boxName == "MusicButton") {
-        PlayClick();
+    });
+    button(n::MusicButton, [this] {
         music = !music;
         LogEvent(music ? "TesterA: UkljucujeMuziku" : "TesterA: IskljucujeMuziku");
         ToogleMusic();
-    } else if (Contains(boxName, "Pen")) {
+    });
+    AddButton(std::string(n::PenPrefix), NameTest::Contains, [this](const std::string& name) {
         if (soundCtrl) soundCtrl->PustiZvuk(clips::PenChosen);
         if (animated) return;
-        ClickOnPen(boxName);
+        ClickOnPen(name);
         if (!korak[4]) TutorialPenTap();
-    } else if (boxName == "SettingsButton") {
-        PlayClick();
+    });
+    button(n::SettingsButton, [this] {
         if (dialogCon) dialogCon->EnableDialog(dialogs::Settings);
-    } else if (boxName == "LeftArrowButton") {
-        PlayClick();
-        LeftClickORSwipe();
-    } else if (boxName == "RightArrowButton") {
-        PlayClick();
-        RightClickORSwipe();
-    } else if (boxName == "UndoButton") {
-        PlayClick();
+    });
+    button(n::LeftArrowButton, [this] { LeftClickORSwipe(); });
+    button(n::RightArrowButton, [this] { RightClickORSwipe(); });
+    button(n::UndoButton, [this] {
         if (paintControl) paintControl->UndoFunction();
         LogEvent("Klik: Undo");
-    } else if (boxName == "ResetButton") {
-        PlayClick();
+    });
+    button(n::ResetButton, [this] {
         if (dialogCon) dialogCon->EnableDialog(dialogs::ResetPicture);
         LogEvent("Klik: Reset");
-    } else if (boxName == "BucketButton") {
-        PlayClick();
+    });
+    button(n::BucketButton, [this] {
         BucketMode();
         SetActivePen(PenLastOpen);
         LogEvent("Klik: Kantica");
-    } else if (boxName == "BrushButton") {
-        PlayClick();
+    });
+    button(n::BrushButton, [this] {
         SetActivePen(PenLastOpen);
         LogEvent("Klik: Olovka");
-    } else if (boxName == "EraseButton") {
-        PlayClick();
-        LogEvent("Klik: Gumica");
-    } else if (boxName == "ShareButton") {
-        PlayClick();
-        Share();
-    } else if (boxName == "PatternButton") {
-        PlayClick();
+    });
+    button(n::EraseButton, [this] { LogEvent("Klik: Gumica"); });
+    button(n::ShareButton, [this] { Share(); });
+    button(n::PatternButton, [this] {
         SetActivePen(PenPatternLastOpen);
         LogEvent("Klik: Patern");
-    } else if (boxName == "WatterColorButton") {
-        PlayClick();
+    });
+    button(n::WatterColorButton, [this] {
         SetActivePen(PenLastOpen);
         LogEvent("Klik: Sprej");
-    } else if (boxName == "StickerButton") {
-        PlayClick();
+    });
+    button(n::StickerButton, [this] {
         SetAllPensToInActive();
         LogEvent("Klik: Stiker");
-    } else if (boxName == "MyPalleteButton") {
-        PlayClick();
+    });
+    button(n::MyPalleteButton, [this] {
         CloseChooser();
         MyPalleteMode();
         LogEvent("Klik: My Pallete");
-    } else if (boxName == "ShadesButton") {
-        PlayClick();
+    });
+    button(n::ShadesButton, [this] {
         CloseChooser();
         ShadesMode();
         SetActivePen(PenLastOpen);
         if (PenLastOpen >= 0 && PenLastOpen < static_cast<int>(shadesColors.size()))
             TintPreviews(shadesColors[PenLastOpen]);
         LogEvent("Klik: Shades");
-    } else if (boxName == "StandardButton") {
-        PlayClick();
+    });
+    button(n::StandardButton, [this] {
         CloseChooser();
         BucketMode();
         SetActivePen(PenLastOpen);
         if (PenLastOpen >= 0 && PenLastOpen < static_cast<int>(penColors.size()))
             TintPreviews(penColors[PenLastOpen]);
         LogEvent("Klik: Standard");
-    } else if (boxName == "ColorPaletteChooserWrap") {
-        PlayClick();
-        ToggleChooser();
-    } else if (boxName == "color_shade_arrow_down") {
-        PlayClick();
+    });
+    button(n::ColorPaletteChooserWrap, [this] { ToggleChooser(); });
+    button(n::ColorShadeArrowDown, [this] {
         TutorialDownward();
         allowSwipeTopBottom = false;
         // Lowering wins over a rise still under way; both at once would pull against each other.
         animirajNaGore = false;
         animirajNaDole = true;
-    } else if (Contains(boxName, "ButtonSetColor")) {
+    });
+    AddButton(n::ButtonSetColor, NameTest::Contains, [this](const std::string&) {
         PlayClick();
         if (spriteForColor) customColorPicked = spriteForColor->tint;
         SetMyColor();
         if (dialogCon) dialogCon->TurnOffAllDialogs();
         allowSwipeLeftRight = true;
-    }
+    });
 }
 
 void PaintScreen::CloseChooser() {
@@ -169,16 +155,7 @@ void PaintScreen::SetModeButtonColliders(bool enabled) {
 }
 
 void PaintScreen::ToogleMusic() {
-    Preferences& prefs = GetEngine().Prefs();
-    if (musicOnOff[0]) musicOnOff[0]->SetActive(music);
-    if (musicOnOff[1]) musicOnOff[1]->SetActive(!music);
-    if (music) {
-        prefs.SetString(keys::MusicOn, keys::Marker);
-        if (soundCtrl) soundCtrl->PustiLoop(clips::Music);
-    } else {
-        prefs.DeleteKey(keys::MusicOn);
-        if (soundCtrl) soundCtrl->ZaustaviLoop(clips::Music);
-    }
+    SetMusicSwitch(music, musicOnOff, GetEngine().Prefs(), soundCtrl);
 }
 
 void PaintScreen::Share() {

@@ -6,6 +6,7 @@
 #include "core/text/xmlParser.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
+#include "paintscreen/PaintScreenParts.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextMesh.h"
@@ -145,8 +146,9 @@ void PaintScreen::SetAllPensToInActive() {
 
 void PaintScreen::ClickOnPen(const std::string& name) {
     int index = -1;
-    if (name.size() <= 3) return;
-    const char* first = name.data() + 3;
+    const size_t prefix = paintnames::PenPrefix.size();
+    if (name.size() <= prefix) return;
+    const char* first = name.data() + prefix;
     const char* last = name.data() + name.size();
     const auto [end, error] = std::from_chars(first, last, index);
     // Only "Pen" + a decimal number names a pen; anything else is a scene error.

@@ -1,6 +1,7 @@
 // The tutorial's overlay: the gesture hints, the completion badge and the sliding caption, all hidden
 // until a tutorial step shows them.
 #include "core/ui/DialogParts.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
@@ -26,12 +27,25 @@ constexpr Vec2 CaptionSize{4.9f, 0.95f};
 constexpr float CaptionDrop = 0.42f;  // the card hangs this far below the caption's place, under the header
 constexpr int CaptionOrder = 40;
 
-GameObject& MakeHint(Engine& engine, GameObject& parent, const char* name, const char* art, Vec3 at,
-                     HintGesture gesture, Vec3 direction = {}) {
-    GameObject& hint = MakeSprite(engine, &parent, name, art, at, HintSize, layers::Buttons, HintOrder);
+struct HintDesc {
+    const char* name = "";                   // object name
+    const char* art = "";                    // resource path of the hand's art
+    Vec3 position{};                         // world centre
+    HintGesture gesture = HintGesture::Tap;  // how the hand moves
+    Vec3 direction{};                        // world units a swipe travels
+};
+
+GameObject& MakeHint(Engine& engine, GameObject& parent, const HintDesc& desc) {
+    GameObject& hint = MakeSprite(engine, &parent,
+                                  {.name = desc.name,
+                                   .texture = desc.art,
+                                   .position = desc.position,
+                                   .size = HintSize,
+                                   .layer = layers::Buttons,
+                                   .order = HintOrder});
     auto& motion = hint.AddComponent<TutorialHint>();
-    motion.gesture = gesture;
-    motion.direction = direction;
+    motion.gesture = desc.gesture;
+    motion.direction = desc.direction;
     hint.SetActive(false);
     return hint;
 }
@@ -45,8 +59,12 @@ GameObject& BuildCaption(Engine& engine, GameObject& root, PaintScreen& screen) 
     for (int i = 0; i < card.ChildCount(); ++i)
         if (auto* sprite = card.GetChild(i)->GetComponent<SpriteRenderer>())
             sprite->sortingOrder = CaptionOrder;
-    TextMesh& text = MakeDialogLabel(engine, &caption, "TutorialTextMesh", centre, 0.25f,
-                                     CaptionSize.x - 0.5f, layers::Buttons);
+    TextMesh& text = MakeLabel(engine, &caption,
+                               {.name = "TutorialTextMesh",
+                                .position = centre,
+                                .size = 0.25f,
+                                .layer = layers::Buttons,
+                                .wrapWidth = CaptionSize.x - 0.5f});
     text.sortingOrder = CaptionOrder + 1;
     caption.AddComponent<TutorialText>();
     caption.SetActive(false);
@@ -66,21 +84,41 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
     GameObject& info = tutorial.CreateChild("tutInfo");
     screen.tutInfo = &info;
     screen.TutorialTap =
-        &MakeHint(engine, info, "TutorialTap", "UI/hint_tap", Hud(0.35f, 0.1f), HintGesture::Tap);
-    screen.TutorialPinch =
-        &MakeHint(engine, info, "TutorialPinch", "UI/hint_pinch", Hud(0.35f, 0.1f), HintGesture::Pinch);
-    screen.TutorialSwipeLevoDesno = &MakeHint(engine, info, "TutorialSwipeLevoDesno", "UI/hint_swipe_left",
-                                              Hud(1.1f, -3.35f), HintGesture::Swipe, {-2.0f, 0, 0});
+        &MakeHint(engine, info, {.name = "TutorialTap", .art = "UI/hint_tap", .position = Hud(0.35f, 0.1f)});
+    screen.TutorialPinch = &MakeHint(engine, info,
+                                     {.name = "TutorialPinch",
+                                      .art = "UI/hint_pinch",
+                                      .position = Hud(0.35f, 0.1f),
+                                      .gesture = HintGesture::Pinch});
+    screen.TutorialSwipeLevoDesno = &MakeHint(engine, info,
+                                              {.name = "TutorialSwipeLevoDesno",
+                                               .art = "UI/hint_swipe_left",
+                                               .position = Hud(1.1f, -3.35f),
+                                               .gesture = HintGesture::Swipe,
+                                               .direction = {-2.0f, 0, 0}});
     // Gore-dole teaches raising the panel, dole-gore lowering it, as their captions say.
-    screen.TutorialSwipeGoreDole = &MakeHint(engine, info, "TutorialSwipeGoreDole", "UI/hint_swipe_up",
-                                             Hud(1.3f, -3.9f), HintGesture::Swipe, {0, 1.0f, 0});
-    screen.TutorialSwipeDoleGore = &MakeHint(engine, info, "TutorialSwipeDoleGore", "UI/hint_swipe_down",
-                                             Hud(1.3f, -2.15f), HintGesture::Swipe, {0, -1.0f, 0});
+    screen.TutorialSwipeGoreDole = &MakeHint(engine, info,
+                                             {.name = "TutorialSwipeGoreDole",
+                                              .art = "UI/hint_swipe_up",
+                                              .position = Hud(1.3f, -3.9f),
+                                              .gesture = HintGesture::Swipe,
+                                              .direction = {0, 1.0f, 0}});
+    screen.TutorialSwipeDoleGore = &MakeHint(engine, info,
+                                             {.name = "TutorialSwipeDoleGore",
+                                              .art = "UI/hint_swipe_down",
+                                              .position = Hud(1.3f, -2.15f),
+                                              .gesture = HintGesture::Swipe,
+                                              .direction = {0, -1.0f, 0}});
 
     GameObject& completed = tutorial.CreateChild("tutCompleted");
     completed.SetWorldPosition(Hud(0, 0.4f));
-    MakeSprite(engine, &completed, "Badge", "UI/icon_yes", Hud(0, 0.4f), {1.5f, 1.5f}, layers::Buttons,
-               HintOrder);
+    MakeSprite(engine, &completed,
+               {.name = "Badge",
+                .texture = "UI/icon_yes",
+                .position = Hud(0, 0.4f),
+                .size = {1.5f, 1.5f},
+                .layer = layers::Buttons,
+                .order = HintOrder});
     completed.AddComponent<Animator>(
         std::vector<AnimationClip>{AnimationClip::Blink("Celebrate", 0.8f, 1.0f, 0.86f)});
     completed.GetComponent<Animator>()->SetBool("Celebrate", true);
@@ -93,8 +131,13 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
     longTapAnchor.SetWorldPosition(Hud(0, 2.7f));
     GameObject& longTap = longTapAnchor.CreateChild("TutorialLongTap");
     longTap.SetLocalPosition({HudCentreX - HudReferenceHalfWidth, 1.2f, 0});
-    GameObject& hand = MakeSprite(engine, &longTap, "Hand", "UI/hint_long_tap", {}, {1.5f, 1.5f},
-                                  layers::Buttons, LongTapOrder);
+    GameObject& hand = MakeSprite(engine, &longTap,
+                                  {.name = "Hand",
+                                   .texture = "UI/hint_long_tap",
+                                   .position = {},
+                                   .size = {1.5f, 1.5f},
+                                   .layer = layers::Buttons,
+                                   .order = LongTapOrder});
     hand.SetLocalPosition(LongTapHand);
     hand.AddComponent<TutorialHint>().gesture = HintGesture::Hold;
     longTap.SetActive(false);

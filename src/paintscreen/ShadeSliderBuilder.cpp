@@ -19,8 +19,6 @@ constexpr float ThumbSize = 0.46f;
 constexpr float MagnifierSize = 0.78f;
 constexpr float MagnifierRise = 0.72f;  // the circle floats above the finger, so the finger hides none of it
 constexpr float ThumbDepth = -0.2f;     // in front of the strip, so the thumb takes the touch
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Plum{0.24f, 0.17f, 0.37f, 1};
 
 SpriteRenderer& Sprite(GameObject& object) {
     return *object.GetComponent<SpriteRenderer>();
@@ -33,11 +31,27 @@ GameObject& BuildMagnifier(Engine& engine, GameObject& parent, Vec3 at, SpriteRe
     GameObject& krug = engine.Scenes().CreateObject("krug", &parent);
     krug.SetWorldPosition(at);
     const Vec3 top = at + Vec3{0, MagnifierRise, 0};
-    MakeRect(engine, &krug, "Stem", Plum, at + Vec3{0, MagnifierRise / 2, 0}, {0.05f, MagnifierRise}, layer,
-             order);
-    MakeSprite(engine, &krug, "Rim", "UI/slot_filled", top, {MagnifierSize, MagnifierSize}, layer, order + 1);
-    GameObject& inner = MakeSprite(engine, &krug, "zaBojuKrugMali", "UI/slot_filled", top,
-                                   {MagnifierSize * 0.78f, MagnifierSize * 0.78f}, layer, order + 2);
+    MakeRect(engine, &krug,
+             {.name = "Stem",
+              .tint = theme::Ink,
+              .position = at + Vec3{0, MagnifierRise / 2, 0},
+              .size = {0.05f, MagnifierRise},
+              .layer = layer,
+              .order = order});
+    MakeSprite(engine, &krug,
+               {.name = "Rim",
+                .texture = "UI/slot_filled",
+                .position = top,
+                .size = {MagnifierSize, MagnifierSize},
+                .layer = layer,
+                .order = order + 1});
+    GameObject& inner = MakeSprite(engine, &krug,
+                                   {.name = "zaBojuKrugMali",
+                                    .texture = "UI/slot_filled",
+                                    .position = top,
+                                    .size = {MagnifierSize * 0.78f, MagnifierSize * 0.78f},
+                                    .layer = layer,
+                                    .order = order + 2});
     disc = &Sprite(inner);
     krug.SetActive(false);
     return krug;
@@ -67,9 +81,14 @@ MoveSlider2& BuildShadeSlider(Engine& engine, PaintScreen& screen, const ShadeSl
 
     const int thumbOrder = place.order + 2;
     const Vec3 thumbAt = place.centre + Vec3{0, 0, ThumbDepth};
-    GameObject& thumb = MakeSprite(engine, &slider, MoveSlider2::ThumbName, "UI/slot_selected", thumbAt,
-                                   {ThumbSize, ThumbSize}, place.layer, thumbOrder);
-    Sprite(thumb).tint = White;
+    GameObject& thumb = MakeSprite(engine, &slider,
+                                   {.name = MoveSlider2::ThumbName,
+                                    .texture = "UI/slot_selected",
+                                    .position = thumbAt,
+                                    .size = {ThumbSize, ThumbSize},
+                                    .layer = place.layer,
+                                    .order = thumbOrder});
+    Sprite(thumb).tint = theme::White;
     thumb.AddComponent<BoxCollider>(Vec3{}, Vec3{ThumbSize * 1.1f, ThumbSize * 1.1f, 0.01f});
     SpriteRenderer* disc = nullptr;
     GameObject& krug = BuildMagnifier(engine, slider, thumbAt, disc);

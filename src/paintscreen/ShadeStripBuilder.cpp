@@ -58,11 +58,20 @@ ShadeStripParts BuildShadeStrip(Engine& engine, GameObject& parent, const ShadeS
     for (const Piece& piece : Pieces) {
         const int order = place.order + (piece.x == 0 ? 0 : 1);
         const Vec3 offset{piece.x * place.size.x, 0, 0};
-        GameObject& onShow = MakeSprite(engine, &shown, piece.name, piece.art, place.centre + offset,
-                                        {piece.width * place.size.x, place.size.y}, place.layer, order);
-        GameObject& copy = MakeSprite(engine, &rig, std::string(piece.name) + "Copy", piece.art,
-                                      place.imageCentre + Vec3{offset.x * stretch, 0, 0},
-                                      {piece.width * 2 * ImageHalf, 2 * ImageHalf}, 0, order);
+        GameObject& onShow = MakeSprite(engine, &shown,
+                                        {.name = piece.name,
+                                         .texture = piece.art,
+                                         .position = place.centre + offset,
+                                         .size = {piece.width * place.size.x, place.size.y},
+                                         .layer = place.layer,
+                                         .order = order});
+        GameObject& copy = MakeSprite(engine, &rig,
+                                      {.name = std::string(piece.name) + "Copy",
+                                       .texture = piece.art,
+                                       .position = place.imageCentre + Vec3{offset.x * stretch, 0, 0},
+                                       .size = {piece.width * 2 * ImageHalf, 2 * ImageHalf},
+                                       .layer = 0,
+                                       .order = order});
         copy.SetLayer(ImageLayer);
         strip.mirrors.push_back({onShow.GetComponent<SpriteRenderer>(), copy.GetComponent<SpriteRenderer>()});
         if (piece.x == 0) gradient = onShow.GetComponent<SpriteRenderer>();

@@ -6,7 +6,8 @@
 namespace tinta {
 
 void LogLine(std::string_view line);
-// Headless runs and tests turn the log off to keep their output readable.
+// On until turned off: the program turns it off unless run with --verbose, tests to keep their
+// output readable.
 void SetLogEnabled(bool enabled);
 
 }  // namespace tinta

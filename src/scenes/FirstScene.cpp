@@ -5,6 +5,7 @@
 #include "core/SoundControl.h"
 #include "core/text/xmlParserFirstScene.h"
 #include "core/ui/HudCamera.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
@@ -17,8 +18,6 @@ namespace tinta {
 
 namespace {
 
-constexpr Color Cream{1.0f, 0.97f, 0.9f, 1};
-constexpr Color Plum{0.24f, 0.17f, 0.37f, 1};
 constexpr Vec2 BarSize{4.4f, 0.44f};  // the bar art's 10:1 shape
 
 // The sound player lives here, not in the main scene, so that reloads of the main scene never make
@@ -46,24 +45,38 @@ void BuildSounds(Engine& engine) {
 GameObject& BuildLoader(Engine& engine, Communication& com) {
     GameObject& loaderObject = engine.Scenes().CreateObject("Loader");
     loaderObject.SetActive(false);  // StartGame shows it
-    MakeSprite(engine, &loaderObject, "Logo", "UI/logo", Hud(0, 1.2f), {2.6f, 2.6f}, layers::Content);
-    GameObject& fill = MakeSprite(engine, &loaderObject, "loaderPreko", "UI/loading_fill", Hud(0, -1.4f),
-                                  BarSize, layers::Content);
+    MakeSprite(engine, &loaderObject,
+               {.name = "Logo",
+                .texture = "UI/logo",
+                .position = Hud(0, 1.2f),
+                .size = {2.6f, 2.6f},
+                .layer = layers::Content});
+    GameObject& fill = MakeSprite(engine, &loaderObject,
+                                  {.name = "loaderPreko",
+                                   .texture = "UI/loading_fill",
+                                   .position = Hud(0, -1.4f),
+                                   .size = BarSize,
+                                   .layer = layers::Content});
     auto* bar = fill.GetComponent<SpriteRenderer>();
     bar->fillAmount = 0;
-    MakeSprite(engine, &loaderObject, "LoaderFrame", "UI/loading_frame", Hud(0, -1.4f), BarSize,
-               layers::Content, 1);
-    GameObject& text =
-        MakeTextSlot(engine, &loaderObject, "percentageText", Hud(0, -2.2f), 0.4f, Plum, layers::Content);
-    text.GetComponent<TextMesh>()->text = "0 %";
-    GameObject& subtitle =
-        MakeTextSlot(engine, &loaderObject, "Subtitle", Hud(0, -0.4f), 0.42f, Plum, layers::Content);
-    loaderObject.AddComponent<xmlParserFirstScene>().Tekstovi = subtitle.GetComponent<TextMesh>();
+    MakeSprite(engine, &loaderObject,
+               {.name = "LoaderFrame",
+                .texture = "UI/loading_frame",
+                .position = Hud(0, -1.4f),
+                .size = BarSize,
+                .layer = layers::Content,
+                .order = 1});
+    TextMesh& text =
+        MakeLabel(engine, &loaderObject,
+                  {.name = "percentageText", .position = Hud(0, -2.2f), .size = 0.4f, .order = 0});
+    text.text = "0 %";
+    loaderObject.AddComponent<xmlParserFirstScene>().Tekstovi = &MakeLabel(
+        engine, &loaderObject, {.name = "Subtitle", .position = Hud(0, -0.4f), .size = 0.42f, .order = 0});
 
     auto& loader = loaderObject.AddComponent<Loader>();
     loader.com = &com;
     loader.loaderPreko = bar;
-    loader.percentageText = text.GetComponent<TextMesh>();
+    loader.percentageText = &text;
     return loaderObject;
 }
 
@@ -72,7 +85,7 @@ GameObject& BuildLoader(Engine& engine, Communication& com) {
 void BuildFirstScene(Engine& engine) {
     Camera& camera = MakeHudCamera(engine, "HudCamera");
     camera.clearColorBuffer = true;
-    camera.clearColor = Cream;
+    camera.clearColor = theme::Cream;
     GameObject& bridge = engine.Scenes().CreateObject(Communication::ObjectName);
     auto& com = bridge.AddComponent<Communication>();
     BuildSounds(engine);

@@ -3,6 +3,7 @@
 #include "core/LoaderScena.h"
 #include "core/text/xmlParserLoadingScene.h"
 #include "core/ui/HudCamera.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
 #include "platform/scene/Camera.h"
@@ -16,11 +17,20 @@ void BuildLoadingScene(Engine& engine) {
     camera.clearColorBuffer = true;
     camera.clearColor = {0.93f, 0.9f, 1.0f, 1};
     GameObject& root = engine.Scenes().CreateObject("LoaderScena");
-    MakeSprite(engine, &root, "Logo", "UI/logo", Hud(0, 0.6f), {2.6f, 2.6f}, layers::Content);
-    MakeSprite(engine, &root, "Hint", "UI/hint_tap", Hud(0, -2.2f), {1.4f, 1.4f}, layers::Content);
-    GameObject& caption = MakeTextSlot(engine, &root, "Caption", Hud(0, -1.0f), 0.42f,
-                                       {0.24f, 0.17f, 0.37f, 1}, layers::Content);
-    root.AddComponent<xmlParserLoadingScene>().Tekstovi = caption.GetComponent<TextMesh>();
+    MakeSprite(engine, &root,
+               {.name = "Logo",
+                .texture = "UI/logo",
+                .position = Hud(0, 0.6f),
+                .size = {2.6f, 2.6f},
+                .layer = layers::Content});
+    MakeSprite(engine, &root,
+               {.name = "Hint",
+                .texture = "UI/hint_tap",
+                .position = Hud(0, -2.2f),
+                .size = {1.4f, 1.4f},
+                .layer = layers::Content});
+    root.AddComponent<xmlParserLoadingScene>().Tekstovi =
+        &MakeLabel(engine, &root, {.name = "Caption", .position = Hud(0, -1.0f), .size = 0.42f, .order = 0});
     root.AddComponent<LoaderScena>();
 }
 

@@ -3,10 +3,12 @@
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/FixIphoneXCamera.h"
 #include "core/ui/HudCamera.h"
 #include "core/ui/ReturnScreen.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "finishing/PhotoFiltersScreenBuilder.h"
 #include "finishing/ShareScreenBuilder.h"
 #include "gallery/AboutAppScreenBuilder.h"
@@ -38,13 +40,9 @@ GameObject& BuildPassingScreen(SceneContext& context, const char* name, Color ti
                                bool reopenSettings) {
     GameObject& screen = MakeScreenRoot(context.engine, name);
     MakeScreenBackground(context.engine, screen, tint);
-    MakeCorners(context.engine, screen);
-    MakeRoundButton(context.engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f), 0.95f,
-                    layers::Buttons);
-    auto& back = screen.AddComponent<ReturnScreen>();
-    back.HudCamera = context.hudCamera;
-    back.screenControl = context.screensControl;
-    back.dialogCon = context.dialogsControl;
+    MakeCorners(context.engine, screen, {.pinned = false});
+    MakeHeaderButton(context.engine, screen, buttons::Back, "UI/icon_back", -1);
+    auto& back = AddTouchComponent<ReturnScreen>(screen, context);
     back.returnScreen = returnScreen;
     back.reopenSettings = reopenSettings;
     return screen;
@@ -58,7 +56,7 @@ void BuildMainScene(Engine& engine) {
     backgroundObject.SetLocalPosition({HudCentreX, 0, -10});
     auto& background = backgroundObject.AddComponent<Camera>();
     background.depth = -1;  // clears the screen under the paint plane and the HUD
-    background.clearColor = {1.0f, 0.97f, 0.9f, 1};
+    background.clearColor = theme::Cream;
     background.cullingMask = 0;
     backgroundObject.AddComponent<FixIphoneXCamera>();
     Camera& hud = MakeHudCamera(engine, "HudCamera");

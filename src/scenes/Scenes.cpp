@@ -1,7 +1,6 @@
 #include "scenes/Scenes.h"
 
 #include "core/ProcessValues.h"
-#include "core/ui/FixIphoneXCamera.h"
 #include "platform/Engine.h"
 #include "scenes/FirstScene.h"
 #include "scenes/LoadingScene.h"
@@ -11,8 +10,7 @@ namespace tinta {
 
 void RegisterScenes(Engine& engine) {
     // A new engine is a new run of the app: its process-wide values start afresh.
-    ResetProcessValues();
-    FixIphoneXCamera::ResetProcessValues();
+    ProcessValues::ResetAll();
     AddShellStateReporter(engine);
     engine.Scenes().RegisterScene(FirstSceneIndex, BuildFirstScene);
     engine.Scenes().RegisterScene(MainSceneIndex, BuildMainScene);

@@ -10,7 +10,7 @@ BannerDialog::BannerDialog()
                             .backKey = BackKeyRule::None,
                             .pressAnimation = PressAnimation::None,
                             .marksDialogActive = false}) {
-    AddButton("DownloadButtonBanner", NameTest::Contains, [this](const std::string& name) {
+    AddButton(DownloadButtonName, NameTest::Contains, [this](const std::string& name) {
         LogLine("BannerDialog: " + name);
         OpenStoreLink(GetEngine());
     });

@@ -8,6 +8,8 @@ namespace tinta {
 
 class BannerDialog : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* DownloadButtonName = "DownloadButtonBanner";
     BannerDialog();
 };
 

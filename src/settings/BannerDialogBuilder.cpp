@@ -2,11 +2,13 @@
 
 #include "core/ui/DialogParts.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "platform/Engine.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "settings/BannerDialog.h"
 #include "settings/BlokadaZaBannerController.h"
+#include "settings/OfferPrefabs.h"
 
 namespace tinta {
 
@@ -24,22 +26,24 @@ GameObject& BuildBannerDialog(SceneContext& context) {
     GameObject& banner = engine.Scenes().CreateObject("BannerDialog");
     banner.SetActive(false);
     MakeDialogCard(engine, &banner, "BannerCard", Hud(0, BannerY), BannerSize, layers::Dialog);
-    MakeSprite(engine, &banner, "BannerLogo", "UI/logo", Hud(-1.95f, BannerY), {1.1f, 1.1f},
-               layers::DialogButtons);
-    BindTextSlot(
-        context.xml, DownloadSlot,
-        MakeDialogPill(engine, &banner, "DownloadButtonBanner", "UI/icon_next", HudFront(0.55f, BannerY),
-                       {3.2f, 0.85f}, {0.72f, 1.0f, 0.62f, 1}, layers::DialogButtons)
-            .label);
-    auto& component = banner.AddComponent<BannerDialog>();
-    component.HudCamera = context.hudCamera;
-    component.dialogCon = context.dialogsControl;
-    component.screenControl = context.screensControl;
+    MakeSprite(engine, &banner,
+               {.name = "BannerLogo",
+                .texture = "UI/logo",
+                .position = Hud(-1.95f, BannerY),
+                .size = {1.1f, 1.1f},
+                .layer = layers::DialogButtons});
+    MakeDownloadPill(context, banner, BannerDialog::DownloadButtonName, HudFront(0.55f, BannerY),
+                     DownloadSlot);
+    AddTouchComponent<BannerDialog>(banner, context);
 
     // What the host may lay behind its own banner so touches there do not reach the screen.
     GameObject& controller = engine.Scenes().CreateObject("BlokadaZaBanner");
-    GameObject& blokada = MakeRect(engine, &controller, "blokada", {1.0f, 0.97f, 0.9f, 1}, Hud(0, BannerY),
-                                   {HudHalfHeight * 4, BannerSize.y}, layers::DialogShade);
+    GameObject& blokada = MakeRect(engine, &controller,
+                                   {.name = "blokada",
+                                    .tint = theme::Cream,
+                                    .position = Hud(0, BannerY),
+                                    .size = {HudHalfHeight * 4, BannerSize.y},
+                                    .layer = layers::DialogShade});
     blokada.AddComponent<BoxCollider>(Vec3{0, 0, -0.5f}, Vec3{HudHalfHeight * 4, BannerSize.y, 0.01f});
     blokada.SetActive(false);
     controller.AddComponent<BlokadaZaBannerController>().blokada = &blokada;

@@ -1,9 +1,16 @@
 #include "settings/BlokadaZaBannerController.h"
 
+#include "core/ProcessValues.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace tinta {
+
+namespace {
+
+const ProcessValues::Registration registration{{"blokadaZaBanner", BlokadaZaBannerController::instanca}};
+
+}  // namespace
 
 void BlokadaZaBannerController::TogglePozadinaZaBaner(bool state) {
     if (blokada) blokada->SetActive(state);

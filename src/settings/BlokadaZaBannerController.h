@@ -10,7 +10,7 @@ class GameObject;
 
 class BlokadaZaBannerController : public Component {
 public:
-    static inline BlokadaZaBannerController* instanca = nullptr;
+    static inline BlokadaZaBannerController* instanca = nullptr;  // process-wide (core/ProcessValues.h)
 
     GameObject* blokada = nullptr;
 

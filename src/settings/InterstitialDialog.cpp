@@ -17,8 +17,8 @@ InterstitialDialog::InterstitialDialog()
     // Both tests run on every click, not only the first match: "" is contained in every name.
     AddButton("", NameTest::Contains, [this](const std::string& name) {
         LogLine("InterstitialDialog: " + name);
-        if (name.find("closeInterstitial") != std::string::npos) BackAction();
-        if (name.find("DownloadButton") != std::string::npos) OpenStoreLink(GetEngine());
+        if (name.find(CloseButtonName) != std::string::npos) BackAction();
+        if (name.find(DownloadButtonName) != std::string::npos) OpenStoreLink(GetEngine());
     });
 }
 

@@ -11,6 +11,9 @@ class GameObject;
 
 class InterstitialDialog : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* CloseButtonName = "closeInterstitial";
+    static constexpr const char* DownloadButtonName = "DownloadButton";
     std::array<GameObject*, 3> pozadine{};  // alternative backgrounds
 
     InterstitialDialog();

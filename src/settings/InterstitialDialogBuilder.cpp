@@ -1,9 +1,12 @@
 #include "settings/InterstitialDialogBuilder.h"
 
 #include "core/ui/DialogParts.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "platform/scene/GameObject.h"
 #include "settings/InterstitialDialog.h"
+#include "settings/OfferPrefabs.h"
 
 namespace tinta {
 
@@ -22,28 +25,44 @@ constexpr Color Backgrounds[3] = {{0.75f, 0.88f, 1.0f, 1}, {0.78f, 0.95f, 0.86f,
 GameObject& BuildInterstitialDialog(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& dialog = MakeCardDialogRoot(engine, "InterstitialDialog", CardSize);
-    auto& component = dialog.AddComponent<InterstitialDialog>();
+    auto& component = AddTouchComponent<InterstitialDialog>(dialog, context);
     for (int i = 0; i < 3; ++i) {
-        GameObject& background = MakeRect(engine, &dialog, "Pozadina" + std::to_string(i), Backgrounds[i],
-                                          Hud(0, 0.75f), ArtSize, layers::Dialog, 1);
+        GameObject& background = MakeRect(engine, &dialog,
+                                          {.name = "Pozadina" + std::to_string(i),
+                                           .tint = Backgrounds[i],
+                                           .position = Hud(0, 0.75f),
+                                           .size = ArtSize,
+                                           .layer = layers::Dialog,
+                                           .order = 1});
         background.SetActive(false);
         component.pozadine[i] = &background;
     }
-    MakeSprite(engine, &dialog, "PromoLogo", "UI/logo", Hud(0, 0.75f), {2.2f, 2.2f}, layers::Dialog, 2);
-    BindTextSlot(
-        context.xml, TitleSlot,
-        MakeDialogLabel(engine, &dialog, "PromoTitle", Hud(0, 2.55f), 0.38f, 3.3f, layers::DialogButtons));
-    BindTextSlot(
-        context.xml, TextSlot,
-        MakeDialogLabel(engine, &dialog, "PromoText", Hud(0, -1.25f), 0.3f, 3.9f, layers::DialogButtons));
-    MakeDialogCloseButton(engine, &dialog, "closeInterstitial", CardSize);
-    BindTextSlot(context.xml, DownloadSlot,
-                 MakeDialogPill(engine, &dialog, "DownloadButton", "UI/icon_next", HudFront(0, -2.45f),
-                                {3.2f, 0.85f}, {0.72f, 1.0f, 0.62f, 1}, layers::DialogButtons)
-                     .label);
-    component.HudCamera = context.hudCamera;
-    component.dialogCon = context.dialogsControl;
-    component.screenControl = context.screensControl;
+    MakeSprite(engine, &dialog,
+               {.name = "PromoLogo",
+                .texture = "UI/logo",
+                .position = Hud(0, 0.75f),
+                .size = {2.2f, 2.2f},
+                .layer = layers::Dialog,
+                .order = 2});
+    MakeLabel(engine, &dialog,
+              {.name = "PromoTitle",
+               .position = Hud(0, 2.55f),
+               .size = 0.38f,
+               .layer = layers::DialogButtons,
+               .wrapWidth = 3.3f,
+               .xml = context.xml,
+               .slot = TitleSlot});
+    MakeLabel(engine, &dialog,
+              {.name = "PromoText",
+               .position = Hud(0, -1.25f),
+               .size = 0.3f,
+               .layer = layers::DialogButtons,
+               .wrapWidth = 3.9f,
+               .xml = context.xml,
+               .slot = TextSlot});
+    MakeDialogCloseButton(engine, &dialog, InterstitialDialog::CloseButtonName, CardSize);
+    MakeDownloadPill(context, dialog, InterstitialDialog::DownloadButtonName, HudFront(0, -2.45f),
+                     DownloadSlot);
     return dialog;
 }
 

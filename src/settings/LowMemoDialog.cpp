@@ -1,6 +1,7 @@
 #include "settings/LowMemoDialog.h"
 
 #include "core/DialogsControl.h"
+#include "core/ui/ButtonNames.h"
 
 namespace tinta {
 
@@ -11,8 +12,8 @@ LowMemoDialog::LowMemoDialog()
     auto close = [this](const std::string&) {
         if (dialogCon) dialogCon->TurnOffAllDialogs();
     };
-    AddButton("CloseButton", NameTest::Contains, close);
-    AddButton("OkButton", NameTest::Contains, close);
+    AddButton(buttons::Close, NameTest::Contains, close);
+    AddButton(OkButtonName, NameTest::Contains, close);
 }
 
 void LowMemoDialog::BackAction() {

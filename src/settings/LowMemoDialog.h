@@ -7,6 +7,8 @@ namespace tinta {
 
 class LowMemoDialog : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* OkButtonName = "OkButton";
     LowMemoDialog();
 
 protected:

@@ -1,7 +1,11 @@
 #include "settings/LowMemoDialogBuilder.h"
 
+#include "core/ui/ButtonNames.h"
 #include "core/ui/DialogParts.h"
+#include "core/ui/Label.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "platform/scene/GameObject.h"
 #include "settings/LowMemoDialog.h"
 
@@ -18,18 +22,24 @@ constexpr Vec2 CardSize{4.6f, 3.9f};
 GameObject& BuildLowMemoDialog(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& dialog = MakeCardDialogRoot(engine, "LowMemoDialog", CardSize);
-    BindTextSlot(
-        context.xml, NoticeSlot,
-        MakeDialogLabel(engine, &dialog, "LowMemoryText", Hud(0, 0.45f), 0.3f, 3.8f, layers::DialogButtons));
-    MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
-    BindTextSlot(context.xml, OkSlot,
-                 MakeDialogPill(engine, &dialog, "OkButton", "UI/icon_yes", HudFront(0, -1.1f), {2.2f, 0.8f},
-                                {1, 1, 1, 1}, layers::DialogButtons)
-                     .label);
-    auto& component = dialog.AddComponent<LowMemoDialog>();
-    component.HudCamera = context.hudCamera;
-    component.dialogCon = context.dialogsControl;
-    component.screenControl = context.screensControl;
+    MakeLabel(engine, &dialog,
+              {.name = "LowMemoryText",
+               .position = Hud(0, 0.45f),
+               .size = 0.3f,
+               .layer = layers::DialogButtons,
+               .wrapWidth = 3.8f,
+               .xml = context.xml,
+               .slot = NoticeSlot});
+    MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);
+    MakePill(engine, &dialog,
+             {.name = LowMemoDialog::OkButtonName,
+              .position = HudFront(0, -1.1f),
+              .size = {2.2f, 0.8f},
+              .icon = "UI/icon_yes",
+              .layer = layers::DialogButtons,
+              .xml = context.xml,
+              .slot = OkSlot});
+    AddTouchComponent<LowMemoDialog>(dialog, context);
     return dialog;
 }
 

@@ -10,15 +10,15 @@ QuitDialog::QuitDialog()
     : TouchButtonComponent(
           {.clickSound = ClickSound::None, .backKey = BackKeyRule::Always, .marksDialogActive = true}) {
     auto close = [this](const std::string&) { BackAction(); };
-    AddButton("CloseButtonExit", NameTest::Contains, close);
-    AddButton("YesButtonExit", NameTest::Contains, [this](const std::string&) {
+    AddButton(CloseButtonName, NameTest::Contains, close);
+    AddButton(YesButtonName, NameTest::Contains, [this](const std::string&) {
         BackAction();
         if (Communication::instanca)
             Communication::instanca->QuitFromApp();
         else
             GetEngine().RequestQuit();  // a scene run without the bridge still ends
     });
-    AddButton("NoButtonExit", NameTest::Contains, close);
+    AddButton(NoButtonName, NameTest::Contains, close);
 }
 
 void QuitDialog::BackAction() {

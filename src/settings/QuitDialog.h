@@ -7,6 +7,10 @@ namespace tinta {
 
 class QuitDialog : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* CloseButtonName = "CloseButtonExit";
+    static constexpr const char* YesButtonName = "YesButtonExit";
+    static constexpr const char* NoButtonName = "NoButtonExit";
     QuitDialog();
 
 protected:

@@ -1,7 +1,9 @@
 #include "settings/QuitDialogBuilder.h"
 
 #include "core/ui/DialogParts.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "platform/scene/GameObject.h"
 #include "settings/QuitDialog.h"
 
@@ -14,32 +16,38 @@ constexpr int QuestionSlot = 58;  // "Do you really want to quit?"
 constexpr int YesSlot = 59;
 constexpr int NoSlot = 60;
 constexpr Vec2 CardSize{4.6f, 3.7f};
-constexpr Vec2 AnswerSize{1.95f, 0.8f};
 
 }  // namespace
 
 GameObject& BuildQuitDialog(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& dialog = MakeCardDialogRoot(engine, "QuitDialog", CardSize);
-    BindTextSlot(
-        context.xml, TitleSlot,
-        MakeDialogLabel(engine, &dialog, "QuitTitle", Hud(0, 1.0f), 0.4f, 3.2f, layers::DialogButtons));
-    BindTextSlot(
-        context.xml, QuestionSlot,
-        MakeDialogLabel(engine, &dialog, "QuitQuestion", Hud(0, 0.2f), 0.32f, 3.9f, layers::DialogButtons));
-    MakeDialogCloseButton(engine, &dialog, "CloseButtonExit", CardSize);
-    BindTextSlot(context.xml, YesSlot,
-                 MakeDialogPill(engine, &dialog, "YesButtonExit", "UI/icon_yes", HudFront(-1.08f, -1.0f),
-                                AnswerSize, {1, 1, 1, 1}, layers::DialogButtons)
-                     .label);
-    BindTextSlot(context.xml, NoSlot,
-                 MakeDialogPill(engine, &dialog, "NoButtonExit", "UI/icon_no", HudFront(1.08f, -1.0f),
-                                AnswerSize, {1, 1, 1, 1}, layers::DialogButtons)
-                     .label);
-    auto& component = dialog.AddComponent<QuitDialog>();
-    component.HudCamera = context.hudCamera;
-    component.dialogCon = context.dialogsControl;
-    component.screenControl = context.screensControl;
+    MakeLabel(engine, &dialog,
+              {.name = "QuitTitle",
+               .position = Hud(0, 1.0f),
+               .size = 0.4f,
+               .layer = layers::DialogButtons,
+               .wrapWidth = 3.2f,
+               .xml = context.xml,
+               .slot = TitleSlot});
+    MakeLabel(engine, &dialog,
+              {.name = "QuitQuestion",
+               .position = Hud(0, 0.2f),
+               .size = 0.32f,
+               .layer = layers::DialogButtons,
+               .wrapWidth = 3.9f,
+               .xml = context.xml,
+               .slot = QuestionSlot});
+    MakeDialogCloseButton(engine, &dialog, QuitDialog::CloseButtonName, CardSize);
+    MakeAnswerPair(engine, dialog,
+                   {.yesName = QuitDialog::YesButtonName,
+                    .noName = QuitDialog::NoButtonName,
+                    .x = 1.08f,
+                    .y = -1.0f,
+                    .xml = context.xml,
+                    .yesSlot = YesSlot,
+                    .noSlot = NoSlot});
+    AddTouchComponent<QuitDialog>(dialog, context);
     return dialog;
 }
 

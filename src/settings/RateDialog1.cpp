@@ -2,6 +2,7 @@
 
 #include "core/Communication.h"
 #include "core/DialogsControl.h"
+#include "core/ui/ButtonNames.h"
 
 namespace tinta {
 
@@ -23,15 +24,15 @@ RateDialog1::RateDialog1()
             if (dialogCon) dialogCon->TurnOffAllDialogs();
         };
     };
-    AddButton("CloseButton", NameTest::Contains, closeWith("Rate1Dialog:Close"));
-    AddButton("GreenButton", NameTest::Contains, [this](const std::string&) {
+    AddButton(buttons::Close, NameTest::Contains, closeWith("Rate1Dialog:Close"));
+    AddButton(LoveItButtonName, NameTest::Contains, [this](const std::string&) {
         Log("Rate1Dialog:GreenButton");
         if (!dialogCon) return;
         dialogCon->TurnOffAllDialogs();
         dialogCon->EnableDialog(dialogs::Rate2);
     });
-    AddButton("GrayButton", NameTest::Contains, closeWith("Rate1Dialog:GrayButton"));
-    AddButton("RedButton", NameTest::Contains, closeWith("Rate1Dialog:RedButton"));
+    AddButton(LaterButtonName, NameTest::Contains, closeWith("Rate1Dialog:GrayButton"));
+    AddButton(NoButtonName, NameTest::Contains, closeWith("Rate1Dialog:RedButton"));
 }
 
 void RateDialog1::OnEnable() {

@@ -7,6 +7,10 @@ namespace tinta {
 
 class RateDialog1 : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests.
+    static constexpr const char* LoveItButtonName = "GreenButton";
+    static constexpr const char* LaterButtonName = "GrayButton";
+    static constexpr const char* NoButtonName = "RedButton";
     RateDialog1();
     void OnEnable() override;
 

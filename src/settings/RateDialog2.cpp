@@ -5,6 +5,7 @@
 #include "core/StoredKeys.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/ButtonNames.h"
 #include "platform/Engine.h"
 #include "platform/io/Preferences.h"
 #include "platform/scene/GameObject.h"
@@ -24,17 +25,17 @@ RateDialog2::RateDialog2()
     : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
                             .backKey = BackKeyRule::Always,
                             .marksDialogActive = true}) {
-    AddButton("CloseButton", NameTest::Contains, [this](const std::string&) {
+    AddButton(buttons::Close, NameTest::Contains, [this](const std::string&) {
         Log("Rate2Dialog:CloseButton");
         if (dialogCon) dialogCon->TurnOffAllDialogs();
     });
-    AddButton("YesButton", NameTest::Contains, [this](const std::string&) {
+    AddButton(buttons::Yes, NameTest::Contains, [this](const std::string&) {
         Log("Rate2Dialog:YesButton");
         if (Communication::instanca) Communication::instanca->RateGame();
         GetEngine().Prefs().SetString(keys::IzasaoRate, keys::Marker);
         if (dialogCon) dialogCon->TurnOffAllDialogs();
     });
-    AddButton("NoButton", NameTest::Contains, [this](const std::string&) {
+    AddButton(buttons::No, NameTest::Contains, [this](const std::string&) {
         Log("Rate2Dialog:NoButton");
         if (dialogCon) dialogCon->TurnOffAllDialogs();
     });

@@ -1,7 +1,10 @@
 #include "settings/RateDialog2Builder.h"
 
+#include "core/ui/ButtonNames.h"
 #include "core/ui/DialogParts.h"
+#include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextMesh.h"
 #include "settings/RateDialog2.h"
@@ -13,7 +16,6 @@ namespace {
 constexpr int YesSlot = 88;
 constexpr int NoSlot = 89;
 constexpr Vec2 CardSize{4.6f, 4.4f};
-constexpr Vec2 AnswerSize{1.95f, 0.8f};
 
 }  // namespace
 
@@ -21,21 +23,16 @@ GameObject& BuildRateDialog2(SceneContext& context) {
     Engine& engine = context.engine;
     GameObject& dialog = MakeCardDialogRoot(engine, "RateDialog2", CardSize);
     // Not a text slot: the dialog fills in the app's name each time it opens.
-    TextMesh& rateText =
-        MakeDialogLabel(engine, &dialog, "RateText", Hud(0, 0.45f), 0.31f, 3.8f, layers::DialogButtons);
-    MakeDialogCloseButton(engine, &dialog, "CloseButton", CardSize);
-    BindTextSlot(context.xml, YesSlot,
-                 MakeDialogPill(engine, &dialog, "YesButton", "UI/icon_yes", HudFront(-1.08f, -1.3f),
-                                AnswerSize, {1, 1, 1, 1}, layers::DialogButtons)
-                     .label);
-    BindTextSlot(context.xml, NoSlot,
-                 MakeDialogPill(engine, &dialog, "NoButton", "UI/icon_no", HudFront(1.08f, -1.3f), AnswerSize,
-                                {1, 1, 1, 1}, layers::DialogButtons)
-                     .label);
-    auto& component = dialog.AddComponent<RateDialog2>();
-    component.HudCamera = context.hudCamera;
-    component.dialogCon = context.dialogsControl;
-    component.screenControl = context.screensControl;
+    TextMesh& rateText = MakeLabel(engine, &dialog,
+                                   {.name = "RateText",
+                                    .position = Hud(0, 0.45f),
+                                    .size = 0.31f,
+                                    .layer = layers::DialogButtons,
+                                    .wrapWidth = 3.8f});
+    MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);
+    MakeAnswerPair(engine, dialog,
+                   {.x = 1.08f, .y = -1.3f, .xml = context.xml, .yesSlot = YesSlot, .noSlot = NoSlot});
+    auto& component = AddTouchComponent<RateDialog2>(dialog, context);
     component.rateText = &rateText;
     component.mainCam = FindInScene(engine, "mainCam");
     component.xmlParser_ = context.xml;

@@ -5,8 +5,8 @@
 #include "core/Communication.h"
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
-#include "core/SoundControl.h"
 #include "core/StoredKeys.h"
+#include "core/ui/MusicSwitch.h"
 #include "platform/Engine.h"
 #include "platform/io/Preferences.h"
 #include "platform/scene/GameObject.h"
@@ -106,16 +106,7 @@ void SettingsDialog::SetUpButtons() {
 }
 
 void SettingsDialog::ToogleMusicButton() {
-    if (musicOnOff[0]) musicOnOff[0]->SetActive(music);
-    if (musicOnOff[1]) musicOnOff[1]->SetActive(!music);
-    Preferences& prefs = GetEngine().Prefs();
-    if (music) {
-        prefs.SetString(keys::MusicOn, keys::Marker);
-        if (soundCtrl) soundCtrl->PustiLoop(clips::Music);
-    } else {
-        prefs.DeleteKey(keys::MusicOn);
-        if (soundCtrl) soundCtrl->ZaustaviLoop(clips::Music);
-    }
+    SetMusicSwitch(music, musicOnOff, GetEngine().Prefs(), soundCtrl);
 }
 
 void SettingsDialog::SetUpLanguageIco() {

@@ -18,6 +18,15 @@ class TextMesh;
 
 class SettingsDialog : public TouchButtonComponent {
 public:
+    // Object names its builder gives and it tests (the close button is buttons::Close).
+    static constexpr const char* CreditsButtonName = "CreditsButton";
+    static constexpr const char* RateButtonName = "RateButton";
+    static constexpr const char* MoreGamesButtonName = "MoreGamesButton";
+    static constexpr const char* ResetColorsButtonName = "ResetColorsButton";
+    static constexpr const char* MusicButtonName = "MusicButton";
+    static constexpr const char* TutorialButtonName = "TutorialButton";
+    static constexpr const char* LanguageButtonName = "LanguageButton";
+
     // Stack candidates by list position in `buttons`; 1 is not stacked.
     static constexpr int RatePosition = 0;
     static constexpr int MoreGamesPosition = 2;

@@ -1,8 +1,12 @@
 #include "settings/SettingsDialogBuilder.h"
 
 #include "core/text/LanguageList.h"
+#include "core/ui/ButtonNames.h"
 #include "core/ui/DialogParts.h"
+#include "core/ui/Label.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TouchComponentWiring.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextMesh.h"
@@ -45,11 +49,20 @@ GameObject& MakePillLook(SceneContext& context, GameObject& button, const char* 
     GameObject& look = button.CreateChild(name);
     const Vec3 centre = button.WorldPosition();
     const float iconSize = PillSize.y * 0.78f;
-    MakeSprite(engine, &look, "Icon", icon, centre + Vec3{-PillSize.x / 2 + PillSize.y / 2, 0, 0},
-               {iconSize, iconSize}, layers::DialogButtons, 1);
-    TextMesh& label = MakeDialogLabel(engine, &look, "Label", centre + Vec3{iconSize / 2, 0, 0},
-                                      PillSize.y * 0.36f, 0, layers::DialogButtons);
-    BindTextSlot(context.xml, slot, label);
+    MakeSprite(engine, &look,
+               {.name = "Icon",
+                .texture = icon,
+                .position = centre + Vec3{-PillSize.x / 2 + PillSize.y / 2, 0, 0},
+                .size = {iconSize, iconSize},
+                .layer = layers::DialogButtons,
+                .order = 1});
+    MakeLabel(engine, &look,
+              {.name = "Label",
+               .position = centre + Vec3{iconSize / 2, 0, 0},
+               .size = PillSize.y * 0.36f,
+               .layer = layers::DialogButtons,
+               .xml = context.xml,
+               .slot = slot});
     return look;
 }
 
@@ -62,10 +75,7 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
     if (GameObject* panel = dialog.FindDescendant("DialogPanel")) panel->SetActive(false);
     GameObject& holder = engine.Scenes().CreateObject("SettingsHolder", &dialog);
 
-    auto& settings = dialog.AddComponent<SettingsDialog>();
-    settings.HudCamera = context.hudCamera;
-    settings.dialogCon = context.dialogsControl;
-    settings.screenControl = context.screensControl;
+    auto& settings = AddTouchComponent<SettingsDialog>(dialog, context);
     settings.holder = &holder;
 
     for (int k = 0; k < MaxStack; ++k) {
@@ -78,51 +88,78 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
         settings.pozBut.push_back(StackPlace(k));
     }
 
-    TextMesh& title =
-        MakeDialogLabel(engine, &holder, "SettingsTitle", Hud(0, -0.72f), 0.46f, 0, layers::DialogButtons);
-    BindTextSlot(context.xml, TitleSlot, title);
+    MakeLabel(engine, &holder,
+              {.name = "SettingsTitle",
+               .position = Hud(0, -0.72f),
+               .size = 0.46f,
+               .layer = layers::DialogButtons,
+               .xml = context.xml,
+               .slot = TitleSlot});
     const float cornerX = CardWidth / 2 - 0.55f;
-    MakeRoundButton(engine, &holder, "CloseButton", "UI/icon_close", HudFront(cornerX, -0.66f), 0.8f,
-                    layers::DialogButtons);
-    MakeRoundButton(engine, &holder, "CreditsButton", "UI/icon_info", HudFront(-cornerX, -0.66f), 0.8f,
-                    layers::DialogButtons);
+    MakeRoundButton(engine, &holder,
+                    {.name = buttons::Close,
+                     .icon = "UI/icon_close",
+                     .position = HudFront(cornerX, -0.66f),
+                     .diameter = 0.8f,
+                     .layer = layers::DialogButtons});
+    MakeRoundButton(engine, &holder,
+                    {.name = SettingsDialog::CreditsButtonName,
+                     .icon = "UI/icon_info",
+                     .position = HudFront(-cornerX, -0.66f),
+                     .diameter = 0.8f,
+                     .layer = layers::DialogButtons});
 
     auto pill = [&](const char* name, const std::string& icon, int slot) -> GameObject& {
-        DialogPill made = MakeDialogPill(engine, &holder, name, icon, StackPlace(0), PillSize, {1, 1, 1, 1},
-                                         layers::DialogButtons);
-        if (slot >= 0) BindTextSlot(context.xml, slot, made.label);
-        return made.button;
+        return MakePill(engine, &holder,
+                        {.name = name,
+                         .position = StackPlace(0),
+                         .size = PillSize,
+                         .icon = icon,
+                         .xml = context.xml,
+                         .slot = slot})
+            .button;
     };
     auto& b = settings.buttons;
-    b[SettingsDialog::RatePosition] = &pill("RateButton", "UI/icon_yes", RateSlot);
-    b[SettingsDialog::MoreGamesPosition] = &pill("MoreGamesButton", "UI/icon_plus", MoreAppsSlot);
-    b[SettingsDialog::AlwaysShownPosition] = &pill("ResetColorsButton", "UI/icon_reset", ClearPaletteSlot);
-    GameObject& musicButton = pill("MusicButton", "", -1);
+    b[SettingsDialog::RatePosition] = &pill(SettingsDialog::RateButtonName, "UI/icon_yes", RateSlot);
+    b[SettingsDialog::MoreGamesPosition] =
+        &pill(SettingsDialog::MoreGamesButtonName, "UI/icon_plus", MoreAppsSlot);
+    b[SettingsDialog::AlwaysShownPosition] =
+        &pill(SettingsDialog::ResetColorsButtonName, "UI/icon_reset", ClearPaletteSlot);
+    GameObject& musicButton = pill(SettingsDialog::MusicButtonName, "", -1);
     settings.musicOnOff = {
         &MakePillLook(context, musicButton, "MusicOnLook", "UI/icon_music_on", MusicOnSlot),
         &MakePillLook(context, musicButton, "MusicOffLook", "UI/icon_music_off", MusicOffSlot)};
     b[SettingsDialog::MusicPosition] = &musicButton;
-    b[SettingsDialog::TutorialPosition] = &pill("TutorialButton", "UI/hint_tap", TutorialSlot);
+    b[SettingsDialog::TutorialPosition] =
+        &pill(SettingsDialog::TutorialButtonName, "UI/hint_tap", TutorialSlot);
 
     // The language button: the flag of the current language and its own name for itself.
-    GameObject& languageButton = pill("LanguageButton", "", -1);
+    GameObject& languageButton = pill(SettingsDialog::LanguageButtonName, "", -1);
     const Vec3 centre = languageButton.WorldPosition();
     const Vec3 flagAt = centre + Vec3{-PillSize.x / 2 + PillSize.y * 0.6f, 0, 0};
     for (int i = 0; i < LanguageCount; ++i) {
-        GameObject& flag =
-            MakeSprite(engine, &languageButton, "Flag" + std::to_string(i),
-                       "Flags/" + std::string(ImenaLok[i]), flagAt, FlagSize, layers::DialogButtons, 1);
+        GameObject& flag = MakeSprite(engine, &languageButton,
+                                      {.name = "Flag" + std::to_string(i),
+                                       .texture = "Flags/" + std::string(ImenaLok[i]),
+                                       .position = flagAt,
+                                       .size = FlagSize,
+                                       .layer = layers::DialogButtons,
+                                       .order = 1});
         flag.SetActive(false);
         settings.flags.push_back(&flag);
     }
-    TextMesh& shadow = MakeDialogLabel(engine, &languageButton, "LanguageNameShadow",
-                                       centre + Vec3{FlagSize.x / 2 + 0.025f, -0.025f, 0}, PillSize.y * 0.38f,
-                                       0, layers::DialogButtons);
-    shadow.color = {1, 1, 1, 0.7f};
+    TextMesh& shadow = MakeLabel(engine, &languageButton,
+                                 {.name = "LanguageNameShadow",
+                                  .position = centre + Vec3{FlagSize.x / 2 + 0.025f, -0.025f, 0},
+                                  .size = PillSize.y * 0.38f,
+                                  .layer = layers::DialogButtons});
+    shadow.color = theme::WithAlpha(theme::White, 0.7f);
     shadow.sortingOrder = 1;
-    TextMesh& name =
-        MakeDialogLabel(engine, &languageButton, "LanguageName", centre + Vec3{FlagSize.x / 2, 0, 0},
-                        PillSize.y * 0.38f, 0, layers::DialogButtons);
+    TextMesh& name = MakeLabel(engine, &languageButton,
+                               {.name = "LanguageName",
+                                .position = centre + Vec3{FlagSize.x / 2, 0, 0},
+                                .size = PillSize.y * 0.38f,
+                                .layer = layers::DialogButtons});
     // imeJezika1 is the name's light drop shadow: it keeps the name crisp on the blue pill.
     settings.imeJezika = &name;
     settings.imeJezika1 = &shadow;

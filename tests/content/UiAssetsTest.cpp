@@ -87,13 +87,16 @@ TEST(UiAssets, EveryListedImageIsBuiltAtItsStatedSize) {
     }
 }
 
-TEST(UiAssets, FilterOverlaysAreNumberedFromZeroAtFullPageSize) {
+// Each overlay comes at full page size and as the small copy the filter strip shows.
+TEST(UiAssets, FilterOverlaysAreNumberedFromZeroAtFullPageSizeWithPreviews) {
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(i);
-        auto image = LoadBuilt("photoEffects/" + std::to_string(i) + ".png");
-        ASSERT_TRUE(image.has_value());
-        EXPECT_EQ(image->width, 1024);
-        EXPECT_EQ(image->height, 1024);
+        for (const auto& [folder, edge] : {std::pair{"photoEffects/", 1024}, {"photoEffectsPreview/", 256}}) {
+            auto image = LoadBuilt(folder + std::to_string(i) + ".png");
+            ASSERT_TRUE(image.has_value()) << folder;
+            EXPECT_EQ(image->width, edge);
+            EXPECT_EQ(image->height, edge);
+        }
     }
 }
 

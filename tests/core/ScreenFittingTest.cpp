@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DialogsControl.h"
+#include "core/ProcessValues.h"
 #include "core/StoredKeys.h"
 #include "core/ui/CameraRect.h"
 #include "core/ui/FixIphoneXCamera.h"
@@ -34,14 +35,8 @@ void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
 
 class ScreenFitting : public testing::EngineTest {
 protected:
-    ScreenFitting() {
-        FixIphoneXCamera::ResetProcessValues();
-        DialogsControl::ResetProcessValues();
-    }
-    ~ScreenFitting() override {
-        FixIphoneXCamera::ResetProcessValues();
-        DialogsControl::ResetProcessValues();
-    }
+    ScreenFitting() { ProcessValues::ResetAll(); }
+    ~ScreenFitting() override { ProcessValues::ResetAll(); }
 
     Camera& FittedCamera(const char* name, bool enableFix = true) {
         GameObject& object = engine->Scenes().CreateObject(name);
@@ -75,7 +70,7 @@ TEST_F(ScreenFitting, ScreenSizeDecidesViewportFlagKeyAndBand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " fix " << c.enableFix);
-        FixIphoneXCamera::ResetProcessValues();
+        ProcessValues::ResetAll();
         engine->Prefs().SetString(keys::PomerioKameru, "left by an earlier run");
         engine->SetScreenSize(c.width, c.height);
         ExpectRect(FittedCamera("Hud", c.enableFix).viewport, c.viewport, "fitted camera");
@@ -104,7 +99,7 @@ TEST_F(ScreenFitting, FirstScreenSizeReadDecidesForLaterCamerasAndTheKeyFollowsT
     ExpectRect(BandCamera().viewport, CameraRect::LetterboxedBand, "band camera");
 
     // The other way round: a landscape start never letterboxes, even once the screen turns tall.
-    FixIphoneXCamera::ResetProcessValues();
+    ProcessValues::ResetAll();
     engine->SetScreenSize(1600, 900);
     FittedCamera("Landscape");
     engine->SetScreenSize(1080, 2340);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/text/SystemLanguage.h"
-#include "platform/HostPlatform.h"
+#include "platform/headless/RecordingHostPlatform.h"
 #include "platform/io/Preferences.h"
 
 namespace tinta {

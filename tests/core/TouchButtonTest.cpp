@@ -2,6 +2,7 @@
 // records its clicks and back actions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/ui/TouchButtonComponent.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
+#include "platform/headless/RecordingAudioBackend.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
@@ -49,7 +51,7 @@ private:
 class TouchButtons : public ::testing::Test {
 protected:
     TouchButtons() {
-        ResetProcessValues();
+        ProcessValues::ResetAll();
         engine = std::make_unique<Engine>(EngineServices{
             nullptr, std::make_unique<DataFolder>(std::filesystem::temp_directory_path()), nullptr});
         engine->SetService<AudioBackend>(audio);
@@ -59,7 +61,9 @@ protected:
         cameraObject.SetLocalPosition({100, 0, -10});
         camera = &cameraObject.AddComponent<Camera>();
         GameObject& sounds = scenes.CreateObject(SoundControl::ObjectName);
-        sounds.AddComponent<SoundControl>().Sounds = {&sounds.AddComponent<AudioSource>("Sounds/click.wav")};
+        sounds.AddComponent<SoundControl>().Sounds = {&sounds.AddComponent<AudioSource>("Sounds/click.wav"),
+                                                      nullptr,
+                                                      &sounds.AddComponent<AudioSource>("Sounds/music.ogg")};
         for (auto [name, x] :
              {std::pair{"CloseButton", 99.0f}, {"CloseButtonExit", 101.0f}, {"Other", 100.0f}}) {
             GameObject& button = scenes.CreateObject(name);
@@ -145,6 +149,28 @@ TEST_F(TouchButtons, ClickSoundRules) {
         member.ClickOn(c.button ? c.button : "");
         EXPECT_EQ(!audio->Events().empty(), c.sound)
             << static_cast<int>(c.rule) << " " << (c.button ? c.button : "");
+        engine->Scenes().Destroy(member.Object());
+        Frames(1);
+    }
+}
+
+TEST_F(TouchButtons, ClickStartsTheMusicOnlyByTheRuleAndOnAnObject) {
+    struct Case {
+        bool rule;
+        const char* button;  // nullptr: empty space
+        bool music;
+    };
+    const Case cases[] = {{false, "Other", false}, {true, nullptr, false}, {true, "Other", true}};
+    for (const Case& c : cases) {
+        auto& member = AddMember({.clickSound = ClickSound::Own, .clickStartsMusic = c.rule});
+        audio->ClearEvents();
+        member.ClickOn(c.button ? c.button : "");
+        const auto& events = audio->Events();
+        EXPECT_EQ(
+            std::any_of(events.begin(), events.end(),
+                        [](const auto& e) { return e.action == "play" && e.clip == "Sounds/music.ogg"; }),
+            c.music)
+            << c.rule << " " << (c.button ? c.button : "");
         engine->Scenes().Destroy(member.Object());
         Frames(1);
     }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,20 +14,9 @@
 
 namespace tinta::testing {
 
-class XmlParserTest : public ::testing::Test {
+class XmlParserTest : public EngineTest {
 protected:
-    XmlParserTest() {
-        folder = MakeTempFolder("tinta-l10n");
-        EngineServices services;
-        services.dataFolder = std::make_unique<DataFolder>(folder);
-        services.resources = std::make_unique<Resources>(TINTA_ASSET_DIR);
-        engine = std::make_unique<Engine>(std::move(services));
-    }
-    ~XmlParserTest() override {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    XmlParserTest() : EngineTest("tinta-l10n", std::make_unique<Resources>(TINTA_ASSET_DIR)) {}
 
     void SetLanguage(const std::string& name) { engine->Prefs().SetString("jezik", name); }
 
@@ -50,9 +38,6 @@ protected:
         engine->GetInput().QueueKey(key, false);
         engine->RunFrame(1.0 / 60);
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace tinta::testing

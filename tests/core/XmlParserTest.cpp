@@ -114,12 +114,15 @@ TEST_F(XmlParserTest, RequestsFollowTheStoredLanguageWithoutRefresh) {
     EXPECT_FLOAT_EQ(parser.VratiMiVelicinu(500), 1.0f);
 }
 
-TEST_F(XmlParserTest, KeyZStepsThroughAllLanguagesAndBackToEnglish) {
+TEST_F(XmlParserTest, KeyZStepsThroughAllLanguagesAndBackToEnglishWithDeveloperKeysOnly) {
     TextMesh& text = NewText("SettingsTitle");
     xmlParser& parser = NewParser<xmlParser>("Parser");
     parser.RegisterSlot(SettingsSlot, &text);
     parser.Object().SetActive(true);
 
+    ReleaseKey("z");
+    EXPECT_EQ(engine->Prefs().GetString("jezik", "Engleski"), "Engleski") << "a user's Z is only a letter";
+    engine->GetInput().SetDeveloperKeys(true);
     ReleaseKey("z");
     EXPECT_EQ(engine->Prefs().GetString("jezik"), "Francuski");
     EXPECT_EQ(text.text, "Réglages");

@@ -4,20 +4,16 @@
 
 #include <vector>
 
+#include "TestImages.h"
 #include "core/ShellAppFixture.h"
 #include "core/StoredKeys.h"
 #include "finishing/PhotoFiltersScreen.h"
 #include "finishing/ShareScreen.h"
-#include "platform/io/Png.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/render/Texture.h"
 
 namespace tinta::testing {
 
-inline constexpr Color32 Red{255, 0, 0, 255};
-inline constexpr Color32 Blue{0, 0, 255, 255};
-inline constexpr Color32 White{255, 255, 255, 255};
-inline constexpr Color32 Black{0, 0, 0, 255};
 inline constexpr int LineX0 = 500;  // the line art's one vertical line, pixels 500 … 523
 inline constexpr int LineX1 = 524;
 
@@ -39,16 +35,9 @@ protected:
                 if (x >= LineX0 && x < LineX1) lineArt[y * Edge + x] = Black;
             }
         DataFolder& data = engine->Data();
-        data.CreateFolder(stored::ProgressFolder(data));
-        data.CreateFolder(stored::OriginalFolder(data));
-        WriteImage(stored::ProgressPath(engine->Data(), picture), colouring);
-        WriteImage(stored::OriginalPath(engine->Data(), picture), lineArt);
-        engine->Data().CreateFolder(stored::FinishedFolder(engine->Data(), picture));
-    }
-    void WriteImage(const std::string& path, const std::vector<Color32>& pixels) {
-        Texture texture(Edge, Edge);
-        texture.SetPixels32(pixels);
-        ASSERT_TRUE(engine->Data().Write(path, texture.EncodeToPNG()));
+        WriteFile(stored::ProgressPath(data, picture), PngOf(Edge, Edge, colouring));
+        WriteFile(stored::OriginalPath(data, picture), PngOf(Edge, Edge, lineArt));
+        data.CreateFolder(stored::FinishedFolder(data, picture));
     }
 
     void ShowFilters(int picture) {
@@ -62,10 +51,8 @@ protected:
         ASSERT_EQ(Screens().ActiveScreen(), screens::Share);
     }
 
-    PhotoFiltersScreen& Filters() {
-        return *Screens().screens[screens::Filters]->GetComponent<PhotoFiltersScreen>();
-    }
-    ShareScreen& Share() { return *Screens().screens[screens::Share]->GetComponent<ShareScreen>(); }
+    PhotoFiltersScreen& Filters() const { return ScreenComponent<PhotoFiltersScreen>(screens::Filters); }
+    ShareScreen& Share() const { return ScreenComponent<ShareScreen>(screens::Share); }
 
     bool WorkExists(int picture, int work) {
         return engine->Data().FileExists(stored::FinishedPath(engine->Data(), picture, work));

@@ -2,6 +2,7 @@
 
 #include "GalleryFixture.h"
 #include "core/Communication.h"
+#include "core/ProcessValues.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ScrollView.h"
@@ -46,7 +47,7 @@ TEST_F(LibraryTest, OnlyATapThatMovesLessThanATenthOfAUnitOpensAPicture) {
               At({box.x, box.y + c.travel}) + "\nrelease\nwait 0.5");
         EXPECT_EQ(Screens().ActiveScreen() == screens::Paint, c.opens) << c.travel << " px";
         StopApp();
-        ScreensControl::ResetProcessValues();
+        ProcessValues::ResetAll();
     }
 }
 
@@ -176,7 +177,7 @@ TEST_F(LibraryTest, ContinueProgressDialogOpensThePictureWithOrWithoutItsProgres
         EXPECT_TRUE(engine->Prefs().HasKey(stored::ProgressKey(3))) << c.answer;
         EXPECT_TRUE(engine->Data().FileExists(stored::ProgressPath(engine->Data(), 3))) << c.answer;
         StopApp();
-        ScreensControl::ResetProcessValues();
+        ProcessValues::ResetAll();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "GalleryFixture.h"
+#include "core/ProcessValues.h"
 
 namespace tinta::testing {
 
@@ -98,8 +99,7 @@ TEST_F(MyWorksTest, DeletingThePicturesLastWorkAlsoForgetsItsProgress) {
         Steps("tap LibraryButton\nwait 0.1\ntap PaintsBoxes8");
         EXPECT_EQ(Dialogs().ActiveDialog() == dialogs::ContinueProgress, c.progressKept) << c.name;
         StopApp();
-        ScreensControl::ResetProcessValues();
-        DialogsControl::ResetProcessValues();
+        ProcessValues::ResetAll();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "paint/LineArt.h"
@@ -24,6 +25,44 @@ TEST(LineArt, HardeningTurnsPixelsUpToTheThresholdBlack) {
         const std::vector<uint8_t> expected =
             c.black ? std::vector<uint8_t>{0, 0, 0, 255} : std::vector<uint8_t>{c.grey, c.grey, c.grey, 90};
         EXPECT_EQ(px, expected) << int(c.grey) << " at " << c.threshold;
+    }
+}
+
+// The integer shortcuts must give exactly the float mean-grey test, above all at sums where float
+// rounding decides (306 / 765 is exactly 0.4): every pixel whose sum lies near each threshold, through
+// the hardening (both pixel sizes) and the line mask.
+TEST(LineArt, IntegerGreyTestsMatchTheFloatMean) {
+    auto floatMean = [](uint8_t r, uint8_t g, uint8_t b) {
+        return (ToFloat(r) + ToFloat(g) + ToFloat(b)) / 3;
+    };
+    for (const float threshold : {LineArt::LineThreshold, 0.4f, 0.85f}) {
+        const int near = int(threshold * 765);
+        std::vector<uint8_t> rgba, rgb;
+        for (int r = 0; r < 256; ++r)
+            for (int g = 0; g < 256; ++g)
+                for (int b = std::max(0, near - 3 - r - g); b <= std::min(255, near + 3 - r - g); ++b) {
+                    rgba.insert(rgba.end(), {uint8_t(r), uint8_t(g), uint8_t(b), 7});
+                    rgb.insert(rgb.end(), {uint8_t(r), uint8_t(g), uint8_t(b)});
+                }
+        std::vector<uint8_t> hardRgba = rgba, hardRgb = rgb;
+        LineArt::Harden(hardRgba, 4, threshold);
+        LineArt::Harden(hardRgb, 3, threshold);
+        const LineArt art(int(rgba.size() / 4), 1, rgba);
+        const LineArt::GreyThreshold test(threshold);
+        int mismatches = 0;
+        for (size_t i = 0; i < rgba.size() / 4; ++i) {
+            const uint8_t* p = &rgba[i * 4];
+            const bool dark = floatMean(p[0], p[1], p[2]) <= threshold;
+            const bool line = floatMean(p[0], p[1], p[2]) <= LineArt::LineThreshold;
+            const std::vector<uint8_t> want =
+                dark ? std::vector<uint8_t>{0, 0, 0, 255} : std::vector<uint8_t>{p[0], p[1], p[2], 7};
+            mismatches += std::vector<uint8_t>(&hardRgba[i * 4], &hardRgba[i * 4 + 4]) != want;
+            mismatches += std::vector<uint8_t>(&hardRgb[i * 3], &hardRgb[i * 3 + 3]) !=
+                          std::vector<uint8_t>(want.begin(), want.begin() + 3);
+            mismatches += art.IsLine(int(i), 0) != line;
+            mismatches += test.AtMost(p[0], p[1], p[2]) != dark;
+        }
+        EXPECT_EQ(mismatches, 0) << "threshold " << threshold;
     }
 }
 

@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Require.h"
+#include "TestImages.h"
 #include "core/PaintSession.h"
 #include "core/ui/HudCamera.h"
 #include "paint/PaintControlLogic.h"
@@ -20,6 +21,7 @@
 #include "paint/PaintScreenHooks.h"
 #include "paint/PaintStore.h"
 #include "platform/Engine.h"
+#include "platform/EngineFixture.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/io/Png.h"
@@ -100,9 +102,7 @@ protected:
 
     PaintTest() {
         SetLogEnabled(false);
-        std::random_device rd;
-        root = std::filesystem::temp_directory_path() /
-               ("tinta-paint-" + std::to_string(rd()) + std::to_string(rd()));
+        root = MakeTempFolder("tinta-paint");
         for (const char* folder : {"assets/Images", "assets/SmallImages", "data"})
             std::filesystem::create_directories(root / folder);
         for (int picture : {0, 1}) {
@@ -118,7 +118,10 @@ protected:
         engine = std::make_unique<Engine>(std::move(services));
         engine->SetScreenSize(540, 960);
         BuildScene();
-        runner = std::make_unique<HeadlessRunner>(*engine, clock, HeadlessOptions{root.string(), {}});
+        HeadlessOptions options;
+        options.shotsDir = root.string();
+        options.paintPlane = PaintControlLogic::PlaneColliderName;
+        runner = std::make_unique<HeadlessRunner>(*engine, clock, options);
         runner->Frames(1);
     }
 
@@ -182,12 +185,16 @@ protected:
         runner->Wait(0.1);
     }
     Vec2 PlaneScreenPoint(float u, float v) const {
-        const auto* collider = logic->plane->GetComponent<PlaneMeshCollider>();
-        const Vec3 s = logic->rtCamera->WorldToScreenPoint(collider->PointAt({u, v}));
+        const auto& collider = RequireComponent<PlaneMeshCollider>(Require(logic->plane, "no paint plane"));
+        const Vec3 s =
+            Require(logic->rtCamera, "no plane camera").WorldToScreenPoint(collider.PointAt({u, v}));
         return {s.x, s.y};
     }
 
-    Texture& Plane() const { return *logic->paintPlane->GetComponent<MeshRenderer>()->material.mainTexture; }
+    Texture& Plane() const {
+        const auto& renderer = RequireComponent<MeshRenderer>(Require(logic->paintPlane, "no paint plane"));
+        return Require(renderer.material.mainTexture, "no picture is open on the paint plane");
+    }
     Color32 PixelAt(float u, float v) const {
         const Texture& t = Plane();
         return t.GetPixels32()[size_t(v * t.Height()) * t.Width() + size_t(u * t.Width())];
@@ -207,9 +214,5 @@ protected:
     std::unique_ptr<HeadlessRunner> runner;
     PaintControlLogic* logic = nullptr;
 };
-
-inline constexpr Color32 White{255, 255, 255, 255};
-inline constexpr Color32 Red{255, 0, 0, 255};
-inline constexpr Color32 Blue{0, 0, 255, 255};
 
 }  // namespace tinta::testing

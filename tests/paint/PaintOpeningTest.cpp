@@ -20,11 +20,12 @@ TEST_F(PaintOpening, FirstOpeningStoresHardenedLineArtAndStepZero) {
     EXPECT_EQ(stored.GetPixels32(), Plane().GetPixels32());
 }
 
-TEST_F(PaintOpening, LargeScreensKeepLightGreyAndTheSecondOpeningDoesNotHardenAgain) {
+TEST_F(PaintOpening, LargeScreensKeepLightGreyAndContinuingDoesNotHardenAgain) {
     Open();
     EXPECT_EQ(PixelAt(0.75f, 10.0f / 64), (Color32{204, 204, 204, 255}));
-    // The second opening on a small screen reads the stored line art; the shown resource stays as
-    // drawn, and the stored file is not rewritten with the small screen's threshold.
+    logic->CurrentProgressSaveWithoutSticker();
+    // Continuing on a small screen reads the stored line art, and the stored file is not rewritten
+    // with the small screen's threshold.
     session.smallScreen = true;
     Open();
     EXPECT_EQ(logic->originalColors->Width(), LargeEdge);
@@ -98,6 +99,38 @@ TEST_F(PaintOpening, StoredLineArtThatIsGoneIsPreparedAgainFromItsOwnPicture) {
     }
 }
 
+// An update redraws picture 0 (as picture 1's layout: one line row at y = 16) under a colouring made
+// on its old lines.
+TEST_F(PaintOpening, ARedrawnPictureKeepsItsColouringAndOnlyAFreshStartTakesTheNewDrawing) {
+    Open();
+    TapUv(0.25f, 0.25f);
+    logic->SaveCurrentProgress();
+    WriteFile(root / "assets/Images/0.png", EncodePng(LargeEdge, LargeEdge, 4, FixturePicture(1, LargeEdge)));
+    session.fromProgressDialog = true;
+
+    session.continueProgress = true;
+    Open();
+    EXPECT_EQ(PixelAt(0.25f, 0.25f), Red);
+    TapUv(0.75f, 0.5f);  // bounded by the old lines: the right half only
+    EXPECT_EQ(PixelAt(0.75f, 0.5f), Red);
+    EXPECT_EQ(PixelAt(0.25f, 0.75f), White);
+    logic->SaveCurrentProgress();
+    Open();
+    EXPECT_EQ(PixelAt(0.75f, 0.5f), Red);
+
+    session.continueProgress = false;
+    Open();
+    EXPECT_EQ(PixelAt(0.25f, 0.15f), White);
+    EXPECT_EQ(PixelAt(0.75f, 0.5f), White);
+    TapUv(0.25f, 0.75f);  // bounded by the new line only: everything above it
+    EXPECT_EQ(PixelAt(0.75f, 0.5f), Red);
+    EXPECT_EQ(PixelAt(0.25f, 0.1f), White);
+    Texture stored(0, 0);
+    ASSERT_TRUE(LoadPngFile(Data(), Path("Original/Photo0.png"), stored));
+    EXPECT_EQ(stored.GetPixels32()[48 * LargeEdge + 31], White);  // the old line column is gone
+    EXPECT_EQ(stored.GetPixels32()[16 * LargeEdge + 10], (Color32{0, 0, 0, 255}));
+}
+
 TEST_F(PaintOpening, ImagesOfAnotherSizeAreResampledToTheLineArt) {
     session.smallScreen = true;
     Open();  // line art 32 × 32
@@ -110,8 +143,10 @@ TEST_F(PaintOpening, ImagesOfAnotherSizeAreResampledToTheLineArt) {
     for (const bool startOver : {false, true}) {
         session.fromProgressDialog = startOver;
         Open();
-        EXPECT_EQ(Plane().Width(), SmallEdge);
-        EXPECT_EQ(Plane().Height(), SmallEdge);
+        // Starting over prepares the lines afresh from this screen's resource, at its size.
+        const int edge = startOver ? LargeEdge : SmallEdge;
+        EXPECT_EQ(Plane().Width(), edge);
+        EXPECT_EQ(Plane().Height(), edge);
         TapUv(0.75f, 0.5f);
         EXPECT_EQ(PixelAt(0.75f, 0.5f), Red);
         EXPECT_EQ(PixelAt(0.25f, 0.25f), White);

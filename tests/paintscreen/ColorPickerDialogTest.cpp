@@ -84,13 +84,16 @@ TEST_F(ColorPickerDialogTest, KnobStopsPastTheWheelsReachAndKeepsTheLastColour) 
     Steps(PressWheel(0.3f * wheel, 0) + "\nframes 5");
     const Color inside = Preview();
     ExpectNear(inside, WheelArt(0.3f * wheel, 0));
-    // Between the painted rim and the reach: the knob follows, the colour stays.
-    Steps(MoveWheel(0.55f * wheel, 0) + "\nframes 5");
-    EXPECT_NEAR(KnobOffset().x, 0.55f * wheel, 1e-3);
+    // Between the painted rim and the reach: the knob stops on the rim, the colour stays.
+    Steps(MoveWheel(0.55f * wheel, 0.1f) + "\nframes 5");
+    EXPECT_NEAR(std::hypot(KnobOffset().x, KnobOffset().y), 0.5f * wheel, 1e-3);
+    EXPECT_GT(KnobOffset().y, 0);
     EXPECT_EQ(Preview(), inside);
     // Beyond the reach: nothing moves any more.
+    const Vec2 onRim = KnobOffset();
     Steps(MoveWheel(reach + 0.3f, 0) + "\nframes 5\nrelease");
-    EXPECT_NEAR(KnobOffset().x, 0.55f * wheel, 1e-3);
+    EXPECT_NEAR(KnobOffset().x, onRim.x, 1e-3);
+    EXPECT_NEAR(KnobOffset().y, onRim.y, 1e-3);
     EXPECT_EQ(Preview(), inside);
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/ui/DialogParts.h"
+#include "Require.h"
 #include "core/ui/ScenePrefabs.h"
 #include "paintscreen/PaintScreenFixture.h"
 #include "platform/render/SoftwareRenderer.h"
@@ -20,26 +20,14 @@ protected:
         InstallSoftwareRenderer(*engine);
     }
 
-    GameObject& Object(std::string_view name) {
-        GameObject* object = FindInScene(*engine, name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
-    template <class T>
-    T& Component(std::string_view name) {
-        T* component = Object(name).GetComponent<T>();
-        EXPECT_NE(component, nullptr) << name;
-        return *component;
-    }
-
     // The screen pixel of a HUD world point given relative to the HUD's centre.
     Vec2 Screen(float x, float y) const {
-        const Vec3 s = paint->HudCamera->WorldToScreenPoint({HudCentreX + x, y, 0});
+        const Vec3 s = Require(Paint().HudCamera, "the paint screen has no HUD camera")
+                           .WorldToScreenPoint({HudCentreX + x, y, 0});
         return {s.x, s.y};
     }
-    static std::string Point(Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-    std::string Press(float x, float y) const { return "press " + Point(Screen(x, y)); }
-    std::string Move(float x, float y) const { return "move " + Point(Screen(x, y)); }
+    std::string Press(float x, float y) const { return "press " + At(Screen(x, y)); }
+    std::string Move(float x, float y) const { return "move " + At(Screen(x, y)); }
 
     // The own palette's empty slot 2 opens the colour-picker dialog.
     void OpenPickerFromOwnSlot() {

@@ -105,6 +105,17 @@ TEST_F(PaintScreenTest, PipetteColourGoesToThePickedPage) {
     EXPECT_TRUE(Prefs().HasKey("pickedColor0"));
 }
 
+TEST_F(PaintScreenTest, PipetteCircleShowsUnderThePointer) {
+    OpenPaintScreen();
+    Steps("tap PipetaGO");
+    const Vec2 point{200, 500};
+    Steps("tap-at " + At(point) + "\nframes 2");
+    GameObject* circle = Engine().pipetaKrug;
+    ASSERT_TRUE(circle && circle->ActiveInHierarchy());
+    const Vec3 pointer = Engine().HUDCamera->ScreenToWorldPoint({point.x, point.y, 0});
+    EXPECT_NEAR(circle->GetChild(2)->WorldPosition().x, pointer.x, 0.01f);
+}
+
 TEST_F(PaintScreenTest, CancellingThePickerGivesPageSwipesBack) {
     OpenPaintScreen();
     Steps("tap ColorPaletteChooserWrap\nwait 1.2\ntap MyPalleteButton\nwait 1\ntap Pen2");

@@ -6,10 +6,9 @@
 #include <string>
 #include <variant>
 
-#include "AppFixture.h"
+#include "Require.h"
 #include "core/ColorValue.h"
-#include "core/DialogsControl.h"
-#include "core/ScreensControl.h"
+#include "core/ShellAppFixture.h"
 #include "core/StoredKeys.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
@@ -22,7 +21,7 @@
 
 namespace tinta::testing {
 
-class PaintScreenTest : public AppTest {
+class PaintScreenTest : public ShellAppTest {
 protected:
     // Keys stored before the app starts.
     std::map<std::string, Preferences::Value> stored{{"showTutorial", std::string("sss")},
@@ -48,43 +47,40 @@ protected:
         }
         StartApp(width, height);
         // The loading bar, then the main scene.
-        GameObject* control = nullptr;
-        for (int i = 0; i < 200 && !control; ++i) {
-            Steps("wait 0.1");
-            control = engine->Scenes().Find(ScreensControl::ObjectName);
-        }
-        ASSERT_NE(control, nullptr);
-        screens = control->GetComponent<ScreensControl>();
+        for (int i = 0; i < 200 && !engine->Scenes().Find(ScreensControl::ObjectName); ++i) Steps("wait 0.1");
+        screens = &Screens();
         screens->OpenImageFromLibrary();
         Steps("wait 0.5");
-        GameObject* root = engine->Scenes().Find("PaintScreen");
-        ASSERT_NE(root, nullptr);
-        paint = root->GetComponent<PaintScreen>();
-        ASSERT_NE(paint, nullptr);
+        paint = &Get<PaintScreen>("PaintScreen");
     }
 
-    PaintControlLogic& Engine() { return *paint->paintControl; }
+    PaintScreen& Paint() const { return Require(paint, "the paint screen is not open"); }
+    PaintControlLogic& Engine() const {
+        return Require(Paint().paintControl, "the paint screen has no engine");
+    }
     Preferences& Prefs() { return engine->Prefs(); }
 
     // The index of the look a pen shows, or -1.
     static int Look(const GameObject* pen) {
-        const GameObject* body = pen->GetChild(0);
-        for (int i = 0; i < body->ChildCount(); ++i)
-            if (body->GetChild(i)->ActiveSelf()) return i;
+        const GameObject& body = PenBody(pen);
+        for (int i = 0; i < body.ChildCount(); ++i)
+            if (body.GetChild(i)->ActiveSelf()) return i;
         return -1;
     }
     static Color32 Tint(const GameObject* pen) {
-        return ToColor32(pen->GetChild(0)->GetChild(0)->GetComponent<SpriteRenderer>()->tint);
+        const GameObject& look = Require(PenBody(pen).GetChild(0), "pen has no looks");
+        return ToColor32(RequireComponent<SpriteRenderer>(look).tint);
     }
     // The dot that shows its current look, or -1.
     int CurrentDot() const {
-        for (int i = 0; i < static_cast<int>(paint->nav.size()); ++i)
-            if (paint->nav[i]->GetChild(1)->ActiveSelf()) return i;
+        const auto& dots = Paint().nav;
+        for (int i = 0; i < static_cast<int>(dots.size()); ++i)
+            if (Require(dots[i]->GetChild(1), "page dot without its current look").ActiveSelf()) return i;
         return -1;
     }
     int ShownDots() const {
         int shown = 0;
-        for (GameObject* dot : paint->nav) shown += dot->ActiveSelf();
+        for (GameObject* dot : Paint().nav) shown += dot->ActiveSelf();
         return shown;
     }
     // A drag from the middle of the pens' row, in screen pixels.
@@ -92,6 +88,11 @@ protected:
         const float x = 270, y = 105;
         return "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + dx) + " " +
                std::to_string(y + dy) + " 0.2";
+    }
+
+    static const GameObject& PenBody(const GameObject* pen) {
+        const GameObject& shown = Require(pen, "no pen");
+        return Require(shown.GetChild(0), "pen \"" + shown.Name() + "\" has no body");
     }
 
     ScreensControl* screens = nullptr;

@@ -129,10 +129,10 @@ TEST_P(BlendModes, RunsOfMixedPixelsMatchTheFormula) {
 }
 
 // An opaque image under a colour tint and 80 % opacity, over opaque and translucent backdrops: the
-// tint is applied while mixing, as it would be by straightening the pixels first.
+// tint is applied while mixing, as it would be by straightening the pixels first. The blender takes
+// the tinted channel in whole steps; Normal lays the exact product over in one rounding.
 TEST_P(BlendModes, TintedOpaqueRunsMatchTheFormula) {
     const BlendMode mode = GetParam().mode;
-    if (mode == BlendMode::Normal) GTEST_SKIP() << "laid over with its own rounding of tint and alpha";
     constexpr int Count = 150;
     const Color tint{0.9f, 0.6f, 1, 0.8f};
     const int factors[3] = {230, 154, 256};  // the tint in 1/256, as the canvas rounds it
@@ -154,7 +154,10 @@ TEST_P(BlendModes, TintedOpaqueRunsMatchTheFormula) {
     for (int i = 0; i < Count; ++i) {
         SCOPED_TRACE("pixel " + std::to_string(i));
         const uint8_t* p = source.rgba.data() + i * 4;
-        const auto tinted = [&](int c) { return ((p[c] * factors[c]) >> 8) / 255.0f; };
+        const auto tinted = [&](int c) {
+            const int product = p[c] * factors[c];
+            return (mode == BlendMode::Normal ? product / 256.0f : product >> 8) / 255.0f;
+        };
         const Color expected =
             Composite(mode, ToColor(backdrops[i]), {tinted(0), tinted(1), tinted(2), Alpha});
         const Color got = target.GetPixel(i, 0);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "platform/Engine.h"
 
@@ -20,10 +21,13 @@ inline std::filesystem::path MakeTempFolder(const std::string& stem) {
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() {
-        folder = MakeTempFolder("tinta-engine");
+    // Resources default to the engine's own choice of asset folder.
+    explicit EngineTest(const std::string& folderStem = "tinta-engine",
+                        std::unique_ptr<Resources> resources = {}) {
+        folder = MakeTempFolder(folderStem);
         EngineServices services;
         services.dataFolder = std::make_unique<DataFolder>(folder);
+        services.resources = std::move(resources);
         engine = std::make_unique<Engine>(std::move(services));
     }
     ~EngineTest() override {

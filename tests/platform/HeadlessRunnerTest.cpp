@@ -33,14 +33,21 @@ public:
 
 class HeadlessRunnerTest : public EngineTest {
 protected:
-    HeadlessRunnerTest() : runner(*engine, clock, {folder.string(), {}}) {
+    HeadlessRunnerTest() : runner(*engine, clock, Options(folder.string())) {
         GameObject& cam = engine->Scenes().CreateObject("HudCamera");
         cam.SetLocalPosition({100, 0, -10});
         cam.AddComponent<Camera>();
         GameObject& button = engine->Scenes().CreateObject("OkButton");
         button.SetLocalPosition({101, 2, 0});
         button.AddComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 0.1f});
-        counter = &engine->Scenes().CreateObject("Communication").AddComponent<PressCounter>();
+        counter = &engine->Scenes().CreateObject("Bridge").AddComponent<PressCounter>();
+    }
+    static HeadlessOptions Options(const std::string& shotsDir) {
+        HeadlessOptions options;
+        options.shotsDir = shotsDir;
+        options.hostBridge = "Bridge";
+        options.preferencesFile = "prefs.db";
+        return options;
     }
     int Run(const std::string& script) {
         std::istringstream in(script);
@@ -79,18 +86,37 @@ TEST_F(HeadlessRunnerTest, TapHitsTheCentreOfTheNamedCollider) {
 TEST_F(HeadlessRunnerTest, FailingStepReportsItsLineAndStops) {
     struct Case {
         const char* script;
+        int line;  // of the failing step
         const char* error;
     } cases[] = {
-        {"wait 1\ntap Missing\nwait 5\n", "no active object named \"Missing\""},
-        {"tap HudCamera\n", "\"HudCamera\" has no enabled collider"},
-        {"jump 3\n", "unknown step \"jump\""},
-        {"wait soon\n", "usage: wait SECONDS"},
-        {"host NoSuchMessage\n", "\"Communication\" has no message NoSuchMessage"},
-        {"release\n", "release without press"},
+        {"wait 1\ntap Missing\nwait 5\n", 2, "no active object named \"Missing\""},
+        {"tap HudCamera\n", 1, "\"HudCamera\" has no enabled collider"},
+        {"jump 3\n", 1, "unknown step \"jump\""},
+        {"wait soon\n", 1, "usage: wait SECONDS"},
+        {"host NoSuchMessage\n", 1, "\"Bridge\" has no message NoSuchMessage"},
+        {"release\n", 1, "release without press"},
+        {"host\n", 1, "usage: host MESSAGE [ARG]"},
+        {"tap-at 10\n", 1, "usage: tap-at X Y"},
+        {"background now\n", 1, "usage: background"},
+        // Values that would overflow a frame count or a float coordinate, or make a wait do nothing.
+        {"wait nan\n", 1, "usage: wait SECONDS"},
+        {"wait -1\n", 1, "usage: wait SECONDS (SECONDS from 0, at most 1000000 frames)"},
+        {"wait 1e12\n", 1, "usage: wait SECONDS (numbers from -1000000 to 1000000)"},
+        {"wait 20000\n", 1, "usage: wait SECONDS (SECONDS from 0, at most 1000000 frames)"},
+        {"frames 99999999999\n", 1, "usage: frames N (numbers from -1000000 to 1000000)"},
+        {"frames 2.5\n", 1, "usage: frames N (N a whole number from 0 to 1000000)"},
+        {"tap-at 1e39 0\n", 1, "usage: tap-at X Y (numbers from -1000000 to 1000000)"},
+        {"drag 0 0 10 10 1e5\n", 1,
+         "usage: drag X1 Y1 X2 Y2 SECONDS (SECONDS from 0, at most 1000000 frames)"},
+        {"pinch 270 480 -5 100 0.2\n", 1, "usage: pinch CX CY FROM TO SECONDS (FROM and TO from 0)"},
+        {"tap-uv 0.5 0.5\n", 1, "this app names no paint plane"},
     };
     for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(Run(c.script), 1) << c.script;
+        const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(runner.Error(), c.error);
+        EXPECT_EQ(err, "line " + std::to_string(c.line) + ": " + c.error + "\n");
     }
 }
 
@@ -100,9 +126,12 @@ TEST_F(HeadlessRunnerTest, SnapshotListsPreferencesAndFiles) {
     engine->Data().CreateFolder(engine->Data().Root() + "/Progress");
     const std::vector<uint8_t> bytes(10, 7);
     engine->Data().Write(engine->Data().Root() + "/Progress/Photo3.png", bytes);
+    engine->Data().Write(engine->Data().Root() + "/prefs.db-wal", bytes);
     const std::string json = runner.Snapshot();
     EXPECT_NE(json.find(R"("preferences":{"jezik":"Engleski","korak1":1})"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("Progress/Photo3.png":10)"), std::string::npos) << json;
+    // The preferences database and its companions are listed by key, not as files.
+    EXPECT_EQ(json.find("prefs.db"), std::string::npos) << json;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/io/Png.h"
+#include "platform/io/internal/PngStripWriter.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -176,6 +177,35 @@ TEST(Png, RoundTripsRgbaAndRgbWithEverySetting) {
             EXPECT_EQ(image->height, 21);
             EXPECT_EQ(image->channels, channels);
             EXPECT_EQ(image->bytes, pixels);
+        }
+    }
+}
+
+// Strips compressed apart must make one valid stream, as small as a single deflate's: rows of
+// noise and flat runs, strips shorter and longer than deflate's 32 KiB window, RGB and RGBA.
+TEST(Png, StripsCompressedApartDecodeToTheImageAtTheSizeOfOneStream) {
+    for (int channels : {3, 4}) {
+        const int width = 300, height = 200;
+        std::vector<uint8_t> pixels(size_t(width) * height * channels);
+        uint32_t seed = 7;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            pixels[i] = (i / 1000) % 3 == 0 ? uint8_t(seed >> 24) : uint8_t(i / 5000);
+        }
+        size_t single = 0;
+        for (int strips : {1, 2, 5, 200}) {
+            SCOPED_TRACE("channels " + std::to_string(channels) + ", strips " + std::to_string(strips));
+            const std::vector<uint8_t> file =
+                WritePngInStrips({width, height, channels, pixels, 2, false, strips});
+            std::optional<DecodedImage> image = DecodePng(file);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->channels, channels);
+            EXPECT_EQ(image->bytes, pixels);
+            if (strips == 1) single = file.size();
+            // One row a strip pays a block header per row; the few strips the app uses cost nothing.
+            if (strips <= 5) {
+                EXPECT_LT(file.size(), single + single / 100);
+            }
         }
     }
 }

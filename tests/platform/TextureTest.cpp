@@ -128,6 +128,32 @@ TEST(Texture, PngRoundTripTakesTheFilesSizeAndFormat) {
     }
 }
 
+// An undo step loads a file of the texture's own size: the renderer learns which pixels changed.
+TEST(Texture, LoadOfTheSameSizeNamesTheChangedPixels) {
+    Texture texture(6, 5);
+    Texture step(6, 5);
+    step.SetPixel(1, 3, {1, 0, 0, 1});
+    step.SetPixel(4, 2, {0, 0, 1, 1});
+    const uint64_t before = texture.Version();
+    ASSERT_TRUE(texture.LoadImage(step.EncodeToPNG()));
+    const std::optional<PixelRect> changed = texture.ChangedSince(before);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->x0, 1);
+    EXPECT_EQ(changed->y0, 2);
+    EXPECT_EQ(changed->x1, 5);
+    EXPECT_EQ(changed->y1, 4);
+    EXPECT_EQ(texture.GetPixels32(), step.GetPixels32());
+
+    const uint64_t same = texture.Version();
+    ASSERT_TRUE(texture.LoadImage(step.EncodeToPNG()));
+    ASSERT_TRUE(texture.ChangedSince(same));
+    EXPECT_TRUE(texture.ChangedSince(same)->Empty());
+
+    const uint64_t resized = texture.Version();
+    ASSERT_TRUE(texture.LoadImage(Texture(3, 5).EncodeToPNG()));
+    EXPECT_FALSE(texture.ChangedSince(resized));
+}
+
 TEST(Texture, FailedLoadLeavesTheTextureUntouched) {
     SetLogEnabled(false);
     Texture texture = SmallTexture(TextureFormat::Rgba32);

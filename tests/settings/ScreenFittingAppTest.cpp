@@ -1,4 +1,5 @@
 #include "SettingsAppFixture.h"
+#include "core/ProcessValues.h"
 #include "core/StoredKeys.h"
 #include "core/ui/FixIphoneXCamera.h"
 #include "platform/scene/Camera.h"
@@ -8,9 +9,9 @@ namespace {
 
 class ScreenFittingApp : public SettingsAppTest {
 protected:
-    ScreenFittingApp() { FixIphoneXCamera::ResetProcessValues(); }
+    ScreenFittingApp() { ProcessValues::ResetAll(); }
     // The letterbox decision is process-wide; later tests in this program start afresh.
-    ~ScreenFittingApp() override { FixIphoneXCamera::ResetProcessValues(); }
+    ~ScreenFittingApp() override { ProcessValues::ResetAll(); }
 
     Camera& CameraOf(const char* name) { return *Object(name).GetComponent<Camera>(); }
 };
@@ -22,7 +23,7 @@ TEST_F(ScreenFittingApp, HudAndBackgroundAreLetterboxedAndThePlaneKeepsToTheHudF
     } cases[] = {{540, 960, false}, {1080, 2340, true}, {1080, 2160, true}, {1600, 900, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
-        FixIphoneXCamera::ResetProcessValues();
+        ProcessValues::ResetAll();
         StartApp(c.width, c.height);
         ToMainScene();
         const Rect fitted = FixIphoneXCamera::FittedViewport(c.width, c.height);

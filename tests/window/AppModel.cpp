@@ -1,10 +1,10 @@
 #include "window/AppModel.h"
 
 #include "app/App.h"
-#include "platform/HostPlatform.h"
 #include "platform/Log.h"
-#include "platform/audio/Audio.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/RecordingAudioBackend.h"
+#include "platform/headless/RecordingHostPlatform.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
@@ -24,7 +24,7 @@ AppModel::AppModel(int width, int height, const std::filesystem::path& dataDir) 
         e.SetService<HostPlatform>(std::make_shared<RecordingHostPlatform>());
         renderer = &InstallSoftwareRenderer(e);
     });
-    runner = std::make_unique<HeadlessRunner>(*engine, clock, HeadlessOptions{dataDir.string(), {}});
+    runner = std::make_unique<HeadlessRunner>(*engine, clock, AppHeadlessOptions(dataDir.string()));
 }
 
 AppModel::~AppModel() {

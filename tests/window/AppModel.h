@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/headless/VirtualClock.h"
 #include "platform/io/Png.h"
-#include "platform/scene/Clock.h"
 
 namespace tinta {
 class HeadlessRunner;

@@ -13,8 +13,8 @@
 #include <random>
 #include <thread>
 
+#include "app/App.h"
 #include "core/StoredKeys.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Preferences.h"
 #include "window/AppModel.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the filter overlays photoEffects/0 … 13 as SVG (noise from feTurbulence, gradients,
-patterns) and rasterises them at 1024 x 1024 with rsvg-convert. Each overlay is made for one blend
+patterns) and rasterises them at 1024 x 1024 with rsvg-convert, and at 256 x 256 as
+photoEffectsPreview/0 … 13 for the filter strip, which would otherwise decode every full overlay. Each overlay is made for one blend
 mode, listed in assets/effects/README.md: light bases for Multiply, black bases for Screen, mid-grey
 bases for Overlay and Soft Light, so that the picture stays readable under every filter.
 
@@ -14,6 +15,7 @@ import subprocess
 import sys
 
 SIZE = 1024
+PREVIEW_SIZE = 256
 COUNT = 14
 
 
@@ -241,12 +243,15 @@ def main():
     if sys.argv[1:] == ["--list"]:
         for i in range(COUNT):
             print(f"photoEffects/{i}.png")
+            print(f"photoEffectsPreview/{i}.png")
         return
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     asset_dir, svg_dir, rsvg = sys.argv[1:]
     out_dir = os.path.join(asset_dir, "photoEffects")
+    preview_dir = os.path.join(asset_dir, "photoEffectsPreview")
     os.makedirs(out_dir, exist_ok=True)
+    os.makedirs(preview_dir, exist_ok=True)
     os.makedirs(svg_dir, exist_ok=True)
     only = os.environ.get("TINTA_EFFECT")  # draw a single overlay while tuning it
     for i, make in enumerate(OVERLAYS):
@@ -255,8 +260,9 @@ def main():
         svg_path = os.path.join(svg_dir, f"{i}.svg")
         with open(svg_path, "w") as f:
             f.write(make())
-        subprocess.run([rsvg, "-w", str(SIZE), "-h", str(SIZE), "-o", os.path.join(out_dir, f"{i}.png"), svg_path],
-                       check=True)
+        for folder, size in ((out_dir, SIZE), (preview_dir, PREVIEW_SIZE)):
+            subprocess.run([rsvg, "-w", str(size), "-h", str(size), "-o", os.path.join(folder, f"{i}.png"), svg_path],
+                           check=True)
 
 
 if __name__ == "__main__":

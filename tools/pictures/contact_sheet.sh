@@ -1,13 +1,14 @@
 #!/bin/sh
-# Lays the picture thumbnails out on one page, six to a row with their numbers, and renders it.
-#   contact_sheet.sh OUT.png THUMBNAIL_DIR N...
+# Lays the picture thumbnails out on one page, six to a row (or SHEET_COLUMNS) with their names, and
+# renders it.
+#   contact_sheet.sh OUT.png THUMBNAIL_DIR N...      THUMBNAIL_DIR/N.png for each N
 set -eu
 out=$1
 thumbs=$2
 shift 2
 
 cell=320
-columns=6
+columns=${SHEET_COLUMNS:-6}
 count=$#
 rows=$(( (count + columns - 1) / columns ))
 width=$(( columns * cell ))

@@ -50,7 +50,7 @@ void LocalisedTextSlots::OnEnable() {
 
 void LocalisedTextSlots::Update() {
     const Input& input = GetInput();
-    if (!input.GetKeyUp("z")) return;
+    if (!input.DeveloperKeys() || !input.GetKeyUp("z")) return;
     // Ctrl+Z is undo on a desktop keyboard; it must not switch the language as well.
     if (input.GetKey("left ctrl") || input.GetKey("right ctrl")) return;
     // Any value outside the list, not only the last position, starts again at English.

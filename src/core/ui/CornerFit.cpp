@@ -13,6 +13,13 @@ void MoveToWorldX(GameObject* object, float x) {
     object->SetWorldPosition(p);
 }
 
+void PlaceCorners(const CornerDecorations& corners, float left, float right) {
+    MoveToWorldX(corners.goreLevo, left);
+    MoveToWorldX(corners.doleLevo, left);
+    MoveToWorldX(corners.goreDesno, right);
+    MoveToWorldX(corners.doleDesno, right);
+}
+
 CornerFit FitCorners(const Camera& hud, int screenWidth, int screenHeight, const CornerDecorations& corners) {
     int leftPixel = 0;
     int rightPixel = screenWidth;
@@ -25,10 +32,7 @@ CornerFit FitCorners(const Camera& hud, int screenWidth, int screenHeight, const
     fit.right = hud.ScreenToWorldPoint({float(rightPixel), 0, 0}).x;
     fit.step = (fit.right - fit.left) / 10;
     const float screenLeft = hud.ScreenToWorldPoint({0, 0, 0}).x;
-    MoveToWorldX(corners.goreLevo, screenLeft);
-    MoveToWorldX(corners.doleLevo, screenLeft);
-    MoveToWorldX(corners.goreDesno, fit.right);
-    MoveToWorldX(corners.doleDesno, fit.right);
+    PlaceCorners(corners, screenLeft, fit.right);
     return fit;
 }
 

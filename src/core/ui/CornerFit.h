@@ -29,6 +29,9 @@ CornerFit FitCorners(const Camera& hud, int screenWidth, int screenHeight, const
 CornerFit FitCornersAndPin(const Camera& hud, const CornerDecorations& corners, GameObject* pinnedLeft,
                            GameObject* pinnedRight = nullptr);
 
+// Moves the left decorations to world x `left` and the right ones to `right`.
+void PlaceCorners(const CornerDecorations& corners, float left, float right);
+
 // Moves an object to world x, keeping y and z.
 void MoveToWorldX(GameObject* object, float x);
 

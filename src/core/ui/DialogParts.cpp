@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/text/xmlParser.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/scene/Animator.h"
-#include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
-#include "platform/text/TextMesh.h"
 
 namespace tinta {
 
@@ -22,10 +19,6 @@ constexpr float PanelPixels = 256;
 constexpr float PanelInsetPixels = 80;
 constexpr float CardCorner = 0.4f;  // world units of one inset
 constexpr float EdgeTile = CardCorner * (PanelPixels - 2 * PanelInsetPixels) / PanelInsetPixels;
-
-// button_pill is 420 × 160 px with round caps of 80 px.
-constexpr float PillWidthPixels = 420;
-constexpr float PillCapPixels = 80;
 
 void SetUv(GameObject& object, Rect uv) {
     object.GetComponent<SpriteRenderer>()->uv = uv;
@@ -47,8 +40,12 @@ GameObject& MakeDialogCard(Engine& engine, GameObject* parent, std::string name,
     const float middle = 1 - 2 * inset;
     const Vec2 inner{size.x - 2 * c, size.y - 2 * c};
     auto piece = [&](Vec3 at, Vec2 pieceSize, Rect uv) {
-        GameObject& part =
-            MakeSprite(engine, &card, "CardPart", "UI/dialog_panel", centre + at, pieceSize, layer);
+        GameObject& part = MakeSprite(engine, &card,
+                                      {.name = "CardPart",
+                                       .texture = "UI/dialog_panel",
+                                       .position = centre + at,
+                                       .size = pieceSize,
+                                       .layer = layer});
         SetUv(part, uv);
     };
     const float x0 = -size.x / 2 + c / 2;
@@ -77,53 +74,33 @@ GameObject& MakeDialogCard(Engine& engine, GameObject* parent, std::string name,
     return card;
 }
 
-DialogPill MakeDialogPill(Engine& engine, GameObject* parent, std::string name, const std::string& icon,
-                          Vec3 centre, Vec2 size, Color tint, int layer) {
-    GameObject& button = engine.Scenes().CreateObject(std::move(name), parent);
-    button.SetWorldPosition(centre);
-    button.AddComponent<BoxCollider>(Vec3{}, Vec3{size.x, size.y, 0.01f});
-    button.AddComponent<Animator>();
-    const float cap = std::min(size.y / 2, size.x / 2);
-    const float capShare = PillCapPixels / PillWidthPixels;
-    auto piece = [&](float x, float width, Rect uv) {
-        GameObject& part = MakeSprite(engine, &button, "PillPart", "UI/button_pill", centre + Vec3{x, 0, 0},
-                                      {width, size.y}, layer);
-        SetUv(part, uv);
-        part.GetComponent<SpriteRenderer>()->tint = tint;
-    };
-    piece(-size.x / 2 + cap / 2, cap, {0, 0, capShare, 1});
-    piece(0, size.x - 2 * cap, {capShare, 0, 1 - 2 * capShare, 1});
-    piece(size.x / 2 - cap / 2, cap, {1 - capShare, 0, capShare, 1});
-
-    float labelCentre = 0;
-    if (!icon.empty()) {
-        const float iconSize = size.y * 0.78f;
-        MakeSprite(engine, &button, "Icon", icon, centre + Vec3{-size.x / 2 + cap, 0, 0},
-                   {iconSize, iconSize}, layer, 1);
-        labelCentre = iconSize / 2;
-    }
-    // One line: a longer translation comes with a smaller size factor from its table.
-    TextMesh& label =
-        MakeDialogLabel(engine, &button, "Label", centre + Vec3{labelCentre, 0, 0}, size.y * 0.36f, 0, layer);
-    label.sortingOrder = 2;
-    return {button, label};
-}
-
 GameObject& MakeDialogCloseButton(Engine& engine, GameObject* parent, std::string name, Vec2 cardSize) {
     // Half over the rim, so it never crowds the card's title.
     constexpr float diameter = 0.72f;
-    return MakeRoundButton(engine, parent, std::move(name), "UI/icon_close",
-                           HudFront(cardSize.x / 2 - diameter * 0.42f, cardSize.y / 2 - diameter * 0.42f),
-                           diameter, layers::DialogButtons);
+    return MakeRoundButton(
+        engine, parent,
+        {.name = std::move(name),
+         .icon = "UI/icon_close",
+         .position = HudFront(cardSize.x / 2 - diameter * 0.42f, cardSize.y / 2 - diameter * 0.42f),
+         .diameter = diameter,
+         .layer = layers::DialogButtons});
 }
 
-TextMesh& MakeDialogLabel(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,
-                          float wrapWidth, int layer) {
-    GameObject& object = MakeTextSlot(engine, parent, std::move(name), position, size, DialogInk, layer);
-    auto& text = *object.GetComponent<TextMesh>();
-    text.wrapWidth = wrapWidth;
-    text.sortingOrder = 2;
-    return text;
+void MakeAnswerPair(Engine& engine, GameObject& dialog, const AnswerPairDesc& desc) {
+    MakePill(engine, &dialog,
+             {.name = desc.yesName,
+              .position = HudFront(-desc.x, desc.y),
+              .size = desc.size,
+              .icon = "UI/icon_yes",
+              .xml = desc.xml,
+              .slot = desc.yesSlot});
+    MakePill(engine, &dialog,
+             {.name = desc.noName,
+              .position = HudFront(desc.x, desc.y),
+              .size = desc.size,
+              .icon = "UI/icon_no",
+              .xml = desc.xml,
+              .slot = desc.noSlot});
 }
 
 GameObject* FindInScene(Engine& engine, std::string_view name) {
@@ -132,10 +109,6 @@ GameObject* FindInScene(Engine& engine, std::string_view name) {
         if (GameObject* found = root->FindDescendant(name)) return found;
     }
     return nullptr;
-}
-
-void BindTextSlot(xmlParser* tables, int slot, TextMesh& text) {
-    if (tables) tables->RegisterSlot(slot, &text);
 }
 
 GameObject& MakeCardDialogRoot(Engine& engine, std::string name, Vec2 cardSize) {

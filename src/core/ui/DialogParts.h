@@ -1,49 +1,41 @@
-// Pieces of the prompt and settings dialogs drawn from the UI art at any size: a card whose round
-// corners and dotted rim keep their shape however large it is, and pill buttons with an icon and a
-// label.
+// Pieces of the prompt and settings dialogs: a card drawn from the UI art whose round corners and
+// dotted rim keep their shape however large it is, the card's close button and a pair of answers.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/ui/ButtonNames.h"
 #include "platform/Math.h"
 
 namespace tinta {
 
 class Engine;
 class GameObject;
-class TextMesh;
 class xmlParser;
-
-// Plum ink of the UI art, for texts on the cream card.
-inline constexpr Color DialogInk{0.24f, 0.17f, 0.37f, 1};
 
 // A nine-sliced card of the dialog panel art centred at `centre`.
 GameObject& MakeDialogCard(Engine& engine, GameObject* parent, std::string name, Vec3 centre, Vec2 size,
                            int layer);
 
-struct DialogPill {
-    GameObject& button;
-    TextMesh& label;
-};
-
-// A pill button named `name` (its collider carries the name), tinted, with an optional icon at its left
-// and a label that the caller fills; it shrinks while pressed.
-DialogPill MakeDialogPill(Engine& engine, GameObject* parent, std::string name, const std::string& icon,
-                          Vec3 centre, Vec2 size, Color tint, int layer);
-
 // The round close button in the top-right corner of a card of `cardSize` centred on the HUD.
 GameObject& MakeDialogCloseButton(Engine& engine, GameObject* parent, std::string name, Vec2 cardSize);
 
-// A label on a dialog card: plum, centred, wrapped at `wrapWidth` world units (0: no wrapping).
-TextMesh& MakeDialogLabel(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,
-                          float wrapWidth, int layer);
+struct AnswerPairDesc {
+    std::string yesName = buttons::Yes;  // object names of the two answers
+    std::string noName = buttons::No;
+    float x = 1.1f;            // HUD x of each, either side of the centre
+    float y = -1.05f;          // HUD y of their row
+    Vec2 size{1.95f, 0.8f};    // world units of each
+    xmlParser* xml = nullptr;  // the tables that fill their labels
+    int yesSlot = -1;          // text slot of the yes label
+    int noSlot = -1;           // text slot of the no label
+};
+// A prompt's two answers in front of its card: yes with a tick on the left, no with a cross on the right.
+void MakeAnswerPair(Engine& engine, GameObject& dialog, const AnswerPairDesc& desc);
 
 // The object of that name anywhere in the scene, hidden or not, or nullptr.
 GameObject* FindInScene(Engine& engine, std::string_view name);
-
-// Lets the main scene's text tables fill `text` as text slot `slot`; nothing without tables.
-void BindTextSlot(xmlParser* tables, int slot, TextMesh& text);
 
 // The hidden root of a prompt dialog: the shared shade with a nine-sliced card of `cardSize`.
 GameObject& MakeCardDialogRoot(Engine& engine, std::string name, Vec2 cardSize);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ProcessValues.h"
 #include "core/StoredKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -11,6 +12,13 @@
 namespace tinta {
 
 namespace {
+
+const ProcessValues::Registration registration{
+    {"pomerioKameru", FixIphoneXCamera::pomerioKameru},
+    {"firstScreenWidth", FixIphoneXCamera::width},
+    {"firstScreenHeight", FixIphoneXCamera::height},
+    {"procitao", FixIphoneXCamera::procitao},
+};
 
 constexpr float ReferenceAspect = 0.5625f;  // 9:16
 // Screens a little narrower than 9:16 are left alone: bars of a few pixels would look like a fault.
@@ -36,13 +44,6 @@ Rect Band(float aspect) {
 }
 
 }  // namespace
-
-void FixIphoneXCamera::ResetProcessValues() {
-    pomerioKameru = false;
-    width = 0;
-    height = 0;
-    procitao = false;
-}
 
 Rect FixIphoneXCamera::FittedViewport(int currentWidth, int currentHeight) {
     return Band(DecidingAspect(currentWidth, currentHeight));

@@ -12,12 +12,11 @@ class FixIphoneXCamera : public Component {
 public:
     bool enableFix = true;  // whether this camera is fitted
 
-    // Process-wide
+    // Process-wide (core/ProcessValues.h)
     static inline bool pomerioKameru = false;  // a camera was letterboxed
     static inline int width = 0;               // screen width read first, pixels
     static inline int height = 0;              // screen height read first, pixels
     static inline bool procitao = false;       // width and height have been read
-    static void ResetProcessValues();
 
     // The viewport a fitted camera gets: the letterbox band when the deciding aspect (the size read
     // first, else the current one) is below 9:16 by more than a rounding margin, else the full screen.

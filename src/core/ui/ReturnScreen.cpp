@@ -2,12 +2,13 @@
 
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
+#include "core/ui/ButtonNames.h"
 
 namespace tinta {
 
 ReturnScreen::ReturnScreen()
     : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton, .backKey = BackKeyRule::IfNoDialog}) {
-    AddButton("BackButton", NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton(buttons::Back, NameTest::Exact, [this](const std::string&) { BackAction(); });
 }
 
 void ReturnScreen::BackAction() {

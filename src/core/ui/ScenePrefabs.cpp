@@ -6,58 +6,53 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
-#include "platform/text/TextMesh.h"
 
 namespace tinta {
 
 namespace {
 
 constexpr Vec2 FullScreen{HudHalfHeight * 4, HudHalfHeight * 2};  // covers up to a 2:1 landscape screen
-constexpr float CornerSize = 1.3f;
 constexpr Color Shade{0.16f, 0.11f, 0.26f, 0.55f};
 
 }  // namespace
 
-GameObject& MakeSprite(Engine& engine, GameObject* parent, std::string name, const std::string& texture,
-                       Vec3 position, Vec2 size, int layer, int order) {
-    GameObject& object = engine.Scenes().CreateObject(std::move(name), parent);
-    object.SetWorldPosition(position);
-    auto& sprite = object.AddComponent<SpriteRenderer>(Textures(engine).Get(texture), size);
-    sprite.sortingLayer = layer;
-    sprite.sortingOrder = order;
+GameObject& MakeSprite(Engine& engine, GameObject* parent, const SpriteDesc& desc) {
+    GameObject& object = engine.Scenes().CreateObject(desc.name, parent);
+    object.SetWorldPosition(desc.position);
+    auto& sprite = object.AddComponent<SpriteRenderer>(Textures(engine).Get(desc.texture), desc.size);
+    sprite.sortingLayer = desc.layer;
+    sprite.sortingOrder = desc.order;
     return object;
 }
 
-GameObject& MakeRect(Engine& engine, GameObject* parent, std::string name, Color tint, Vec3 position,
-                     Vec2 size, int layer, int order) {
-    GameObject& object = engine.Scenes().CreateObject(std::move(name), parent);
-    object.SetWorldPosition(position);
-    auto& sprite = object.AddComponent<SpriteRenderer>(nullptr, size);
-    sprite.tint = tint;
-    sprite.sortingLayer = layer;
-    sprite.sortingOrder = order;
+GameObject& MakeRect(Engine& engine, GameObject* parent, const RectDesc& desc) {
+    GameObject& object = engine.Scenes().CreateObject(desc.name, parent);
+    object.SetWorldPosition(desc.position);
+    auto& sprite = object.AddComponent<SpriteRenderer>(nullptr, desc.size);
+    sprite.tint = desc.tint;
+    sprite.sortingLayer = desc.layer;
+    sprite.sortingOrder = desc.order;
     return object;
 }
 
-GameObject& MakeRoundButton(Engine& engine, GameObject* parent, std::string name, const std::string& icon,
-                            Vec3 position, float diameter, int layer) {
-    GameObject& button = MakeSprite(engine, parent, std::move(name), "UI/button_round", position,
-                                    {diameter, diameter}, layer, 0);
-    button.AddComponent<BoxCollider>(Vec3{}, Vec3{diameter, diameter, 0.01f});
+GameObject& MakeRoundButton(Engine& engine, GameObject* parent, const RoundButtonDesc& desc) {
+    const float d = desc.diameter;
+    GameObject& button = MakeSprite(engine, parent,
+                                    {.name = desc.name,
+                                     .texture = "UI/button_round",
+                                     .position = desc.position,
+                                     .size = {d, d},
+                                     .layer = desc.layer});
+    button.AddComponent<BoxCollider>(Vec3{}, Vec3{d, d, 0.01f});
     button.AddComponent<Animator>();
-    MakeSprite(engine, &button, "Icon", icon, position, {diameter * 0.8f, diameter * 0.8f}, layer, 1);
+    MakeSprite(engine, &button,
+               {.name = "Icon",
+                .texture = desc.icon,
+                .position = desc.position,
+                .size = {d * 0.8f, d * 0.8f},
+                .layer = desc.layer,
+                .order = 1});
     return button;
-}
-
-GameObject& MakeTextSlot(Engine& engine, GameObject* parent, std::string name, Vec3 position, float size,
-                         Color color, int layer) {
-    GameObject& object = engine.Scenes().CreateObject(std::move(name), parent);
-    object.SetWorldPosition(position);
-    auto& text = object.AddComponent<TextMesh>();
-    text.characterSize = size;
-    text.color = color;
-    text.sortingLayer = layer;
-    return object;
 }
 
 GameObject& MakeScreenRoot(Engine& engine, std::string name) {
@@ -67,41 +62,54 @@ GameObject& MakeScreenRoot(Engine& engine, std::string name) {
 }
 
 GameObject& MakeScreenBackground(Engine& engine, GameObject& screen, Color tint) {
-    return MakeRect(engine, &screen, "Background", tint, Hud(0, 0), FullScreen, layers::Background);
+    return MakeRect(engine, &screen,
+                    {.name = "Background",
+                     .tint = tint,
+                     .position = Hud(0, 0),
+                     .size = FullScreen,
+                     .layer = layers::Background});
 }
 
-void MakeCorners(Engine& engine, GameObject& screen) {
-    const float x = HudReferenceHalfWidth - CornerSize / 2;
-    const float y = HudHalfHeight - CornerSize / 2;
-    const Vec2 size{CornerSize, CornerSize};
-    MakeSprite(engine, &screen, "coska_goreLevo", "UI/corner_top_left", Hud(-x, y), size, layers::Content);
-    MakeSprite(engine, &screen, "coska_goreDesno", "UI/corner_top_right", Hud(x, y), size, layers::Content);
-    MakeSprite(engine, &screen, "coska_doleLevo", "UI/corner_bottom_left", Hud(-x, -y), size,
-               layers::Content);
-    MakeSprite(engine, &screen, "coska_doleDesno", "UI/corner_bottom_right", Hud(x, -y), size,
-               layers::Content);
+GameObject& MakeHeaderButton(Engine& engine, GameObject& screen, std::string name, std::string icon,
+                             float side) {
+    return MakeRoundButton(engine, &screen,
+                           {.name = std::move(name),
+                            .icon = std::move(icon),
+                            .position = Hud(side * 2.0f, 4.15f),
+                            .diameter = 0.95f,
+                            .layer = layers::Buttons});
 }
 
-void MakeGalleryHeader(Engine& engine, GameObject& screen, bool withBackButton) {
-    MakeSprite(engine, &screen, "Logo", "UI/logo", Hud(0, 4.05f), {1.5f, 1.5f}, layers::Buttons);
-    if (withBackButton)
-        MakeRoundButton(engine, &screen, "BackButton", "UI/icon_back", Hud(-2.0f, 4.15f), 0.95f,
-                        layers::Buttons);
-    MakeRoundButton(engine, &screen, "SettingsButton", "UI/icon_settings", Hud(2.0f, 4.15f), 0.95f,
-                    layers::Buttons);
+GameObject& MakeCorner(Engine& engine, GameObject& parent, ScreenCorner corner, const CornerDesc& desc) {
+    struct Look {
+        const char* name;
+        const char* texture;
+        float x, y;  // the screen corner, as signs
+    };
+    static constexpr Look looks[] = {{"coska_goreLevo", "UI/corner_top_left", -1, 1},
+                                     {"coska_goreDesno", "UI/corner_top_right", 1, 1},
+                                     {"coska_doleLevo", "UI/corner_bottom_left", -1, -1},
+                                     {"coska_doleDesno", "UI/corner_bottom_right", 1, -1}};
+    const Look& look = looks[static_cast<int>(corner)];
+    const float inset = desc.pinned ? 0 : desc.size / 2;
+    GameObject& object = MakeSprite(
+        engine, &parent,
+        {.name = look.name,
+         .texture = look.texture,
+         .position = Hud(look.x * (HudReferenceHalfWidth - inset), look.y * (HudHalfHeight - inset)),
+         .size = {desc.size, desc.size},
+         .layer = desc.layer,
+         .order = desc.order});
+    if (desc.pinned)
+        object.GetComponent<SpriteRenderer>()->pivot = {look.x < 0 ? 0.0f : 1.0f, look.y < 0 ? 0.0f : 1.0f};
+    return object;
 }
 
-void MakeTabBar(Engine& engine, GameObject& screen, bool libraryCurrent) {
-    constexpr float y = -4.35f;
-    MakeRect(engine, &screen, "TabBar", {1, 1, 1, 0.92f}, Hud(0, y), {FullScreen.x, 1.3f}, layers::Content,
-             1);
-    const float current = libraryCurrent ? -1.1f : 1.1f;
-    MakeRect(engine, &screen, "TabHighlight", {1.0f, 0.82f, 0.4f, 1}, Hud(current, y - 0.45f), {1.5f, 0.12f},
-             layers::Content, 2);
-    MakeRoundButton(engine, &screen, "LibraryButton", "UI/icon_tab_library", Hud(-1.1f, y + 0.05f), 1.0f,
-                    layers::Buttons);
-    MakeRoundButton(engine, &screen, "MyWorksButton", "UI/icon_tab_my_works", Hud(1.1f, y + 0.05f), 1.0f,
-                    layers::Buttons);
+CornerDecorations MakeCorners(Engine& engine, GameObject& screen, const CornerDesc& desc) {
+    return {&MakeCorner(engine, screen, ScreenCorner::TopLeft, desc),
+            &MakeCorner(engine, screen, ScreenCorner::TopRight, desc),
+            &MakeCorner(engine, screen, ScreenCorner::BottomLeft, desc),
+            &MakeCorner(engine, screen, ScreenCorner::BottomRight, desc)};
 }
 
 GameObject& MakeDialogRoot(Engine& engine, std::string name, Vec2 cardSize) {
@@ -109,10 +117,19 @@ GameObject& MakeDialogRoot(Engine& engine, std::string name, Vec2 cardSize) {
     dialog.SetActive(false);
     // The shade lies in front of the screen's buttons and behind the dialog's, so a touch outside the
     // card reaches no button of the screen below.
-    GameObject& shade =
-        MakeRect(engine, &dialog, "DialogShade", Shade, Hud(0, 0), FullScreen, layers::DialogShade);
+    GameObject& shade = MakeRect(engine, &dialog,
+                                 {.name = "DialogShade",
+                                  .tint = Shade,
+                                  .position = Hud(0, 0),
+                                  .size = FullScreen,
+                                  .layer = layers::DialogShade});
     shade.AddComponent<BoxCollider>(Vec3{0, 0, -0.5f}, Vec3{FullScreen.x, FullScreen.y, 0.01f});
-    MakeSprite(engine, &dialog, "DialogPanel", "UI/dialog_panel", Hud(0, 0), cardSize, layers::Dialog);
+    MakeSprite(engine, &dialog,
+               {.name = "DialogPanel",
+                .texture = "UI/dialog_panel",
+                .position = Hud(0, 0),
+                .size = cardSize,
+                .layer = layers::Dialog});
     return dialog;
 }
 

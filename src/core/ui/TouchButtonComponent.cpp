@@ -54,6 +54,8 @@ void TouchButtonComponent::ButtonAnim(const std::string& name, bool release) {
 }
 
 void TouchButtonComponent::ClickOn(const std::string& name) {
+    if (rules.clickStartsMusic && !name.empty() && soundCtrl && !soundCtrl->IsPlaying(clips::Music))
+        soundCtrl->PustiLoop(clips::Music);
     const bool sound = rules.clickSound == ClickSound::EveryClick ||
                        (rules.clickSound == ClickSound::IfNameIsButton && Contains(name, "Button"));
     if (sound && soundCtrl) soundCtrl->PustiZvuk(clips::Click);

@@ -1,7 +1,7 @@
 // The touch-button pattern shared by every screen and dialog: each frame the back key, then a press
 // remembers the object under the finger and starts its "buttonPressed" animation, and a release over
-// an object of the same name clicks it. The click plays the sound by the member's rule and runs the
-// first registered button whose name test matches.
+// an object of the same name clicks it. The click starts the music by the member's rule, plays the sound
+// by its rule and runs the first registered button whose name test matches.
 #pragma once
 
 #include <functional>
@@ -45,6 +45,7 @@ struct TouchButtonRules {
     PressAnimation pressAnimation = PressAnimation::All;
     bool marksDialogActive = false;      // a dialog: sets DialogsControl::dialogActive while shown
     bool ignoreTouchesInDialog = false;  // press and release do nothing while a dialog is shown
+    bool clickStartsMusic = false;       // a click on an object starts the music loop if it has stopped
     float maxTravelSquared = -1;         // world units² on the HUD camera's plane; < 0: any travel
     double maxPressSeconds = -1;         // release within this time of the press; < 0: any time
 };
@@ -64,7 +65,7 @@ public:
     // The name of the first object hit under the screen position, or "".
     std::string RaycastFunct2DCamera(Vec2 position) const;
     void ButtonAnim(const std::string& name, bool release);
-    // The click sound by the member's rule, then the action of the first matching button.
+    // The music and the click sound by the member's rules, then the action of the first matching button.
     void ClickOn(const std::string& name);
 
     void OnEnable() override;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -18,36 +17,6 @@ public:
     virtual bool IsPlaying(int voice) const = 0;
     virtual void SetMasterVolume(float volume) = 0;  // 0 … 1
     virtual float MasterVolume() const = 0;
-};
-
-// A silent backend that keeps a log of what would have been heard, for headless runs and tests.
-// Short clips count as finished at once; looping clips play until stopped.
-class RecordingAudioBackend final : public AudioBackend {
-public:
-    struct Event {
-        std::string action;  // "play", "stop", "pause"
-        std::string clip;
-        bool loop = false;
-    };
-    int Play(const std::string& clipPath, bool loop, float volume) override;
-    void Stop(int voice) override;
-    void Pause(int voice) override;
-    bool IsPlaying(int voice) const override;
-    void SetMasterVolume(float volume) override { master = volume; }
-    float MasterVolume() const override { return master; }
-
-    const std::vector<Event>& Events() const { return events; }
-    void ClearEvents() { events.clear(); }
-
-private:
-    struct Voice {
-        std::string clip;
-        bool loop = false;
-        bool playing = false;
-    };
-    std::vector<Voice> voices;
-    std::vector<Event> events;
-    float master = 1;
 };
 
 // One clip on a scene object, played through the engine's audio backend.

@@ -45,6 +45,9 @@ public:
     bool GetKey(std::string_view key) const { return keysHeld.count(std::string(key)) > 0; }
     // The device back key: Escape on the desktop, the back button on a phone.
     bool BackKeyUp() const { return GetKeyUp("escape"); }
+    // Letter keys that step through app states for developers; off unless the program asks for them.
+    bool DeveloperKeys() const { return developerKeys; }
+    void SetDeveloperKeys(bool on) { developerKeys = on; }
 
     // Backend side: events queued between frames.
     void QueueFingerDown(int sourceId, Vec2 position);
@@ -63,6 +66,7 @@ public:
     bool IsHeld() const { return pointerHeld || !touches.empty(); }
 
 private:
+    bool developerKeys = false;
     enum class EventKind {
         FingerDown,
         FingerMove,

@@ -10,12 +10,16 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "platform/Log.h"
+#include "platform/io/internal/PngStripWriter.h"
 
 namespace tinta {
 
 namespace {
+
+constexpr size_t MinPixelsForStrips = 256 * 1024;  // below this a thread costs more than it saves
 
 [[noreturn]] void FailPng(png_structp png, png_const_charp message) {
     // libpng may pass a buffer on its own stack, so the message is used before the jump; a plain
@@ -183,6 +187,14 @@ std::vector<uint8_t> EncodePng(int width, int height, int channels, std::span<co
                                const PngEncodeSettings& settings) {
     if (width <= 0 || height <= 0 || (channels != 3 && channels != 4)) return {};
     if (bytes.size() != size_t(width) * size_t(height) * size_t(channels)) return {};
+    if (settings.filter == PngFilter::None) {
+        // Unfiltered rows, the setting the app writes with, go to the strip writer: a page compresses
+        // on several cores at once.
+        static const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+        const bool large = size_t(width) * size_t(height) >= MinPixelsForStrips;
+        return WritePngInStrips({width, height, channels, bytes, settings.compressionLevel,
+                                 settings.runLengthStrategy, large ? cores : 1});
+    }
 
     WriteStructs structs;
     structs.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning);

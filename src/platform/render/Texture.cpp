@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/io/Png.h"
 
@@ -122,13 +123,36 @@ void Texture::Reinitialize(int newWidth, int newHeight, TextureFormat newFormat)
 bool Texture::LoadImage(std::span<const uint8_t> png) {
     std::optional<DecodedImage> image = DecodePng(png);
     if (!image) return false;
+    const TextureFormat newFormat = image->channels == 4 ? TextureFormat::Rgba32 : TextureFormat::Rgb24;
+    // Loading uploads as well, so whatever shows this texture is redrawn. An image of the same size
+    // (an undo step) names the rectangle it changed, so only that part is scaled again.
+    const bool sameShape = image->width == width && image->height == height && newFormat == format;
+    const PixelRect changed = sameShape ? ChangedRect(image->bytes) : PixelRect{};
     width = image->width;
     height = image->height;
-    format = image->channels == 4 ? TextureFormat::Rgba32 : TextureFormat::Rgb24;
+    format = newFormat;
     bytes = std::move(image->bytes);
-    // Loading uploads as well, so whatever shows this texture is redrawn.
-    Apply();
+    if (sameShape)
+        Apply(changed);
+    else
+        Apply();
     return true;
+}
+
+PixelRect Texture::ChangedRect(std::span<const uint8_t> other) const {
+    const int bpp = BytesPerPixel();
+    const size_t stride = static_cast<size_t>(width) * bpp;
+    PixelRect changed{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* a = bytes.data() + y * stride;
+        const uint8_t* b = other.data() + y * stride;
+        if (std::memcmp(a, b, stride) == 0) continue;
+        int x0 = 0, x1 = width;
+        while (std::memcmp(a + x0 * bpp, b + x0 * bpp, bpp) == 0) ++x0;
+        while (std::memcmp(a + (x1 - 1) * bpp, b + (x1 - 1) * bpp, bpp) == 0) --x1;
+        changed = {std::min(changed.x0, x0), std::min(changed.y0, y), std::max(changed.x1, x1), y + 1};
+    }
+    return changed.Empty() ? PixelRect{} : changed;
 }
 
 void Texture::Apply(const PixelRect& changedPixels) {

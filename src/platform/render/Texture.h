@@ -58,11 +58,16 @@ public:
     std::optional<PixelRect> ChangedSince(uint64_t since) const;
 
     // PNG: LoadImage replaces size and contents with the decoded file and returns true; on a file that
-    // fails to parse or is larger than 4096 × 4096 it returns false and the texture is unchanged.
+    // fails to parse or is larger than 4096 × 4096 it returns false and the texture is unchanged. A file
+    // of the texture's own size applies as a change of the pixels that differ.
     bool LoadImage(std::span<const uint8_t> png);
     std::vector<uint8_t> EncodeToPNG() const;
 
 private:
+    // The bounds of the pixels where `other` (bytes of the same size and format) differs; empty if
+    // none does.
+    PixelRect ChangedRect(std::span<const uint8_t> other) const;
+
     int width = 0;
     int height = 0;
     TextureFormat format = TextureFormat::Rgba32;

@@ -1,4 +1,5 @@
-// Where frame times come from: a fixed virtual step for headless runs, the wall clock for the window.
+// Where frame times come from: the wall clock for the window here, a fixed virtual step for headless
+// runs in platform/headless/VirtualClock.h.
 #pragma once
 
 #include <chrono>
@@ -10,16 +11,6 @@ public:
     virtual ~Clock() = default;
     // Seconds since the previous call (the first call gives one frame).
     virtual double NextFrameDelta() = 0;
-};
-
-class VirtualClock final : public Clock {
-public:
-    explicit VirtualClock(double frameTime = 1.0 / 60) : frameTime(frameTime) {}
-    double NextFrameDelta() override { return frameTime; }
-    double FrameTime() const { return frameTime; }
-
-private:
-    double frameTime;  // seconds per virtual frame
 };
 
 class RealClock final : public Clock {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/render/Texture.h"
@@ -138,58 +140,22 @@ std::pair<int, int> Reading(const std::vector<Tap>& taps, int lo, int hi) {
     return {first, last};
 }
 
-}  // namespace
-
-PixelRect AffectedWindow(const Texture& texture, Rect uv, Rect dest, PixelRect window, PixelRect texels) {
-    if (window.Empty() || texels.Empty() || texture.Width() <= 0 || texture.Height() <= 0) return {};
-    const Sampling sampling = Sample(texture, uv, dest, window);
-    const auto [x0, x1] = Reading(sampling.cols, texels.x0, texels.x1);
-    const auto [y0, y1] = Reading(sampling.rows, texels.y0, texels.y1);
-    if (x0 >= x1 || y0 >= y1) return {};
-    return {window.x0 + x0, window.y0 + y0, window.x0 + x1, window.y0 + y1};
-}
-
-PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window) {
-    PixelImage out;
-    ScaleBilinear(texture, uv, dest, window, out);
-    return out;
-}
-
-void ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window, PixelImage& out) {
-    if (window.Empty() || texture.Width() <= 0 || texture.Height() <= 0) {
-        out = {};
-        return;
-    }
-    out.width = window.Width();
-    out.height = window.Height();
-    out.opaque = true;
-    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
-
-    const int tw = texture.Width();
+// Rows [y0, y1) of the output: a vertical pass into 8.8 fixed point, then the horizontal one.
+// Returns the AND of the alphas written.
+uint32_t ScaleRows(const Texture& texture, const Sampling& sampling, int first, int last, int y0, int y1,
+                   PixelImage& out) {
+    const auto& [cols, rows] = sampling;
     const int th = texture.Height();
     const int bpp = texture.BytesPerPixel();
-    const auto [cols, rows] = Sample(texture, uv, dest, window);
-    if (IsStraightCopy(cols) && IsStraightCopy(rows)) {
-        CopyPremultiplied(texture, cols.front().index, rows.front().index, out);
-        return;
-    }
-    int first = cols.front().index;
-    int last = cols.front().index;
-    for (const Tap& t : cols) {
-        first = std::min(first, t.index);
-        last = std::max(last, t.index + (t.weight ? 1 : 0));
-    }
-    last = std::min(last, tw - 1);
-
     const uint8_t* src = texture.Bytes().data();
-    const size_t stride = static_cast<size_t>(tw) * bpp;
+    const size_t stride = static_cast<size_t>(texture.Width()) * bpp;
     // Vertical pass result: premultiplied channels in 8.8 fixed point.
     std::vector<uint16_t> column(static_cast<size_t>(last - first + 1) * 4);
     uint32_t alphaAnd = 255;
     bool columnOpaque = true;
     int cachedRow = -1;
     int cachedWeight = -1;
-    for (int y = 0; y < out.height; ++y) {
+    for (int y = y0; y < y1; ++y) {
         const Tap r = rows[y];
         if (r.index != cachedRow || r.weight != cachedWeight) {
             cachedRow = r.index;
@@ -237,6 +203,78 @@ void ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window,
             alphaAnd &= o[3];
         }
     }
+    return alphaAnd;
+}
+
+constexpr size_t MinPixelsPerBand = 256 * 1024;  // below this a thread costs more than it saves
+
+int MaxBands() {
+    static const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return cores;
+}
+
+}  // namespace
+
+PixelRect AffectedWindow(const Texture& texture, Rect uv, Rect dest, PixelRect window, PixelRect texels) {
+    if (window.Empty() || texels.Empty() || texture.Width() <= 0 || texture.Height() <= 0) return {};
+    const Sampling sampling = Sample(texture, uv, dest, window);
+    const auto [x0, x1] = Reading(sampling.cols, texels.x0, texels.x1);
+    const auto [y0, y1] = Reading(sampling.rows, texels.y0, texels.y1);
+    if (x0 >= x1 || y0 >= y1) return {};
+    return {window.x0 + x0, window.y0 + y0, window.x0 + x1, window.y0 + y1};
+}
+
+PixelImage ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window) {
+    PixelImage out;
+    ScaleBilinear(texture, uv, dest, window, out);
+    return out;
+}
+
+void ScaleBilinear(const Texture& texture, Rect uv, Rect dest, PixelRect window, PixelImage& out) {
+    if (window.Empty() || texture.Width() <= 0 || texture.Height() <= 0) {
+        out = {};
+        return;
+    }
+    out.width = window.Width();
+    out.height = window.Height();
+    out.opaque = true;
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+
+    const int tw = texture.Width();
+    const Sampling sampling = Sample(texture, uv, dest, window);
+    const auto& [cols, rows] = sampling;
+    if (IsStraightCopy(cols) && IsStraightCopy(rows)) {
+        CopyPremultiplied(texture, cols.front().index, rows.front().index, out);
+        return;
+    }
+    int first = cols.front().index;
+    int last = cols.front().index;
+    for (const Tap& t : cols) {
+        first = std::min(first, t.index);
+        last = std::max(last, t.index + (t.weight ? 1 : 0));
+    }
+    last = std::min(last, tw - 1);
+
+    // A whole page on a large screen takes milliseconds on one core: bands of rows go to threads.
+    const size_t pixels = static_cast<size_t>(out.width) * out.height;
+    const int bands = std::clamp(static_cast<int>(pixels / MinPixelsPerBand), 1, MaxBands());
+    std::vector<uint32_t> alpha(bands, 255);
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) {
+        auto scaleBand = [&, band] {
+            alpha[band] = ScaleRows(texture, sampling, first, last, out.height * band / bands,
+                                    out.height * (band + 1) / bands, out);
+        };
+        try {
+            helpers.emplace_back(scaleBand);
+        } catch (const std::system_error&) {
+            scaleBand();  // no thread to be had: this one does the band
+        }
+    }
+    alpha[0] = ScaleRows(texture, sampling, first, last, 0, out.height / bands, out);
+    for (std::thread& helper : helpers) helper.join();
+    uint32_t alphaAnd = 255;
+    for (uint32_t a : alpha) alphaAnd &= a;
     out.opaque = alphaAnd == 255;
 }
 

@@ -2,7 +2,7 @@
 """Writes assets/pictures/11.svg: a bouquet of daisies, tulips and blossoms in a patterned vase on a table."""
 import math
 
-from c_svg import Circle, Ellipse, Leaf, P, Page, Petal, Polar, Rotate, Smooth, Vein
+from svg_shapes import Circle, Ellipse, Leaf, P, Page, Petal, Polar, Rotate, Smooth, Vein
 
 page = Page(11, "a flower bouquet in a vase")
 MOUTH = (512, 640)

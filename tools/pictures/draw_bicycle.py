@@ -2,7 +2,7 @@
 """Writes assets/pictures/24.svg: a bicycle with a flower basket on a park path, trees and bushes behind."""
 import math
 
-from c_svg import Circle, Cloud, Ellipse, Leaf, P, Page, Petal, Polar, Smooth
+from svg_shapes import Circle, Cloud, Ellipse, Leaf, P, Page, Petal, Polar, Smooth
 
 page = Page(24, "a bicycle in the park")
 REAR, FRONT, CRANK = (260, 700), (790, 700), (500, 712)

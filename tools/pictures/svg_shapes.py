@@ -1,4 +1,4 @@
-"""Shared drawing helpers for the line-art page generators (c_draw_*.py).
+"""Shared drawing helpers for the line-art page generators (draw_*.py).
 
 Shapes come back as SVG path data built from cubic Bézier segments; a Page collects elements in
 drawing order (later ones are filled white and hide what lies behind) and writes the file in the
@@ -42,6 +42,34 @@ def Smooth(points, closed=True, tension=1.0):
         c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
         out.append(f"C{P(c1)} {P(c2)} {P(p2)}")
     return " ".join(out) + (" Z" if closed else "")
+
+
+def Bezier(c, t):
+    """The point at t on the cubic Bézier with control points c[0] … c[3]."""
+    u = 1 - t
+    return tuple(u ** 3 * c[0][k] + 3 * u * u * t * c[1][k] + 3 * u * t * t * c[2][k] + t ** 3 * c[3][k]
+                 for k in range(2))
+
+
+def Band(ctrl, w0, w1, steps=40, round_end=True, round_start=False):
+    """A tube along the cubic Bézier `ctrl` whose width goes from w0 to w1, closed with round ends
+    (legs, tails, trunks, stalks, locks); also returns (centre, normal, half width) per step for details."""
+    left, right, frames = [], [], []
+    for i in range(steps + 1):
+        t = i / steps
+        a, b = Bezier(ctrl, max(t - 0.01, 0)), Bezier(ctrl, min(t + 0.01, 1))
+        n = math.hypot(b[0] - a[0], b[1] - a[1])
+        nx, ny = -(b[1] - a[1]) / n, (b[0] - a[0]) / n
+        w = (w0 + (w1 - w0) * t) / 2
+        c = Bezier(ctrl, t)
+        left.append((c[0] + nx * w, c[1] + ny * w))
+        right.append((c[0] - nx * w, c[1] - ny * w))
+        frames.append((c, (nx, ny), w))
+    d = "M" + " L".join(P(p) for p in left)
+    d += f" A{w1 / 2:.1f},{w1 / 2:.1f} 0 0 0 {P(right[-1])}" if round_end else f" L{P(right[-1])}"
+    d += " L" + " L".join(P(p) for p in reversed(right))
+    d += f" A{w0 / 2:.1f},{w0 / 2:.1f} 0 0 0 {P(left[0])} Z" if round_start else " Z"
+    return d, frames
 
 
 def _Along(base, degrees, forward, sideways):
@@ -183,4 +211,4 @@ class Page:
 
     def Script(self):
         import __main__
-        return os.path.basename(getattr(__main__, "__file__", "c_draw.py"))
+        return os.path.basename(getattr(__main__, "__file__", "draw.py"))

@@ -1,5 +1,5 @@
-// The panels of the gallery screens, drawn by code at the aspect they are shown: rounded cards and
-// pills with a soft shadow, and a frame laid over a picture that rounds its corners into its card.
+// Panels drawn by code at the aspect they are shown: rounded cards and pills with a soft shadow, and
+// the gallery's frame laid over a picture that rounds its corners into its card.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "gallery/CardArt.h"
+#include "core/ui/PanelArt.h"
 
 #include <algorithm>
 #include <cmath>

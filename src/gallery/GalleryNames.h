@@ -1,0 +1,10 @@
+// Names of the gallery objects that the builders give and the screens' components test.
+#pragma once
+
+namespace tinta::gallerynames {
+
+inline constexpr const char* PictureBox = "PaintsBoxes";  // followed by the picture's number
+inline constexpr const char* LibraryTab = "LibraryButton";
+inline constexpr const char* MyWorksTab = "MyWorksButton";
+
+}  // namespace tinta::gallerynames

@@ -1,0 +1,382 @@
+// The script language: the table of steps, how a line is read against it, and what each step does.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+
+namespace tinta {
+
+struct HeadlessRunner::Step {
+    HeadlessStepHelp help;                                    // name, arguments and help line
+    bool numbers = false;                                     // every argument is a number
+    bool (HeadlessRunner::*run)(const Arguments&) = nullptr;  // does the step
+};
+
+struct HeadlessRunner::Arguments {
+    std::vector<std::string> words;  // the words after the step's name
+    std::vector<double> numbers;     // the same words as numbers, for a step that takes numbers
+    std::string rest;                // the rest of the line from an "[ARG]", spaces inside kept
+};
+
+// The README's table of steps lists these lines; a test holds the two together.
+const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
+    {{"wait", "SECONDS", "runs frames until that much virtual time has passed"},
+     true,
+     &HeadlessRunner::WaitStep},
+    {{"frames", "N", "runs N frames"}, true, &HeadlessRunner::FramesStep},
+    {{"tap", "NAME",
+      "finger down on one frame, up on the next, at the centre of the collider of the active object NAME, "
+      "as seen by the camera that draws it"},
+     false,
+     &HeadlessRunner::TapStep},
+    {{"tap-at", "X Y", "the same at a screen point"}, true, &HeadlessRunner::TapAtStep},
+    {{"tap-uv", "U V",
+      "a tap on the paint plane at texture coordinate (U, V), as seen by the camera that draws it"},
+     true,
+     &HeadlessRunner::TapUvStep},
+    {{"press", "X Y", "finger 0 down (one frame)"}, true, &HeadlessRunner::PressStep},
+    {{"move", "X Y", "finger 0 moved while pressed (one frame)"}, true, &HeadlessRunner::MoveStep},
+    {{"release", "", "finger 0 up where it was (one frame)"}, false, &HeadlessRunner::ReleaseStep},
+    {{"drag", "X1 Y1 X2 Y2 SECONDS",
+      "finger 0 down at the first point, moved in a straight line over SECONDS, released at the second"},
+     true,
+     &HeadlessRunner::DragStep},
+    {{"pinch", "CX CY FROM TO SECONDS",
+      "two fingers side by side around (CX, CY), FROM pixels apart, moving to TO pixels apart over "
+      "SECONDS; finger 0 goes down first and up last"},
+     true,
+     &HeadlessRunner::PinchStep},
+    {{"wheel", "X Y STEPS",
+      "mouse wheel at a point; positive steps (turned away from the user) zoom in on the paint screen and "
+      "scroll lists and the filter strip back towards their start"},
+     true,
+     &HeadlessRunner::WheelStep},
+    {{"key", "NAME",
+      "a key pressed and released; back is the back key (Escape), other keys by lower-case name (z, left, "
+      "right)"},
+     false,
+     &HeadlessRunner::KeyStep},
+    {{"background", "", "the app goes to the background"}, false, &HeadlessRunner::BackgroundStep},
+    {{"foreground", "", "the app returns from the background"}, false, &HeadlessRunner::ForegroundStep},
+    {{"host", "MESSAGE [ARG]", "a host message to the app's bridge object; ARG is the rest of the line"},
+     false,
+     &HeadlessRunner::HostStep},
+    {{"shot", "FILE", "writes the current frame as PNG"}, false, &HeadlessRunner::ShotStep},
+    {{"dump", "FILE", "writes a JSON snapshot of the app's state"}, false, &HeadlessRunner::DumpStep},
+};
+
+namespace {
+constexpr int Finger0 = 0;
+constexpr int Finger1 = 1;
+
+std::vector<std::string> Words(std::string_view line) {
+    std::istringstream in{std::string(line)};
+    std::vector<std::string> words;
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+std::optional<double> Number(const std::string& text) {
+    try {
+        size_t used = 0;
+        const double v = std::stod(text, &used);
+        if (used != text.size() || !std::isfinite(v)) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// The line after its first count words, without the spaces around it.
+std::string RestOfLine(std::string_view line, size_t count) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    size_t at = 0;
+    for (size_t word = 0; word <= count; ++word) {
+        while (at < line.size() && space(line[at])) ++at;
+        if (word == count) break;
+        while (at < line.size() && !space(line[at])) ++at;
+    }
+    size_t end = line.size();
+    while (end > at && space(line[end - 1])) --end;
+    return std::string(line.substr(at, end - at));
+}
+
+std::string KeyName(std::string key) {
+    if (key == "back") return "escape";
+    return key;
+}
+}  // namespace
+
+std::vector<HeadlessStepHelp> HeadlessRunner::Steps() {
+    std::vector<HeadlessStepHelp> steps;
+    for (const Step& step : StepTable) steps.push_back(step.help);
+    return steps;
+}
+
+bool HeadlessRunner::RunStep(const std::string& rawLine) {
+    const std::string_view line = std::string_view(rawLine).substr(0, rawLine.find('#'));
+    auto words = Words(line);
+    if (words.empty()) return true;
+    const auto* step = std::find_if(std::begin(StepTable), std::end(StepTable),
+                                    [&](const Step& s) { return s.help.name == words[0]; });
+    if (step == std::end(StepTable)) return Fail("unknown step \"" + words[0] + "\"");
+    running = step;
+
+    Arguments a;
+    a.words.assign(words.begin() + 1, words.end());
+    auto wanted = Words(step->help.arguments);
+    const bool takesRest = !wanted.empty() && wanted.back().front() == '[';
+    if (takesRest) wanted.pop_back();
+    if (a.words.size() < wanted.size() || (a.words.size() > wanted.size() && !takesRest)) return Usage();
+    if (takesRest && a.words.size() > wanted.size()) a.rest = RestOfLine(line, wanted.size() + 1);
+    if (step->numbers) {
+        for (const std::string& word : a.words) {
+            const auto value = Number(word);
+            if (!value) return Usage();
+            if (std::abs(*value) > MaxNumber)
+                return Usage("numbers from -" + std::to_string(int(MaxNumber)) + " to " +
+                             std::to_string(int(MaxNumber)));
+            a.numbers.push_back(*value);
+        }
+    }
+    return (this->*step->run)(a);
+}
+
+bool HeadlessRunner::Usage(const std::string& limit) {
+    std::string usage = "usage: " + std::string(running->help.name);
+    if (!running->help.arguments.empty()) usage += " " + std::string(running->help.arguments);
+    if (!limit.empty()) usage += " (" + limit + ")";
+    return Fail(std::move(usage));
+}
+
+bool HeadlessRunner::Spendable(double seconds) {
+    if (seconds >= 0 && seconds / clock.FrameTime() <= MaxStepFrames) return true;
+    return Usage("SECONDS from 0, at most " + std::to_string(MaxStepFrames) + " frames");
+}
+
+std::optional<Vec2> HeadlessRunner::ObjectCentre(const std::string& name) {
+    GameObject* object = engine.Scenes().Find(name);
+    if (!object) {
+        Fail("no active object named \"" + name + "\"");
+        return std::nullopt;
+    }
+    Collider* collider = nullptr;
+    for (const auto& c : object->Components())
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->Enabled()) collider = col;
+    if (!collider) {
+        Fail("\"" + name + "\" has no enabled collider");
+        return std::nullopt;
+    }
+    Camera* camera = engine.CameraDrawing(*object);
+    if (!camera) {
+        Fail("no camera draws \"" + name + "\"");
+        return std::nullopt;
+    }
+    const Vec3 s = camera->WorldToScreenPoint(collider->WorldBounds().Center());
+    return Vec2{s.x, s.y};
+}
+
+std::optional<Vec2> HeadlessRunner::PlanePoint(float u, float v) {
+    if (options.paintPlane.empty()) {
+        Fail("this app names no paint plane");
+        return std::nullopt;
+    }
+    GameObject* plane = engine.Scenes().Find(options.paintPlane);
+    PlaneMeshCollider* collider = plane ? plane->GetComponent<PlaneMeshCollider>() : nullptr;
+    if (!collider) {
+        Fail("no active paint plane \"" + options.paintPlane + "\" with a plane collider");
+        return std::nullopt;
+    }
+    Camera* camera = engine.CameraDrawing(*plane);
+    if (!camera) {
+        Fail("no camera draws the paint plane");
+        return std::nullopt;
+    }
+    const Vec3 s = camera->WorldToScreenPoint(collider->PointAt({u, v}));
+    return Vec2{s.x, s.y};
+}
+
+void HeadlessRunner::Tap(Vec2 at) {
+    engine.GetInput().QueueFingerDown(Finger0, at);
+    Frames(1);
+    engine.GetInput().QueueFingerUp(Finger0, at);
+    Frames(1);
+    pointer = at;
+}
+
+std::string HeadlessRunner::OutputPath(const std::string& file) const {
+    std::filesystem::path p(file);
+    if (p.is_relative()) p = std::filesystem::path(options.shotsDir) / p;
+    std::error_code ec;
+    std::filesystem::create_directories(p.parent_path(), ec);
+    return p.string();
+}
+// Steps
+
+bool HeadlessRunner::WaitStep(const Arguments& a) {
+    if (!Spendable(a.numbers[0])) return false;
+    Wait(a.numbers[0]);
+    return true;
+}
+
+bool HeadlessRunner::FramesStep(const Arguments& a) {
+    const double n = a.numbers[0];
+    if (n < 0 || n > MaxStepFrames || n != std::floor(n))
+        return Usage("N a whole number from 0 to " + std::to_string(MaxStepFrames));
+    Frames(static_cast<int>(n));
+    return true;
+}
+
+bool HeadlessRunner::TapStep(const Arguments& a) {
+    const auto at = ObjectCentre(a.words[0]);
+    if (!at) return false;
+    Tap(*at);
+    return true;
+}
+
+bool HeadlessRunner::TapAtStep(const Arguments& a) {
+    Tap({float(a.numbers[0]), float(a.numbers[1])});
+    return true;
+}
+
+bool HeadlessRunner::TapUvStep(const Arguments& a) {
+    const auto at = PlanePoint(float(a.numbers[0]), float(a.numbers[1]));
+    if (!at) return false;
+    Tap(*at);
+    return true;
+}
+
+bool HeadlessRunner::PressStep(const Arguments& a) {
+    if (pressed) return Fail("press while already pressed");
+    pointer = {float(a.numbers[0]), float(a.numbers[1])};
+    engine.GetInput().QueueFingerDown(Finger0, pointer);
+    pressed = true;
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::MoveStep(const Arguments& a) {
+    if (!pressed) return Fail("move without press");
+    pointer = {float(a.numbers[0]), float(a.numbers[1])};
+    engine.GetInput().QueueFingerMove(Finger0, pointer);
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::ReleaseStep(const Arguments&) {
+    if (!pressed) return Fail("release without press");
+    engine.GetInput().QueueFingerUp(Finger0, pointer);
+    pressed = false;
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::DragStep(const Arguments& a) {
+    const auto& n = a.numbers;
+    if (!Spendable(n[4])) return false;
+    Input& input = engine.GetInput();
+    const Vec2 from{float(n[0]), float(n[1])};
+    const Vec2 to{float(n[2]), float(n[3])};
+    const int steps = std::max(1, static_cast<int>(std::lround(n[4] / clock.FrameTime())));
+    input.QueueFingerDown(Finger0, from);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / steps;
+        input.QueueFingerMove(Finger0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Frames(1);
+    }
+    input.QueueFingerUp(Finger0, to);
+    Frames(1);
+    pointer = to;
+    return true;
+}
+
+bool HeadlessRunner::PinchStep(const Arguments& a) {
+    const auto& n = a.numbers;
+    if (n[2] < 0 || n[3] < 0) return Usage("FROM and TO from 0");
+    if (!Spendable(n[4])) return false;
+    Input& input = engine.GetInput();
+    const Vec2 c{float(n[0]), float(n[1])};
+    const float from = float(n[2]) / 2;
+    const float to = float(n[3]) / 2;
+    const int steps = std::max(1, static_cast<int>(std::lround(n[4] / clock.FrameTime())));
+    input.QueueFingerDown(Finger0, {c.x - from, c.y});
+    Frames(1);
+    input.QueueFingerDown(Finger1, {c.x + from, c.y});
+    Frames(1);
+    float half = from;
+    for (int i = 1; i <= steps; ++i) {
+        half = from + (to - from) * float(i) / steps;
+        input.QueueFingerMove(Finger0, {c.x - half, c.y});
+        input.QueueFingerMove(Finger1, {c.x + half, c.y});
+        Frames(1);
+    }
+    input.QueueFingerUp(Finger1, {c.x + half, c.y});
+    Frames(1);
+    input.QueueFingerUp(Finger0, {c.x - half, c.y});
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::WheelStep(const Arguments& a) {
+    const Vec2 at{float(a.numbers[0]), float(a.numbers[1])};
+    engine.GetInput().QueueMouseMove(at);
+    engine.GetInput().QueueWheel({0, float(a.numbers[2])}, at);
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::KeyStep(const Arguments& a) {
+    engine.GetInput().QueueKey(KeyName(a.words[0]), true);
+    Frames(1);
+    engine.GetInput().QueueKey(KeyName(a.words[0]), false);
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::BackgroundStep(const Arguments&) {
+    engine.SendApplicationPause(true);
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::ForegroundStep(const Arguments&) {
+    engine.SendApplicationPause(false);
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::HostStep(const Arguments& a) {
+    const std::string& bridgeName = options.hostBridge;
+    if (bridgeName.empty()) return Fail("this app names no host bridge");
+    GameObject* bridge = engine.Scenes().Find(bridgeName);
+    if (!bridge) return Fail("no active object named \"" + bridgeName + "\"");
+    if (!bridge->SendMessage(a.words[0], a.rest))
+        return Fail("\"" + bridgeName + "\" has no message " + a.words[0]);
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::ShotStep(const Arguments& a) {
+    if (!options.writeShot) return Fail("this run has no renderer");
+    if (!options.writeShot(OutputPath(a.words[0]))) return Fail("could not write " + a.words[0]);
+    return true;
+}
+
+bool HeadlessRunner::DumpStep(const Arguments& a) {
+    std::ofstream out(OutputPath(a.words[0]));
+    out << Snapshot() << "\n";
+    if (!out) return Fail("could not write " + a.words[0]);
+    return true;
+}
+
+}  // namespace tinta
