@@ -121,5 +121,19 @@ TEST_F(ScrollViewTest, WheelGlidesLikeAReleasedDragWithinTheSameEnds) {
     EXPECT_NEAR(content->LocalPosition().y, 2, 1e-5f);
 }
 
+TEST_F(ScrollViewTest, AGlideGoesAsFarAtAnyFrameRate) {
+    float reached[2] = {};
+    const double frameTimes[2] = {1.0 / 60, 1.0 / 15};
+    for (int i = 0; i < 2; ++i) {
+        scroll->SetNormalizedPosition(1);
+        engine->GetInput().QueueWheel({0, -3}, {270, 480});
+        engine->RunFrame(frameTimes[i]);
+        for (double t = 0; t < 10; t += frameTimes[i]) engine->RunFrame(frameTimes[i]);
+        reached[i] = scroll->ScrollOffset();
+    }
+    EXPECT_NEAR(reached[0], 3 * scroll->wheelStep, 0.02f);
+    EXPECT_NEAR(reached[1], reached[0], 0.02f);
+}
+
 }  // namespace
 }  // namespace tinta

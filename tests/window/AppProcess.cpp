@@ -21,6 +21,10 @@ AppProcess::AppProcess(const std::string& display, const std::filesystem::path& 
         "LANG=en_US.UTF-8",
         // No sound card on a test machine; the app's sound still runs through SDL.
         "SDL_AUDIODRIVER=dummy",
+        // Under the sanitizers: the X libraries SDL loads and unloads at run time leave allocations the
+        // leak checker can no longer name; the app's own code is leak-checked in-process by the other
+        // test programs.
+        "ASAN_OPTIONS=detect_leaks=0",
     };
     if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
     args.insert(args.begin(), TINTA_PROGRAM);

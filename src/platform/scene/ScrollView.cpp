@@ -106,8 +106,11 @@ void ScrollView::Update() {
     const bool turned = !pressing && ApplyWheel(input);
     if (!pressing && !turned && velocity != 0 && dt > 0) {
         const float before = offset;
-        SetOffset(offset + velocity * dt);
-        velocity *= std::pow(decelerationRate, dt);
+        // The exact distance of the exponential slow-down over dt, so a glide goes as far at any
+        // frame rate (the window's frames are not the virtual clock's).
+        const float kept = std::pow(decelerationRate, dt);
+        SetOffset(offset + velocity * (1 - kept) / -std::log(decelerationRate));
+        velocity *= kept;
         if (std::abs(velocity) < StopSpeed || offset == before) velocity = 0;
     }
 }
