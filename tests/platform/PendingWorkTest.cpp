@@ -23,6 +23,9 @@ protected:
         cam.SetLocalPosition({0, 0, -10});
         cam.AddComponent<Camera>();
         host = &engine->Scenes().CreateObject("Host");
+        // The scene load of one case must leave the objects the others use.
+        engine->Scenes().DontDestroyOnLoad(cam);
+        engine->Scenes().DontDestroyOnLoad(*host);
         Frames(2);
     }
     bool Idle() const { return std::isinf(engine->SecondsUntilDue()); }

@@ -1,5 +1,6 @@
 #include "window/AppModel.h"
 
+#include "AppFixture.h"
 #include "app/App.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -14,12 +15,7 @@ namespace tinta::testing {
 
 AppModel::AppModel(int width, int height, const std::filesystem::path& dataDir) {
     SetLogEnabled(false);
-    AppOptions options;
-    options.headless = true;
-    options.width = width;
-    options.height = height;
-    options.dataDir = dataDir.string();
-    engine = CreateAppEngine(options, [this](Engine& e) {
+    engine = CreateAppEngine(HeadlessAppOptions(width, height, dataDir), [this](Engine& e) {
         e.SetService<AudioBackend>(std::make_shared<RecordingAudioBackend>());
         e.SetService<HostPlatform>(std::make_shared<RecordingHostPlatform>());
         renderer = &InstallSoftwareRenderer(e);

@@ -24,6 +24,12 @@
 namespace tinta::testing {
 namespace {
 
+#ifdef TINTA_SANITIZED
+// The sanitizers make every frame several times slower, and the loader counts frames.
+constexpr double LibraryWithinSeconds = 12;
+#else
+constexpr double LibraryWithinSeconds = 7;  // from the start, with no input
+#endif
 constexpr int ScreenWidth = 1366;  // a common laptop screen
 constexpr int ScreenHeight = 768;
 
@@ -87,7 +93,7 @@ TEST_F(WindowTest, LibraryAppearsWithoutInputAndTheWheelScrollsIt) {
     ASSERT_NE(window, 0u) << "no window within 5 s";
     std::cout << "window mapped " << Seconds() - start << " s after the start\n";
     std::vector<std::pair<double, DecodedImage>> shots;
-    while (Seconds() - start < 7) {
+    while (Seconds() - start < LibraryWithinSeconds) {
         shots.emplace_back(Seconds() - start, x->Screenshot(window));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
@@ -102,7 +108,7 @@ TEST_F(WindowTest, LibraryAppearsWithoutInputAndTheWheelScrollsIt) {
             shownAt = at;
             break;
         }
-    ASSERT_GE(shownAt, 0) << "the library is not on screen within 7 s";
+    ASSERT_GE(shownAt, 0) << "the library is not on screen within " << LibraryWithinSeconds << " s";
     std::cout << "library on screen " << shownAt << " s after the start\n";
 
     // Three notches towards the user over the list, in the window and in the model.
@@ -112,7 +118,7 @@ TEST_F(WindowTest, LibraryAppearsWithoutInputAndTheWheelScrollsIt) {
     ASSERT_TRUE(model.Step("wait 3", error)) << error;
     const DecodedImage scrolled = model.Frame();
     ASSERT_GT(DifferingShare(library, scrolled), 0.1) << "the model's list did not move";
-    SleepUntil(start, 7);
+    SleepUntil(start, LibraryWithinSeconds);
     const double turned = Seconds();
     x->Wheel(window, cx, cy, -3);
     SleepUntil(turned, 3);
@@ -175,7 +181,7 @@ protected:
         size = x->Geometry(window);
         model = std::make_unique<AppModel>(size.width, size.height, home / "model");
         ASSERT_TRUE(model->Step("wait 6.5", error)) << error;
-        SleepUntil(start, 7);
+        SleepUntil(start, LibraryWithinSeconds + 0.5);
     }
     void TearDown() override {
         unsetenv("XDG_PICTURES_DIR");
@@ -254,11 +260,12 @@ protected:
 
 TEST_P(WindowResizeTest, EveryHeaderButtonStaysInsideTheWindow) {
     const auto [width, height] = GetParam();
+    const double start = Seconds();
     AppProcess app(x->DisplayName(), home, {});
     const unsigned long window = x->WaitForWindow("Tinta", 5);
     ASSERT_NE(window, 0u);
-    const WindowGeometry start = x->Geometry(window);
-    AppModel model(start.width, start.height, home / "model");
+    const WindowGeometry opened = x->Geometry(window);
+    AppModel model(opened.width, opened.height, home / "model");
     std::string error;
     ASSERT_TRUE(model.Step("wait 6.5", error)) << error;
     const auto header = model.RectOf("HeaderBar");
@@ -268,7 +275,7 @@ TEST_P(WindowResizeTest, EveryHeaderButtonStaysInsideTheWindow) {
         if (name != "HeaderBar" && r.y >= header->y && r.y + r.height <= header->y + header->height + 1)
             buttons.push_back(name);
     ASSERT_FALSE(buttons.empty());
-    std::this_thread::sleep_for(std::chrono::milliseconds(7000) - std::chrono::milliseconds(300));
+    SleepUntil(start, LibraryWithinSeconds + 0.5);
 
     ASSERT_TRUE(x->MoveResize(window, {0, 0, width, height}, 3));
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
