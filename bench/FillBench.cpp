@@ -11,6 +11,7 @@
 #include <random>
 
 #include "core/StoredKeys.h"
+#include "paint/FillJournal.h"
 #include "paint/LineArt.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintPlaneBuilder.h"
@@ -163,21 +164,51 @@ std::filesystem::path TempFolder() {
     return path;
 }
 
+// The page as the paint texture, and a fill of the seed's region, red and blue by turns.
+Texture PageTexture() {
+    Texture texture(Edge, Edge);
+    std::copy(Page().begin(), Page().end(), texture.Bytes().begin());
+    return texture;
+}
+Color32 FillSeedRegion(Texture& texture, int step) {
+    const Color32 colour = step % 2 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+    FillRegion(PageArt(), texture.Bytes(), SeedX, SeedY, ToColor(colour), FillShading::Multiply);
+    texture.Apply();
+    return colour;
+}
+
+// One fill as its frame pays for it: the fill, the upload, the journal record and the hand-over of
+// the undo image to its worker. The worker's encoding runs between taps, outside the timing, as it
+// does between a user's taps (a few a second at most).
 void BM_FillStep(benchmark::State& state) {
     const auto folder = TempFolder();
     DataFolder data(folder);
     UndoHistory history(data);
-    const LineArt& art = PageArt();
-    Texture texture(Edge, Edge);
-    std::copy(Page().begin(), Page().end(), texture.Bytes().begin());
+    FillJournal journal(data);
+    journal.Start(data.Root() + "/Photo0.journal", {.width = Edge, .height = Edge});
+    Texture texture = PageTexture();
     int step = 0;
-    bool red = true;
     for (auto _ : state) {
-        FillRegion(art, texture.Bytes(), SeedX, SeedY, red ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1},
-                   FillShading::Multiply);
-        texture.Apply();
-        history.Store(++step, texture);
-        red = !red;
+        const Color32 colour = FillSeedRegion(texture, ++step);
+        journal.Append({.kind = JournalStep::Fill, .x = SeedX, .y = SeedY, .colour = colour});
+        history.Store(step, texture);
+        state.PauseTiming();
+        history.Finish();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The same step with the undo image encoded and written inside the frame, as before the journal.
+void BM_FillStepEncodingOnFrame(benchmark::State& state) {
+    const auto folder = TempFolder();
+    DataFolder data(folder);
+    data.CreateFolder(stored::UndoFolder(data));
+    Texture texture = PageTexture();
+    int step = 0;
+    for (auto _ : state) {
+        FillSeedRegion(texture, ++step);
+        WritePngFile(data, stored::UndoPath(data, step % UndoHistory::KeptSteps), texture);
     }
     std::filesystem::remove_all(folder);
 }
@@ -245,6 +276,10 @@ BENCHMARK(BM_RegionFill)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReferenceQueueFill)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FillStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FillStepEncodingOnFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompletionCheck)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LineArtPreparation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git clang-format
     libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libsqlite3-dev libpugixml-dev
-    libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
+    libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libthai-dev
     librsvg2-bin python3
-    fonts-dejavu-core fonts-noto-core fonts-thai-tlwg fonts-wqy-microhei
+    fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-wqy-microhei
     libgtest-dev libbenchmark-dev
     xvfb libx11-dev libxtst-dev
 )

@@ -1,6 +1,6 @@
 # Text tables: the committed XML (written by tools/texttables/make_tables.py) is copied unchanged,
 # because the app reads entries by position and any reformatting would shift them.
-foreach(folder Lokalizacija LokalizacijaVisit)
+foreach(folder Lokalizacija LokalizacijaVisit LokalizacijaFilteri)
     file(GLOB tables CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${folder}/*.xml)
     foreach(table ${tables})
         get_filename_component(name ${table} NAME)

@@ -125,6 +125,9 @@ void ScreensControl::Start() {
     if (next < Communication::numOfImages) {
         textureNum = next;
         if (prefs.HasKey(stored::ProgressKey(next))) {
+            // The flag is spent: left set, the next leaving of the paint screen would open yet another
+            // picture.
+            nextImage = false;
             if (dialogCon) dialogCon->EnableDialog(dialogs::ContinueProgress);
         } else {
             OpenNextImage();

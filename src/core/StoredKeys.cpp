@@ -81,6 +81,18 @@ std::string UndoFolder(const DataFolder& data) {
 std::string UndoPath(const DataFolder& data, int step) {
     return Photo(UndoFolder(data), step);
 }
+std::string JournalFolder(const DataFolder& data) {
+    return data.Root() + "/Journal";
+}
+std::string JournalPath(const DataFolder& data, int picture) {
+    return JournalFolder(data) + "/Photo" + std::to_string(picture) + ".journal";
+}
+std::string JournalBasePath(const DataFolder& data, int picture) {
+    return JournalFolder(data) + "/Photo" + std::to_string(picture) + "-base.png";
+}
+std::string JournalAsidePath(const DataFolder& data, int picture, int n) {
+    return JournalPath(data, picture) + ".aside" + std::to_string(n);
+}
 std::string ImagesForSharingFolder(const DataFolder& data) {
     return data.Root() + "/ImagesForSharing";
 }

@@ -58,6 +58,12 @@ std::string FinishedFolder(const DataFolder& data, int picture);
 std::string FinishedPath(const DataFolder& data, int picture, int work);
 std::string UndoFolder(const DataFolder& data);
 std::string UndoPath(const DataFolder& data, int step);
+// The fill journal of picture N, the image it starts from when that is not the line art, and the
+// names a journal that does not match its picture is set aside under (n = 0, 1, 2 …).
+std::string JournalFolder(const DataFolder& data);
+std::string JournalPath(const DataFolder& data, int picture);
+std::string JournalBasePath(const DataFolder& data, int picture);
+std::string JournalAsidePath(const DataFolder& data, int picture, int n);
 std::string ImagesForSharingFolder(const DataFolder& data);
 std::string ImagesForSharingPath(const DataFolder& data, int copy);
 std::string InstagramCopyPath(const DataFolder& data, int picture);

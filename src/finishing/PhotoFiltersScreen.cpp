@@ -95,9 +95,13 @@ void PhotoFiltersScreen::SizeComposition(int edge) {
 }
 
 void PhotoFiltersScreen::LoadColored() {
+    // The colouring on the plane, not the progress file: a write that failed leaves that one stale.
+    // A copy, so the paint screen's next fills do not reach a work being shown here.
+    std::shared_ptr<Texture> colored;
+    if (std::shared_ptr<const Texture> shown = paintControl ? paintControl->Colouring() : nullptr)
+        colored = std::make_shared<Texture>(*shown);
     const DataFolder& data = GetEngine().Data();
-    std::shared_ptr<Texture> colored =
-        ReadStoredImage(data, stored::ProgressPath(data, ScreensControl::textureNum));
+    if (!colored) colored = ReadStoredImage(data, stored::ProgressPath(data, ScreensControl::textureNum));
     if (!colored) return;
     if (SpriteRenderer* sprite = SpriteOf(spriteColored)) sprite->texture = colored;
     if (!filterHolder) return;
@@ -231,6 +235,9 @@ Routine PhotoFiltersScreen::ContinueToShareScreen() {
 
 void PhotoFiltersScreen::BackAction() {
     if (screenControl) screenControl->EnableScreen(screens::Paint);
+    // The work was saved as the picture's progress on the way here; a "start over" chosen before
+    // must not open the line art in its place.
+    ScreensControl::fromProgressDialog = false;
     if (paintControl) paintControl->SetUpPaintPlane("library");
 }
 

@@ -162,6 +162,8 @@ void BuildFilterButton(Engine& engine, GameObject& holder, int index) {
     auto& name = caption.AddComponent<FilterLocalization>();
     name.en_FilterName = filter.en;
     name.fr_FilterName = filter.fr;
+    name.entry = index;
+    text.box = {PhotoFiltersScreen::FilterWidth - 6, 22};
 }
 
 void BuildStrip(Engine& engine, GameObject& screen, PhotoFiltersScreen& component, Camera* hud) {

@@ -75,6 +75,7 @@ GameObject& BuildAboutAppScreen(SceneContext& context) {
                                 .slot = AboutTextSlot});
     text.anchor = TextAnchor::UpperCenter;
     text.wrapWidth = CardWidth - 0.5f;
+    text.box = {CardWidth - 0.4f, CardTop - CardBottom - 0.4f};
     text.lineSpacing = 1.15f;
     about.aboutText = &text;
 

@@ -159,6 +159,7 @@ TextMesh& MakeHeaderBand(Engine& engine, GameObject& screen, int titleSlot) {
                       .size = 0.46f,
                       .layer = layers::Buttons,
                       .order = 2,
+                      .box = {3.3f, (HudHalfHeight - ListTopY) * 0.75f},  // between the corner buttons
                       .xml = FindTextTable(engine),
                       .slot = titleSlot});
 }
@@ -211,6 +212,7 @@ std::array<GameObject*, 3> MakeGalleryTabBar(Engine& engine, GameObject& screen,
                    .size = 0.21f,
                    .layer = layers::Buttons,
                    .order = 2,
+                   .box = {2.0f, 0.34f},  // narrower than the tab: the corners reach in below its ends
                    .xml = FindTextTable(engine),
                    .slot = rows[i].labelSlot});
         tabs[i] = &tab;

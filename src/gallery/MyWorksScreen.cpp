@@ -241,8 +241,12 @@ void MyWorksScreen::DeletePaintBox(const std::string& arg) {
     }
     const std::string progress = stored::ProgressPath(data, id->picture);
     if (data.ListFiles(stored::FinishedFolder(data, id->picture)).empty() && data.FileExists(progress)) {
-        // The picture's last work is gone: the library shows it unstarted again.
+        // The picture's last work is gone: the library shows it unstarted again, and its journal
+        // must not bring the colouring back when it is opened.
         data.Delete(progress);
+        for (const std::string& journal :
+             {stored::JournalPath(data, id->picture), stored::JournalBasePath(data, id->picture)})
+            if (data.FileExists(journal)) data.Delete(journal);
         engine.Prefs().DeleteKey(stored::ProgressKey(id->picture));
         engine.Prefs().DeleteKey(stored::FinishedTexKey(id->picture));
     }

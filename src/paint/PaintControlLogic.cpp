@@ -1,6 +1,7 @@
 // Opening a picture on the plane, preparing its line art, saving, resetting and finishing.
 #include "paint/PaintControlLogic.h"
 
+#include "core/Communication.h"
 #include "core/PaintSession.h"
 #include "core/StoredKeys.h"
 #include "paint/PaintScreenHooks.h"
@@ -20,6 +21,7 @@ namespace tinta {
 namespace {
 
 constexpr int PictureCount = 30;
+constexpr const char* SaveFailedToast = "Could not save your picture: the disk may be full";
 constexpr float SmallScreenHardening = 0.85f;  // small pictures have thinner, lighter lines
 constexpr float LargeScreenHardening = 0.4f;
 
@@ -37,6 +39,10 @@ int PaintControlLogic::Picture() const {
 std::shared_ptr<Texture> PaintControlLogic::PlaneTexture() const {
     auto* renderer = paintPlane ? paintPlane->GetComponent<MeshRenderer>() : nullptr;
     return renderer ? renderer->material.mainTexture : nullptr;
+}
+
+std::shared_ptr<const Texture> PaintControlLogic::Colouring() const {
+    return pictureOpen ? PlaneTexture() : nullptr;
 }
 
 void PaintControlLogic::ShowOnPlane(std::shared_ptr<Texture> texture) {
@@ -64,7 +70,8 @@ void PaintControlLogic::OnEnable() {
 
 void PaintControlLogic::StopPictureRoutines() {
     // A routine of the previous opening must not write that picture's pixels into this one's files.
-    for (const char* name : {"SetUpImage", "AddTextureToMat", "EndSeedFillCor", "AddToUndoF", "UndoCor"})
+    for (const char* name :
+         {"SetUpImage", "AddTextureToMat", "EndSeedFillCor", "AddToUndoF", "UndoCor", "RedoCor"})
         StopRoutine(name);
     doUndo = false;
 }
@@ -86,6 +93,8 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
     Preferences& prefs = GetEngine().Prefs();
     int picture = Picture();
     bool loaded = false;
+    ForgetSteps();
+    opening = Opening::Resource;
     if (source == "myworks") {
         if (session) {
             session->SetFromMyWorks(true);
@@ -98,6 +107,7 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
             if (LoadPngFile(data, stored::FinishedForLoadingPath(data, picture, work), *texture)) {
                 hitTex = texture;
                 loaded = true;
+                opening = Opening::Work;
             }
         }
     } else {
@@ -108,8 +118,11 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
             if (LoadPngFile(data, stored::ProgressPath(data, picture), *texture)) {
                 hitTex = texture;
                 loaded = true;
+                opening = Opening::Progress;
             }
         }
+        if (session && session->FromProgressDialog() && !session->ContinueProgress())
+            opening = Opening::StartOver;
     }
     // A missing or damaged progress or work file falls back to the picture's resource.
     planeShowsResource = false;
@@ -143,6 +156,7 @@ Routine PaintControlLogic::SetUpImage(int picture) {
             const std::vector<uint8_t> pixels(art.Bytes().begin(), art.Bytes().end());
             originalColors = std::make_unique<LineArt>(art.Width(), art.Height(), pixels);
             FitPlaneToLineArt();
+            OpenJournal(picture);
             co_await EndOfFrame();
             co_return;
         }
@@ -154,6 +168,7 @@ Routine PaintControlLogic::SetUpImage(int picture) {
     // the lines come from the resource.
     if (auto source = planeShowsResource ? hitTex : LoadPictureResource(picture))
         co_await PrepareLineArt(picture, source, planeShowsResource);
+    OpenJournal(picture);
 }
 
 Routine PaintControlLogic::PrepareLineArt(int picture, std::shared_ptr<Texture> source, bool showHardened) {
@@ -173,8 +188,9 @@ Routine PaintControlLogic::PrepareLineArt(int picture, std::shared_ptr<Texture> 
     originalColors = std::make_unique<LineArt>(width, height, std::move(pixels));
     FitPlaneToLineArt();
     co_await EndOfFrame();
-    GetEngine().Prefs().SetString(stored::SavedOriginalKey(picture), keys::Marker);
-    SaveOriginalImage(picture, hardened);
+    // The key only once its file is written: a key without the file would skip this preparation.
+    if (SaveOriginalImage(picture, hardened))
+        GetEngine().Prefs().SetString(stored::SavedOriginalKey(picture), keys::Marker);
 }
 
 // The line art decides the picture's size: a progress, work or step image of another size (the
@@ -187,10 +203,13 @@ void PaintControlLogic::FitPlaneToLineArt() {
     ResampleTo(*hitTex, originalColors->Width(), originalColors->Height());
 }
 
-void PaintControlLogic::SaveOriginalImage(int picture, const Texture& lineArt) {
+bool PaintControlLogic::SaveOriginalImage(int picture, const Texture& lineArt) {
     DataFolder& data = GetEngine().Data();
     if (!data.FolderExists(stored::OriginalFolder(data))) data.CreateFolder(stored::OriginalFolder(data));
-    WritePngFile(data, stored::OriginalPath(data, picture), lineArt);
+    const std::string path = stored::OriginalPath(data, picture);
+    if (WritePngFile(data, path, lineArt)) return true;
+    LogLine("PaintControlLogic: could not write " + path);
+    return false;
 }
 
 Routine PaintControlLogic::AddTextureToMat() {
@@ -202,12 +221,26 @@ Routine PaintControlLogic::AddTextureToMat() {
     Textures(GetEngine()).ReleaseUnused();
 }
 
-void PaintControlLogic::CurrentProgressSaveWithoutSticker() {
+bool PaintControlLogic::CurrentProgressSaveWithoutSticker() {
     DataFolder& data = GetEngine().Data();
     if (!data.FolderExists(stored::ProgressFolder(data))) data.CreateFolder(stored::ProgressFolder(data));
     hitTex = PlaneTexture();
-    if (hitTex) WritePngFile(data, stored::ProgressPath(data, Picture()), *hitTex);
+    const std::string path = stored::ProgressPath(data, Picture());
+    if (!hitTex || !WritePngFile(data, path, *hitTex)) {
+        ReportSaveFailure(path);
+        return false;
+    }
+    saveFailureShown = false;
+    RecordSaved(journal ? journal->RecordCount() : 0);
     GetEngine().Prefs().SetString(stored::ProgressKey(Picture()), keys::Marker);
+    return true;
+}
+
+void PaintControlLogic::ReportSaveFailure(const std::string& path) {
+    LogLine("PaintControlLogic: could not write " + path + "; the previous copy is kept");
+    if (saveFailureShown) return;
+    saveFailureShown = true;
+    if (Communication::instanca) Communication::instanca->Toastuj(SaveFailedToast);
 }
 
 void PaintControlLogic::MarkProgressSaved(bool finished) {
@@ -224,8 +257,7 @@ void PaintControlLogic::SaveCurrentProgress() {
 void PaintControlLogic::OnApplicationPause(bool paused) {
     // Only an open picture is saved: before the first opening the plane holds no colouring.
     if (!paused || !pictureOpen) return;
-    CurrentProgressSaveWithoutSticker();
-    MarkProgressSaved(true);
+    if (CurrentProgressSaveWithoutSticker()) MarkProgressSaved(true);
 }
 
 void PaintControlLogic::shareFunction() {
@@ -241,15 +273,21 @@ Routine PaintControlLogic::SaveShareImage() {
         if (!data.FolderExists(folder)) data.CreateFolder(folder);
     hitTex = PlaneTexture();
     const std::vector<uint8_t> png = hitTex ? hitTex->EncodeToPNG() : std::vector<uint8_t>{};
+    const uint32_t recordsHeld = journal ? journal->RecordCount() : 0;
     co_await Seconds(0.2);
+    // Work k is the one the filters screen will save as Finished/<N>/Photo<k>: a colouring finished
+    // before but never saved there is replaced, so My works reopens what it shows.
     int work = 0;
-    while (data.FileExists(stored::FinishedForLoadingPath(data, picture, work))) ++work;
+    while (data.FileExists(stored::FinishedPath(data, picture, work))) ++work;
     if (session && session->FromMyWorks()) work = std::max(0, session->TextureNumFromMyWorks());
-    if (!png.empty()) {
-        data.Write(stored::ProgressPath(data, picture), png);
-        data.Write(stored::FinishedForLoadingPath(data, picture, work), png);
-    }
-    MarkProgressSaved(true);
+    const std::string progressPath = stored::ProgressPath(data, picture);
+    const std::string workPath = stored::FinishedForLoadingPath(data, picture, work);
+    const bool progressWritten = !png.empty() && data.Write(progressPath, png);
+    const bool workWritten = !png.empty() && data.Write(workPath, png);
+    if (!progressWritten || !workWritten) ReportSaveFailure(progressWritten ? workPath : progressPath);
+    if (progressWritten) RecordSaved(recordsHeld);
+    if (progressWritten) MarkProgressSaved(workWritten);
+    if (progressWritten && workWritten) saveFailureShown = false;
     if (paintScreen) paintScreen->ContinueToShareScren();
 }
 
@@ -265,10 +303,12 @@ void PaintControlLogic::ResetSavedTexture() {
     DataFolder& data = GetEngine().Data();
     hitTex = PlaneTexture();
     auto texture = std::make_shared<Texture>(0, 0);
+    ForgetSteps();
     if (LoadPngFile(data, stored::OriginalPath(data, Picture()), *texture)) {
         ConvertToRgba(*texture);
         ShowOnPlane(texture);
         FitPlaneToLineArt();
+        Record({.kind = JournalStep::Reset});
     }
     GetEngine().Prefs().DeleteKey(stored::CheckFinishKey(Picture()));
     StartRoutine("AddTextureToMat", AddTextureToMat());

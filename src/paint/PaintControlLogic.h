@@ -1,13 +1,15 @@
 // The painting engine of the paint screen: opens a picture on the paint plane and saves it, fills
-// regions bounded by the prepared line art, keeps the undo history, checks for completion, and reads
-// touches and the mouse for taps, pan, zoom and the pipette.
+// regions bounded by the prepared line art, keeps the undo and redo history and the fill journal,
+// checks for completion, and reads touches and the mouse for taps, pan, zoom and the pipette.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/PicturePlane.h"
+#include "paint/FillJournal.h"
 #include "paint/LineArt.h"
 #include "paint/UndoHistory.h"
 #include "platform/Math.h"
@@ -73,12 +75,14 @@ public:
 
     // Opening and saving
     void SetUpPaintPlane(const std::string& source) override;
+    std::shared_ptr<const Texture> Colouring() const override;
     void SaveCurrentProgress();
-    void CurrentProgressSaveWithoutSticker();
+    // False when the progress image could not be written; its key is then left as it was.
+    bool CurrentProgressSaveWithoutSticker();
     void shareFunction();
     void resetFunction();
     void ResetSavedTexture();
-    void SaveOriginalImage(int picture, const Texture& lineArt);
+    bool SaveOriginalImage(int picture, const Texture& lineArt);  // false when it was not written
 
     // Fill
     void ClickOnPlaneFloodFill(Vec3 screenPosition);
@@ -90,9 +94,14 @@ public:
     void bucketFunction();
     void eraseFunction();
 
-    // Undo
+    // Undo and redo
     void UndoFunction();
     void undoFunction() { UndoFunction(); }
+    // Does the last undone step again; nothing when no undo is left to take back.
+    void RedoFunction();
+    bool CanRedo() const { return !redoSteps.empty(); }
+    // The step images; their writes run on a worker (Finish waits for them).
+    UndoHistory& History();
     void AddTextureToUndoFolder();
     void DeleteUndoImages();
 
@@ -123,6 +132,9 @@ private:
     std::shared_ptr<Texture> LoadPictureResource(int picture) const;
     int Picture() const;
     void MarkProgressSaved(bool finished);
+    // A save that failed is logged, and the user hears of it once until a save succeeds again.
+    void ReportSaveFailure(const std::string& path);
+    bool saveFailureShown = false;
     void FitPlaneToLineArt();
     void StopPictureRoutines();
 
@@ -133,7 +145,30 @@ private:
     Routine EndSeedFillCor();
     Routine AddToUndoF();
     Routine UndoCor();
+    Routine RedoCor();
     void TutorialUndoHook();
+
+    // Fill journal
+    enum class Opening {
+        Resource,   // the picture's line art, with no colouring to continue
+        StartOver,  // the line art although a colouring was saved
+        Progress,   // the saved progress image
+        Work,       // a work from My works
+    };
+    void OpenJournal(int picture);
+    void StartJournal(int picture, JournalBase base);
+    bool NeedsReplay(const JournalContents& contents) const;
+    bool ReplayOnPlane(const JournalContents& contents, int picture);
+    void SetJournalAside(int picture);
+    JournalHeader LineArtHeader(JournalBase base) const;
+    void Record(const JournalRecord& record);
+    void RecordSaved(uint32_t records);
+    void ForgetSteps();
+    Opening opening = Opening::Resource;
+    std::unique_ptr<FillJournal> journal;
+    std::vector<std::vector<JournalRecord>> stepFills;  // the fills of undo step s, by s
+    std::vector<JournalRecord> pendingFills;            // fills of the step not counted yet
+    std::vector<std::vector<JournalRecord>> redoSteps;  // steps undone, the next to redo last
 
     // Touch handling by frame
     void TouchRules();
@@ -147,7 +182,6 @@ private:
     void ShowPipetteSample(Vec3 screenPosition, float drop);
     void FirstZoomTutorialStep();
 
-    UndoHistory& History();
     std::unique_ptr<UndoHistory> history;
     // Pixels changed by fills since the last upload, so the renderer re-scales only those.
     std::optional<PixelRect> filledSinceUpload;

@@ -72,9 +72,17 @@ void PaintControlLogic::AddPixelsAreaToList(Texture& texture, int x, int y, Colo
     canUndo = true;
     if (BucketMode && session) session->PlaySound(1);
     if (!originalColors) return;  // no line art yet: nothing bounds a region
-    if (FillRegion(*originalColors, texture.Bytes(), x, y, fill,
-                   BucketMode || eraseMode ? FillShading::Multiply : FillShading::ShadingOnly) == 0)
-        return;
+    const FillShading shading = BucketMode || eraseMode ? FillShading::Multiply : FillShading::ShadingOnly;
+    if (FillRegion(*originalColors, texture.Bytes(), x, y, fill, shading) == 0) return;
+    // Recorded before the frame that shows the fill ends, so a kill from here on keeps it.
+    const JournalRecord record{.kind = JournalStep::Fill,
+                               .shading = static_cast<uint8_t>(shading),
+                               .x = static_cast<uint16_t>(x),
+                               .y = static_cast<uint16_t>(y),
+                               .colour = ToColor32(fill)};
+    Record(record);
+    pendingFills.push_back(record);
+    redoSteps.clear();
     if (const auto bounds = TappedRegionBounds(*originalColors, x, y)) {
         PixelRect all = *bounds;
         if (filledSinceUpload) {
@@ -106,6 +114,9 @@ Routine PaintControlLogic::EndSeedFillCor() {
     if (canUndo) {
         canUndo = false;
         ++korak;
+        stepFills.resize(static_cast<size_t>(korak) + 1);
+        stepFills[static_cast<size_t>(korak)] = std::move(pendingFills);
+        pendingFills.clear();
         StartRoutine("AddToUndoF", AddToUndoF());
     }
 }

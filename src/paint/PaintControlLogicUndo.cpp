@@ -1,6 +1,7 @@
-// The undo history: one PNG per fill below Undo/, the last ten kept.
+// The undo history: one PNG per fill below Undo/, the last ten kept; redo does an undone step again.
 #include "paint/PaintControlLogic.h"
 #include "paint/PaintScreenHooks.h"
+#include "paint/RegionFill.h"
 #include "paint/TextureFit.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
@@ -35,10 +36,45 @@ Routine PaintControlLogic::UndoCor() {
             FitPlaneToLineArt();
             ShowOnPlane(hitTex);
             History().Remove(korak);
+            std::vector<JournalRecord> undone;
+            if (static_cast<size_t>(korak) < stepFills.size()) undone = std::move(stepFills[korak]);
+            stepFills.resize(static_cast<size_t>(korak));
+            Record({.kind = JournalStep::Undo, .value = static_cast<uint32_t>(undone.size())});
+            redoSteps.push_back(std::move(undone));
             --korak;
         } else {
             TutorialUndoHook();  // the older step has fallen out of the ten kept
         }
+    }
+    co_await Seconds(0.2);
+    co_await EndOfFrame();
+    doUndo = false;
+}
+
+void PaintControlLogic::RedoFunction() {
+    if (!doUndo && !redoSteps.empty()) StartRoutine("RedoCor", RedoCor());
+}
+
+// The fills of the step are done again on the plane (a fill's pixels do not depend on what was
+// there), which is the image the undo took away; it is stored as the step again.
+Routine PaintControlLogic::RedoCor() {
+    doUndo = true;
+    co_await EndOfFrame();
+    hitTex = PlaneTexture();
+    if (hitTex && originalColors && !redoSteps.empty()) {
+        std::vector<JournalRecord> fills = std::move(redoSteps.back());
+        redoSteps.pop_back();
+        FitPlaneToLineArt();
+        for (const JournalRecord& fill : fills)
+            FillRegion(*originalColors, hitTex->Bytes(), fill.x, fill.y, ToColor(fill.colour),
+                       static_cast<FillShading>(fill.shading));
+        hitTex->Apply();
+        ++korak;
+        Record({.kind = JournalStep::Redo, .value = static_cast<uint32_t>(fills.size())});
+        stepFills.resize(static_cast<size_t>(korak) + 1);
+        stepFills[static_cast<size_t>(korak)] = std::move(fills);
+        AddTextureToUndoFolder();
+        CheckIfImageIsColored();
     }
     co_await Seconds(0.2);
     co_await EndOfFrame();

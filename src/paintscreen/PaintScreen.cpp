@@ -119,12 +119,14 @@ void PaintScreen::HandleKeys() {
         if (input.GetKeyUp("d")) dialogCon->EnableDialog(dialogs::ColorPicker);
         if (input.GetKeyUp("f")) dialogCon->TurnOffAllDialogs();
     }
-    // Desktop: Ctrl+Z is the undo button, the arrow keys are the page arrows. They obey the same
-    // tutorial and dialog rules as the buttons.
+    // Desktop: Ctrl+Z is the undo button, Ctrl+Shift+Z and Ctrl+Y the redo button, the arrow keys are
+    // the page arrows. They obey the same tutorial and dialog rules as the buttons.
     const bool buttonsLive = watchedTutorial && !DialogsControl::dialogActive;
     if (!buttonsLive) return;
     const bool ctrl = input.GetKey("left ctrl") || input.GetKey("right ctrl");
-    if (ctrl && input.GetKeyUp("z")) ClickOn(paintnames::UndoButton);
+    const bool shift = input.GetKey("left shift") || input.GetKey("right shift");
+    if (ctrl && input.GetKeyUp("z")) ClickOn(shift ? paintnames::RedoButton : paintnames::UndoButton);
+    if (ctrl && input.GetKeyUp("y")) ClickOn(paintnames::RedoButton);
     if (input.GetKeyUp("left")) ClickOn(paintnames::LeftArrowButton);
     if (input.GetKeyUp("right")) ClickOn(paintnames::RightArrowButton);
 }
@@ -229,8 +231,11 @@ void PaintScreen::UpaliIPodesiBaner() {
 void PaintScreen::ContinueToLibraryScren() {
     Preferences& prefs = GetEngine().Prefs();
     const int picture = ScreensControl::textureNum;
-    prefs.SetString(stored::ProgressKey(picture), keys::Marker);
-    prefs.SetString(stored::FinishedTexKey(picture), keys::Marker);
+    // A progress image that could not be written gets no keys.
+    if (GetEngine().Data().FileExists(stored::ProgressPath(GetEngine().Data(), picture))) {
+        prefs.SetString(stored::ProgressKey(picture), keys::Marker);
+        prefs.SetString(stored::FinishedTexKey(picture), keys::Marker);
+    }
     GetEngine().Scenes().LoadScene(2);
 }
 

@@ -52,6 +52,7 @@ public:
     // Object names its builders give and ClickOn tests (the header's back and settings buttons are
     // buttons::Back and buttons::Settings).
     static constexpr const char* UndoButtonName = "UndoButton";
+    static constexpr const char* RedoButtonName = "RedoButton";
     static constexpr const char* ResetButtonName = "ResetButton";
     static constexpr const char* MusicButtonName = "MusicButton";
     static constexpr const char* ShareButtonName = "ShareButton";

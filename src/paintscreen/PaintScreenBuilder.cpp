@@ -52,10 +52,11 @@ void BuildHeader(Engine& engine, GameObject& holder, PaintScreen& screen) {
         float x;
     };
     const HeaderEntry entries[] = {{buttons::Back, "UI/icon_back", -2.19f},
-                                   {PaintScreen::UndoButtonName, "UI/icon_undo", -1.31f},
-                                   {PaintScreen::ResetButtonName, "UI/icon_reset", -0.44f},
-                                   {PaintScreen::MusicButtonName, "UI/icon_music_on", 0.44f},
-                                   {buttons::Settings, "UI/icon_settings", 1.31f},
+                                   {PaintScreen::UndoButtonName, "UI/icon_undo", -1.46f},
+                                   {PaintScreen::RedoButtonName, "UI/icon_redo", -0.73f},
+                                   {PaintScreen::ResetButtonName, "UI/icon_reset", 0},
+                                   {PaintScreen::MusicButtonName, "UI/icon_music_on", 0.73f},
+                                   {buttons::Settings, "UI/icon_settings", 1.46f},
                                    {PaintScreen::ShareButtonName, "UI/icon_share", 2.19f}};
     for (const HeaderEntry& entry : entries) {
         GameObject& button = MakeRoundButton(engine, &holder,

@@ -61,6 +61,9 @@ void PaintScreen::AddButtons() {
         if (paintControl) paintControl->UndoFunction();
         LogEvent("Klik: Undo");
     });
+    button(n::RedoButton, [this] {
+        if (paintControl) paintControl->RedoFunction();
+    });
     button(n::ResetButton, [this] {
         if (dialogCon) dialogCon->EnableDialog(dialogs::ResetPicture);
         LogEvent("Klik: Reset");

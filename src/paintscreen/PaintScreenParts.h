@@ -14,7 +14,7 @@ class xmlParser;
 
 namespace paintlayout {
 inline constexpr float HeaderY = 3.9f;          // HUD y of the header buttons' row
-inline constexpr float HeaderButton = 0.78f;    // diameter
+inline constexpr float HeaderButton = 0.7f;     // diameter; seven fit the row 0.73 apart
 inline constexpr float PaletteAnchorY = 1.65f;  // puts the pens' row at y -3.85 while the panel is down
 inline constexpr float TopRowY = 0.95f;         // palette rows, local y inside the palette group
 inline constexpr float DotsY = -0.82f;
@@ -34,6 +34,7 @@ inline constexpr const char* SettingsButton = "SettingsButton";
 inline constexpr const char* LeftArrowButton = "LeftArrowButton";
 inline constexpr const char* RightArrowButton = "RightArrowButton";
 inline constexpr const char* UndoButton = "UndoButton";
+inline constexpr const char* RedoButton = "RedoButton";
 inline constexpr const char* ResetButton = "ResetButton";
 inline constexpr const char* ShareButton = "ShareButton";
 inline constexpr const char* MyPalleteButton = "MyPalleteButton";  // the mode chooser's three modes

@@ -66,6 +66,7 @@ GameObject& BuildCaption(Engine& engine, GameObject& root, PaintScreen& screen) 
                                 .layer = layers::Buttons,
                                 .wrapWidth = CaptionSize.x - 0.5f});
     text.sortingOrder = CaptionOrder + 1;
+    text.box = {CaptionSize.x - 0.4f, CaptionSize.y - 0.12f};
     caption.AddComponent<TutorialText>();
     caption.SetActive(false);
     screen.TutorialTextMesh = &text;

@@ -27,7 +27,8 @@ GameObject& BuildQuitDialog(SceneContext& context) {
                .position = Hud(0, 1.0f),
                .size = 0.4f,
                .layer = layers::DialogButtons,
-               .wrapWidth = 3.2f,
+               .wrapWidth = 3.9f,
+               .box = {4.0f, 0.66f},  // above the question
                .xml = context.xml,
                .slot = TitleSlot});
     MakeLabel(engine, &dialog,
@@ -36,6 +37,7 @@ GameObject& BuildQuitDialog(SceneContext& context) {
                .size = 0.32f,
                .layer = layers::DialogButtons,
                .wrapWidth = 3.9f,
+               .box = {4.1f, 0.9f},  // between the title and the answers
                .xml = context.xml,
                .slot = QuestionSlot});
     MakeDialogCloseButton(engine, &dialog, QuitDialog::CloseButtonName, CardSize);

@@ -33,6 +33,8 @@ constexpr float RowPitch = 1.0f;
 constexpr Vec2 PillSize{3.9f, 0.82f};
 constexpr int MaxStack = 6;  // rate, more games, the always-shown button, music, tutorial, language
 constexpr Vec2 FlagSize{0.66f, 0.44f};
+// The room of a pill's label between its icon and the pill's round right end.
+constexpr Vec2 LabelBox{2 * (PillSize.x / 2 - PillSize.y * 0.69f), PillSize.y * 0.62f};
 
 float CardHeight(int stacked) {
     return HeaderHeight + stacked * RowPitch + FooterHeight;
@@ -61,6 +63,7 @@ GameObject& MakePillLook(SceneContext& context, GameObject& button, const char* 
                .position = centre + Vec3{iconSize / 2, 0, 0},
                .size = PillSize.y * 0.36f,
                .layer = layers::DialogButtons,
+               .box = LabelBox,
                .xml = context.xml,
                .slot = slot});
     return look;
@@ -152,14 +155,16 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
                                  {.name = "LanguageNameShadow",
                                   .position = centre + Vec3{FlagSize.x / 2 + 0.025f, -0.025f, 0},
                                   .size = PillSize.y * 0.38f,
-                                  .layer = layers::DialogButtons});
+                                  .layer = layers::DialogButtons,
+                                  .box = LabelBox});
     shadow.color = theme::WithAlpha(theme::White, 0.7f);
     shadow.sortingOrder = 1;
     TextMesh& name = MakeLabel(engine, &languageButton,
                                {.name = "LanguageName",
                                 .position = centre + Vec3{FlagSize.x / 2, 0, 0},
                                 .size = PillSize.y * 0.38f,
-                                .layer = layers::DialogButtons});
+                                .layer = layers::DialogButtons,
+                                .box = LabelBox});
     // imeJezika1 is the name's light drop shadow: it keeps the name crisp on the blue pill.
     settings.imeJezika = &name;
     settings.imeJezika1 = &shadow;

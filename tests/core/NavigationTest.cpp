@@ -88,7 +88,7 @@ TEST_F(Navigation, NextPictureWithSavedProgressAsksOverNoScreen) {
     ScreensControl::nextImage = true;
     ReloadMainScene();
     EXPECT_EQ(ScreensControl::textureNum, 6);
-    EXPECT_TRUE(ScreensControl::nextImage) << "the dialog's answer still opens the picture";
+    EXPECT_FALSE(ScreensControl::nextImage) << "spent: leaving that picture must not open another";
     EXPECT_EQ(Screens().ActiveScreen(), -1);
     EXPECT_EQ(Dialogs().ActiveDialog(), dialogs::ContinueProgress);
 }

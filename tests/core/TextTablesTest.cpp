@@ -108,6 +108,12 @@ TEST_P(LanguageTables, VisitTableHoldsItsCaption) {
     EXPECT_EQ(table.entries.size(), static_cast<size_t>(VisitTextEntryCount));
 }
 
+TEST_P(LanguageTables, FilterTableNamesEveryFilter) {
+    const Table table = ReadTable("LokalizacijaFilteri", GetParam());
+    ASSERT_EQ(table.problem, "");
+    EXPECT_EQ(table.entries.size(), static_cast<size_t>(FilterTextEntryCount));
+}
+
 FontFace FaceFor(const std::string& language) {
     if (language == "Arapski") return FontFace::Arabic;
     if (language == "Tajlandski") return FontFace::Thai;
@@ -123,7 +129,7 @@ TEST_P(LanguageTables, EveryTextHasGlyphsInTheAppFonts) {
     TextStyle style;
     style.face = FaceFor(language);
     style.pixelSize = 12;
-    for (const std::string folder : {"Lokalizacija", "LokalizacijaVisit"}) {
+    for (const std::string folder : {"Lokalizacija", "LokalizacijaVisit", "LokalizacijaFilteri"}) {
         const Table table = ReadTable(folder, language);
         ASSERT_EQ(table.problem, "");
         for (size_t id = 0; id < table.entries.size(); ++id) {

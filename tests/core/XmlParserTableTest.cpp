@@ -37,6 +37,24 @@ TEST(XmlParserTable, UnreadableDocumentsGiveNoTable) {
     EXPECT_FALSE(TextTable::Parse("just text"));
 }
 
+// Depth costs no stack: the nesting a hostile table can reach is bounded by its size only.
+TEST(XmlParserTable, DeeplyNestedEntriesGiveTheirWholeText) {
+    for (const int depth : {10'000, 100'000}) {
+        SCOPED_TRACE(depth);
+        std::string xml = "<t><e size=\"0.5\">top ";
+        for (int i = 0; i < depth; ++i) xml += "<b>";
+        xml += "deep";
+        for (int i = 0; i < depth; ++i) xml += "</b>";
+        xml += " tail</e><e>next</e></t>";
+        const std::optional<TextTable> table = TextTable::Parse(xml);
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->EntryCount(), 2);
+        EXPECT_EQ(table->Text(0), "top deep tail");
+        EXPECT_FLOAT_EQ(table->Size(0), 0.5f);
+        EXPECT_EQ(table->Text(1), "next");
+    }
+}
+
 TEST_F(XmlParserTest, LoadRefusesNamesOutsideTheLanguageList) {
     const Resources& assets = engine->Assets();
     EXPECT_TRUE(TextTable::Load(assets, "Lokalizacija", "Nemacki"));
@@ -59,7 +77,31 @@ TEST_F(XmlParserTest, MissingTablesFallBackToEnglishThenToEmptyTexts) {
     EXPECT_EQ(english.table.Text(9), "Settings");
 }
 
-TEST_F(XmlParserTest, FilterCaptionIsFrenchOnlyInFrench) {
+TEST_F(XmlParserTest, FilterCaptionShowsItsTableEntryInTheLanguageAndItsFace) {
+    const struct {
+        const char* language;
+        const char* expected;
+        FontFace face;
+    } cases[] = {{"Nemacki", "Aquarell", FontFace::Latin},
+                 {"Tajlandski", "สีน้ำ", FontFace::Thai},
+                 {"Kineski", "水彩", FontFace::Latin},  // the CJK face fills in for the Latin one
+                 {"garbage", "Watercolour", FontFace::Latin}};
+    for (const auto& c : cases) {
+        SetLanguage(c.language);
+        GameObject& object = engine->Scenes().CreateObject("Filter3");
+        object.SetActive(false);
+        TextMesh& text = object.AddComponent<TextMesh>();
+        FilterLocalization& caption = object.AddComponent<FilterLocalization>();
+        caption.en_FilterName = "Watercolour";
+        caption.fr_FilterName = "Aquarelle";
+        caption.entry = 3;
+        object.SetActive(true);
+        EXPECT_EQ(text.text, c.expected) << c.language;
+        EXPECT_EQ(text.font, c.face) << c.language;
+    }
+}
+
+TEST_F(XmlParserTest, FilterCaptionWithoutEntryIsFrenchOnlyInFrench) {
     for (const auto& [language, expected] :
          {std::pair{"Francuski", "Lumière"}, std::pair{"Nemacki", "Light"}, std::pair{"garbage", "Light"}}) {
         SetLanguage(language);

@@ -72,14 +72,14 @@ TEST_F(XmlParserTest, EverySlotIsFilledAndEmptySlotsAreSkipped) {
     parser.RegisterSlot(xmlParser::SlotTotal, texts.front());  // out of range: ignored
     parser.Object().SetActive(true);
 
-    // Slots 4 and 5 share entry 10, slots 33 and 39 entry 5 with a size factor of its own.
+    // Slots 4 and 5 share entry 10, slots 34 and 38 entry 4 with a size factor of its own.
     for (int slot : {4, 5}) {
         EXPECT_EQ(parser.Tekstovi[slot]->text, "Sprache");
         EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 1.0f);
     }
-    for (int slot : {33, 39}) {
-        EXPECT_EQ(parser.Tekstovi[slot]->text, "Meine Bilder");
-        EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 0.75f);
+    for (int slot : {34, 38}) {
+        EXPECT_EQ(parser.Tekstovi[slot]->text, "Bibliothek");
+        EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 0.8f);
     }
     EXPECT_EQ(parser.Tekstovi[150]->text, "Malbuch");
     for (TextMesh* text : texts) EXPECT_FALSE(text->text.empty()) << text->Object().Name();

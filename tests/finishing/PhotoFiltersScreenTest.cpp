@@ -4,6 +4,7 @@
 
 #include "FinishingFixture.h"
 #include "core/KonstanteZaMenjanje.h"
+#include "core/PicturePlane.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
@@ -207,15 +208,19 @@ TEST_F(PhotoFiltersTest, MissingFolderIsMadeRatherThanLosingTheWork) {
     EXPECT_TRUE(WorkExists(Picture, 0));
 }
 
-TEST_F(PhotoFiltersTest, UnreadableColouringKeepsTheLayerItHad) {
-    const auto shownBefore = Layer(Filters().spriteColored).texture;
-    ASSERT_NE(shownBefore, nullptr);
+// A progress file that a failed write left stale (here: broken) does not decide what is finished.
+TEST_F(PhotoFiltersTest, CompositionTakesTheColouringOnThePlaneNotTheSavedFile) {
     Steps("key back\nwait 0.5");
     const std::vector<uint8_t> broken{0x89, 'P', 'N', 'G', 1, 2, 3};
     ASSERT_TRUE(engine->Data().Write(stored::ProgressPath(engine->Data(), Picture), broken));
     engine->Data().Delete(stored::OriginalPath(engine->Data(), Picture));
     ShowFilters(Picture);
-    EXPECT_EQ(Layer(Filters().spriteColored).texture, shownBefore);
+    const auto shown = Layer(Filters().spriteColored).texture;
+    const auto plane = Filters().paintControl->Colouring();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(plane, nullptr);
+    EXPECT_NE(shown, plane) << "a copy: later fills must not reach the finished work";
+    EXPECT_EQ(shown->GetPixels32(), plane->GetPixels32());
     EXPECT_NE(Layer(Filters().spriteOutline).texture, nullptr);
 }
 

@@ -90,9 +90,11 @@ TEST_F(MyWorksTest, DeletingThePicturesLastWorkAlsoForgetsItsProgress) {
         OpenApp();
         SaveProgress(8);
         for (int work : c.works) SaveWork(8, work);
-        Steps("tap MyWorksButton\nwait 0.2\ntap DeleteButton\ntap DeleteFromMyWorks-8/0\nframes 1");
         DataFolder& data = engine->Data();
+        WriteFile(stored::JournalPath(data, 8), {1, 2, 3});
+        Steps("tap MyWorksButton\nwait 0.2\ntap DeleteButton\ntap DeleteFromMyWorks-8/0\nframes 1");
         EXPECT_EQ(data.FileExists(stored::ProgressPath(data, 8)), c.progressKept) << c.name;
+        EXPECT_EQ(data.FileExists(stored::JournalPath(data, 8)), c.progressKept) << c.name;
         EXPECT_EQ(engine->Prefs().HasKey(stored::ProgressKey(8)), c.progressKept) << c.name;
         EXPECT_EQ(engine->Prefs().HasKey(stored::FinishedTexKey(8)), c.progressKept) << c.name;
         // The library then opens the picture without asking when nothing is left of it.

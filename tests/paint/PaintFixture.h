@@ -171,9 +171,11 @@ protected:
     }
 
     // Opens the picture and waits until the plane takes taps.
+    // The undo images are written by a worker: the waits end once they are on disk.
     void Open(const std::string& source = "library") {
         logic->SetUpPaintPlane(source);
         runner->Wait(0.4);
+        logic->History().Finish();
         ASSERT_TRUE(logic->canClick);
     }
     void Step(const std::string& step) {
@@ -183,6 +185,7 @@ protected:
     void TapUv(float u, float v) {
         Step("tap-uv " + std::to_string(u) + " " + std::to_string(v));
         runner->Wait(0.1);
+        logic->History().Finish();
     }
     Vec2 PlaneScreenPoint(float u, float v) const {
         const auto& collider = RequireComponent<PlaneMeshCollider>(Require(logic->plane, "no paint plane"));

@@ -72,6 +72,7 @@ TEST_F(PaintOpening, DamagedOrMissingFilesFallBackToTheResource) {
             Data().Write(Path(c.file), garbage);
         else
             Data().Delete(Path(c.file));
+        Data().DeleteFolder(Path("Journal"));  // it would bring the fill back
         Open(c.source);
         EXPECT_EQ(PixelAt(0.75f, 0.5f), White) << c.file;
         EXPECT_EQ(Plane().Width(), LargeEdge);
@@ -88,6 +89,7 @@ TEST_F(PaintOpening, StoredLineArtThatIsGoneIsPreparedAgainFromItsOwnPicture) {
         else
             Data().Delete(Path("Original/Photo0.png"));
         session.textureNum = 0;
+        Data().DeleteFolder(Path("Journal"));  // the first round's fill would come back
         Open();
         TapUv(0.25f, 0.25f);
         // Bounded by picture 0's lines: the bottom-left quarter only, not picture 1's lower strip.
@@ -175,15 +177,21 @@ TEST_F(PaintOpening, LeavingSavesProgressAndReturnsToTheLibrary) {
 TEST_F(PaintOpening, FinishingAddsWorksAndAWorkFromMyWorksOverwritesItsOwn) {
     Open();
     TapUv(0.25f, 0.25f);
+    // Work k is the one the filters screen saves next: finishing again without saving there replaces
+    // the unsaved work, and a saved one gets the next number.
     for (int i = 0; i < 2; ++i) {
         logic->shareFunction();
         runner->Wait(0.3);
     }
     EXPECT_TRUE(HasFile("FinishedForLoading/0/Photo0.png"));
+    EXPECT_FALSE(HasFile("FinishedForLoading/0/Photo1.png"));
+    ASSERT_TRUE(Data().Write(Path("Finished/0/Photo0.png"), Plane().EncodeToPNG()));
+    logic->shareFunction();
+    runner->Wait(0.3);
     EXPECT_TRUE(HasFile("FinishedForLoading/0/Photo1.png"));
     EXPECT_TRUE(Prefs().HasKey("finishedTex0"));
     EXPECT_TRUE(Data().FolderExists(Path("Finished/0")));
-    EXPECT_EQ(screen.toShare, 2);
+    EXPECT_EQ(screen.toShare, 3);
 
     session.textureCat = 0;
     session.textureNumFromMyWorks = 0;
@@ -207,6 +215,7 @@ TEST_F(PaintOpening, ResetBringsBackTheLineArtAndAFreshHistory) {
     logic->rtCamera->orthographicSize = 2;
     logic->resetFunction();
     runner->Wait(0.4);
+    logic->History().Finish();
     EXPECT_EQ(logic->korak, 0);
     EXPECT_FLOAT_EQ(logic->Zoom(), 7);
     EXPECT_FALSE(Prefs().HasKey("CheckFinish0"));

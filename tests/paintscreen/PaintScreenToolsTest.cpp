@@ -1,4 +1,6 @@
 // The paint screen's buttons, pens and modes, driven as a user would.
+#include <functional>
+
 #include "PaintScreenFixture.h"
 #include "paintscreen/PaletteColors.h"
 
@@ -169,6 +171,55 @@ TEST_F(PaintScreenTest, KeyboardUndoAndArrowKeysActLikeTheirButtons) {
     EXPECT_EQ(paint->arrowCount, 1);
     Steps("key left\nwait 1.6\nkey left\nwait 1.6");
     EXPECT_EQ(paint->arrowCount, 23);
+}
+
+// Redo takes back an undo from the button beside it or from Ctrl+Shift+Z and Ctrl+Y, under the
+// undo button's rules; a new fill leaves nothing to redo.
+TEST_F(PaintScreenTest, RedoButtonAndKeysTakeBackAnUndo) {
+    OpenPaintScreen();
+    Steps("tap-uv 0.25 0.25\nwait 1\ntap-uv 0.75 0.75\nwait 1");
+    const int step = Engine().korak;
+    const std::vector<Color32> coloured = Engine().Colouring()->GetPixels32();
+    const auto redoWith = [&](const char* modifier, const char* key) {
+        Steps("tap UndoButton\nwait 1");
+        ASSERT_EQ(Engine().korak, step - 1);
+        engine->GetInput().QueueKey("left ctrl", true);
+        if (modifier) engine->GetInput().QueueKey(modifier, true);
+        Steps(std::string("key ") + key + "\nwait 1");
+        engine->GetInput().QueueKey("left ctrl", false);
+        if (modifier) engine->GetInput().QueueKey(modifier, false);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> redo;
+    };
+    const Case cases[] = {
+        {"the button", [&] { Steps("tap UndoButton\nwait 1\ntap RedoButton\nwait 1"); }},
+        {"ctrl+shift+z", [&] { redoWith("left shift", "z"); }},
+        {"ctrl+y", [&] { redoWith(nullptr, "y"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.redo();
+        EXPECT_EQ(Engine().korak, step);
+        EXPECT_TRUE(Engine().Colouring()->GetPixels32() == coloured);
+    }
+
+    Steps("tap UndoButton\nwait 1");
+    DialogsControl::dialogActive = true;
+    engine->GetInput().QueueKey("left ctrl", true);
+    Steps("key y\nwait 1");
+    engine->GetInput().QueueKey("left ctrl", false);
+    EXPECT_EQ(Engine().korak, step - 1) << "a dialog over the screen";
+    DialogsControl::dialogActive = false;
+    paint->watchedTutorial = false;
+    Steps("tap RedoButton\nwait 1");
+    EXPECT_EQ(Engine().korak, step - 1) << "the tutorial is running";
+    paint->watchedTutorial = true;
+
+    Steps("tap-uv 0.25 0.75\nwait 1\ntap RedoButton\nwait 1");
+    EXPECT_EQ(Engine().korak, step) << "the new fill is the step; nothing is left to redo";
+    EXPECT_FALSE(Engine().CanRedo());
 }
 
 }  // namespace

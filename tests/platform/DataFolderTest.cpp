@@ -150,6 +150,20 @@ TEST_F(DataFolderTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     }
 }
 
+// What a kill between a write's temporary file and its rename leaves is removed when the folder opens.
+TEST_F(DataFolderTest, OpeningRemovesTheTemporaryFilesOfInterruptedWrites) {
+    folder.CreateFolder(root + "/Progress");
+    folder.Write(root + "/Progress/Photo3.png", Bytes("colouring"));
+    for (const char* stray : {"/.write-a1B2c3", "/Progress/.write-XyZ123"})
+        std::ofstream(root + stray) << "half a picture";
+    std::ofstream(root + "/.hidden") << "not ours";
+    DataFolder reopened(scratch / "data");
+    EXPECT_EQ(Snapshot(), (std::map<std::string, std::string>{{"data", "<folder>"},
+                                                              {"data/.hidden", "not ours"},
+                                                              {"data/Progress", "<folder>"},
+                                                              {"data/Progress/Photo3.png", "colouring"}}));
+}
+
 TEST_F(DataFolderTest, RefusesPathsOutsideTheRoot) {
     fs::create_directory(scratch / "data2");
     std::ofstream(scratch / "outside.txt") << "outside";

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <csetjmp>
 #include <string>
+#include <string_view>
 
 #include "platform/Log.h"
 
@@ -253,11 +257,119 @@ TEST(Png, RejectsDamagedTruncatedAndOversizedFiles) {
     SetLogEnabled(true);
 }
 
-TEST(Png, AcceptsTheLargestEdge) {
+TEST(Png, AcceptsTheLargestEdgeInTheWidestPixelFormat) {
     std::vector<uint8_t> pixels(MaxPngEdge * 2 * 3, 200);
     std::optional<DecodedImage> image = DecodePng(EncodePng(MaxPngEdge, 2, 3, pixels));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, MaxPngEdge);
+
+    // 64 bits a pixel, interlaced: libpng's largest row buffers, which must fit its memory budget.
+    FileLayout wide{MaxPngEdge, 3, PNG_COLOR_TYPE_RGBA, 16, true, {}, {}, {}, {}};
+    wide.rows.assign(3, std::vector<uint8_t>(MaxPngEdge * 8, 0x7F));
+    image = DecodePng(WriteFile(wide));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, MaxPngEdge);
+    EXPECT_EQ(image->channels, 4);
+}
+
+// Hostile files
+
+void AppendChunk(std::vector<uint8_t>& file, std::string_view type, std::span<const uint8_t> data,
+                 uint32_t declaredLength) {
+    for (int i = 0; i < 4; ++i) file.push_back(uint8_t(declaredLength >> (24 - 8 * i)));
+    const size_t typeAt = file.size();
+    file.insert(file.end(), type.begin(), type.end());
+    file.insert(file.end(), data.begin(), data.end());
+    const auto crc = uint32_t(crc32(0, file.data() + typeAt, uInt(file.size() - typeAt)));
+    for (int i = 0; i < 4; ++i) file.push_back(uint8_t(crc >> (24 - 8 * i)));
+}
+
+// A 1 x 1 RGB picture whose tEXt chunk, before the image data, carries textBytes bytes but declares
+// declaredLength; padTo, when given, sets the text so that the whole file has that size.
+std::vector<uint8_t> PictureWithText(size_t textBytes, uint32_t declaredLength, size_t padTo = 0) {
+    const uint8_t header[13] = {0, 0, 0, 1, 0, 0, 0, 1, 8, PNG_COLOR_TYPE_RGB, 0, 0, 0};
+    const uint8_t row[4] = {0, 255, 0, 0};  // filter byte, one red pixel
+    std::vector<uint8_t> deflated(compressBound(sizeof row));
+    uLongf deflatedSize = deflated.size();
+    compress(deflated.data(), &deflatedSize, row, sizeof row);
+    deflated.resize(deflatedSize);
+
+    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    AppendChunk(file, "IHDR", header, sizeof header);
+    if (padTo) textBytes = padTo - file.size() - 12 - (12 + deflated.size()) - 12;
+    std::vector<uint8_t> text(textBytes, 'x');
+    std::copy_n("Comment", 8, text.begin());  // keyword and its terminator
+    AppendChunk(file, "tEXt", text, declaredLength);
+    AppendChunk(file, "IDAT", deflated, uint32_t(deflated.size()));
+    AppendChunk(file, "IEND", {}, 0);
+    return file;
+}
+
+struct DecodeFootprint {
+    bool decoded = false;
+    long peakGrowthKiB = 0;  // how far the decode raised the peak resident size
+};
+
+// Decodes in a forked child, whose peak resident size counts only what the decode itself touched
+// (an allocation that is never written would not show, but libpng clears every chunk buffer).
+DecodeFootprint DecodeInChild(const std::vector<uint8_t>& file) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        DecodeFootprint footprint;
+        footprint.decoded = DecodePng(file).has_value();
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        footprint.peakGrowthKiB = after.ru_maxrss - before.ru_maxrss;
+        const bool sent = write(pipeEnds[1], &footprint, sizeof footprint) == sizeof footprint;
+        _exit(sent ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    DecodeFootprint footprint;
+    const bool received = read(pipeEnds[0], &footprint, sizeof footprint) == sizeof footprint;
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(received && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the decoding child failed";
+    return footprint;
+}
+
+TEST(Png, NoFileMakesTheDecodeNeedMuchMoreThanItsPixels) {
+    SetLogEnabled(false);
+    constexpr uint32_t OneGiBText = 1'073'741'861;
+    const std::vector<uint8_t> declaresOneGiB = PictureWithText(0, OneGiBText, 364);
+    ASSERT_EQ(declaresOneGiB.size(), 364u);
+    // A header of 4096 x 4096 RGBA (64 MiB of pixels) with one byte of image data.
+    std::vector<uint8_t> hugeHeader(declaresOneGiB.begin(), declaresOneGiB.begin() + 33);
+    hugeHeader[25] = PNG_COLOR_TYPE_RGBA;
+    hugeHeader = WithClaimedSize(hugeHeader, MaxPngEdge, MaxPngEdge);
+    const uint8_t oneByte[1] = {0x78};
+    AppendChunk(hugeHeader, "IDAT", oneByte, 1);
+    AppendChunk(hugeHeader, "IEND", {}, 0);
+
+    struct Case {
+        std::string name;
+        std::vector<uint8_t> file;
+        bool decodes = false;
+    };
+    const std::vector<Case> cases = {
+        {"364 bytes declaring 1 GiB of text", declaresOneGiB, false},
+        {"4096 x 4096 header with one byte of image data", hugeHeader, false},
+        // Real metadata larger than the budget is skipped, not refused.
+        {"1 x 1 picture with 16 MiB of text", PictureWithText(16 << 20, 16 << 20), true},
+    };
+    constexpr long LimitKiB = 8 << 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodeFootprint footprint = DecodeInChild(c.file);
+        EXPECT_EQ(footprint.decoded, c.decodes);
+        EXPECT_LT(footprint.peakGrowthKiB, LimitKiB);
+    }
+    SetLogEnabled(true);
 }
 
 }  // namespace

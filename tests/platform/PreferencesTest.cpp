@@ -104,7 +104,7 @@ TEST(SqlitePreferences, EveryWriteIsCommittedAtOnce) {
     EXPECT_EQ(reader->All(), (std::map<std::string, Preferences::Value>{{"jezik", "Nemacki"}}));
 }
 
-TEST(SqlitePreferences, UnusableDatabaseIsMovedAsideAndReplaced) {
+TEST(SqlitePreferences, DamagedDatabaseIsMovedAsideAndReplaced) {
     SetLogEnabled(false);
     struct Case {
         std::string name;
@@ -123,7 +123,6 @@ TEST(SqlitePreferences, UnusableDatabaseIsMovedAsideAndReplaced) {
              out.seekp(100);
              for (int i = 0; i < 8000; ++i) out.put(char(i * 13));
          }},
-        {"a folder in its place", [](const fs::path& p) { fs::create_directory(p); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +137,38 @@ TEST(SqlitePreferences, UnusableDatabaseIsMovedAsideAndReplaced) {
         prefs.reset();
         EXPECT_EQ(MakeSqlitePreferences(path)->GetString("jezik"), "Engleski");
     }
+    SetLogEnabled(true);
+}
+
+TEST(SqlitePreferences, EachDamagedCopyIsKeptUnderItsOwnName) {
+    SetLogEnabled(false);
+    TempFolder folder;
+    const fs::path path = folder.path / "prefs.db";
+    for (int round = 0; round < 3; ++round) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << "not a database " << round << std::string(600, '#');
+        MakeSqlitePreferences(path);
+    }
+    for (const char* aside : {".corrupt", ".corrupt1", ".corrupt2"}) {
+        std::ifstream in(path.string() + aside);
+        std::string text;
+        std::getline(in, text);
+        EXPECT_TRUE(text.starts_with("not a database")) << aside;
+    }
+    SetLogEnabled(true);
+}
+
+// A store that cannot be opened says nothing about its content: it is kept, and the run goes on in memory.
+TEST(SqlitePreferences, UnopenableStoreIsKeptAndTheRunGoesOnInMemory) {
+    SetLogEnabled(false);
+    TempFolder folder;
+    const fs::path path = folder.path / "prefs.db";
+    fs::create_directory(path);
+    auto prefs = MakeSqlitePreferences(path);
+    prefs->SetString("jezik", "Nemacki");
+    EXPECT_EQ(prefs->GetString("jezik"), "Nemacki");
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_FALSE(fs::exists(path.string() + ".corrupt"));
     SetLogEnabled(true);
 }
 

@@ -284,6 +284,35 @@ TEST_F(RenderTest, TextInkLandsBesideItsAnchorInItsColour) {
     EXPECT_EQ(inkElsewhere, 0);
 }
 
+TEST_F(RenderTest, TextShrinksIntoItsBoxWhateverItsOwnScale) {
+    engine->SetScreenSize(200, 200);  // 20 pixels per unit
+    GameObject& parent = engine->Scenes().CreateObject("Button");
+    parent.SetLocalScale({2, 2, 1});
+    GameObject& o = engine->Scenes().CreateObject("Label", &parent);
+    o.SetLocalScale({0.5f, 0.5f, 1});  // as a table's size factor sets it: the box stays
+    TextMesh& text = o.AddComponent<TextMesh>("Wide enough to overflow", 0.5f);
+    Render();
+    ASSERT_EQ(renderer.DrawnItems().size(), 1u);
+    const DrawnItem free = renderer.DrawnItems()[0];
+    EXPECT_EQ(free.pixelSize, 10);
+    EXPECT_TRUE(free.box.Empty());
+
+    text.box = {3, 1};  // 120 × 40 pixels through the parent's scale
+    Render();
+    const DrawnItem fitted = renderer.DrawnItems()[0];
+    EXPECT_EQ(fitted.wantedPixelSize, 10);
+    EXPECT_LT(fitted.pixelSize, 10);
+    EXPECT_EQ(fitted.box.Width(), 120);
+    EXPECT_EQ(fitted.box.Height(), 40);
+    EXPECT_GE(fitted.shown.x0, fitted.box.x0 - 1);
+    EXPECT_LE(fitted.shown.x1, fitted.box.x1 + 1);
+    EXPECT_GT(fitted.shown.Width(), 100) << "no smaller than it must";
+
+    text.box = {30, 10};
+    Render();
+    EXPECT_EQ(renderer.DrawnItems()[0].pixelSize, 10) << "a roomy box leaves the size alone";
+}
+
 TEST_F(RenderTest, ShotIsWrittenAsPngOfTheScreenSize) {
     AddSprite("S", {}, {2, 2}, Red);
     Render();

@@ -1,5 +1,7 @@
 #include "platform/text/TextRasterizer.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,8 +99,8 @@ std::string DescribeRuns(std::u32string_view text, FontFace preferred) {
 TEST(TextRasterizer, SplitsRunsByScriptAndKeepsSpacesWithTheirWords) {
     EXPECT_EQ(
         DescribeRuns(U"Hi Жук ภาษา 漢語 한국 \uFEFB", FontFace::Latin),
-        "Hi =DejaVuSans-Bold.ttf; Жук =DejaVuSans-Bold.ttf; ภาษา =Loma-Bold.ttf; 漢語 =wqy-microhei.ttc; "
-        "한국 =wqy-microhei.ttc; \uFEFB=NotoSansArabic-Bold.ttf; ");
+        "Hi =DejaVuSans-Bold.ttf; Жук =DejaVuSans-Bold.ttf; ภาษา =Loma-Bold.ttf; 漢語 =NotoSansCJK-Bold.ttc; "
+        "한국 =NotoSansCJK-Bold.ttc; \uFEFB=NotoSansArabic-Bold.ttf; ");
     // The Thai face draws the Latin letters of a Thai text as well.
     EXPECT_EQ(DescribeRuns(U"OK ภาษา", FontFace::Thai), "OK =Loma-Bold.ttf; ภาษา=Loma-Bold.ttf; ");
 }
@@ -159,6 +161,14 @@ TEST(TextRasterizer, MissingFontsFallBackToWhatIsInstalled) {
         const TextImage image = rasterizer.Render("Colour ภาษา 漢", {.face = FontFace::Thai});
         EXPECT_EQ(image.missingGlyphs, c.missing) << c.fontDir;
         EXPECT_EQ(CoveredPixels(image) > 0, c.drawn) << c.fontDir;
+    }
+}
+
+TEST(TextRasterizer, EveryFaceIsBoldLikeTheLatinOne) {
+    for (const FontFace face : {FontFace::Latin, FontFace::Arabic, FontFace::Thai, FontFace::Cjk}) {
+        const LoadedFont* font = Fonts().FontOf(face);
+        ASSERT_NE(font, nullptr);
+        EXPECT_TRUE(font->face->style_flags & FT_STYLE_FLAG_BOLD) << font->file;
     }
 }
 
@@ -279,6 +289,24 @@ TEST(TextRasterizer, BreakRulesBetweenCharacters) {
     }
 }
 
+TEST(TextRasterizer, ThaiBreaksBetweenWordsOnly) {
+    // แสดง|ที่|มา: "show" and "origin"; no break inside แสดง.
+    const std::vector<bool> starts = ThaiWordStarts(U"แสดงที่มา");
+    ASSERT_EQ(starts.size(), 9u);
+    EXPECT_TRUE(starts[4]);
+    EXPECT_FALSE(starts[1] || starts[2] || starts[3]);
+    EXPECT_TRUE(ThaiWordStarts(U"no Thai here").empty());
+
+    // มา|แสดง wrapped a little wider than มาแสด: the line ends after มา, not inside แสดง.
+    TextRasterizer rasterizer(Fonts());
+    TextStyle style{.face = FontFace::Thai, .pixelSize = 20};
+    const int firstWord = rasterizer.Render("มา", style).layoutWidth;
+    style.wrapWidth = rasterizer.Render("มาแสด", style).layoutWidth + 1;
+    const TextImage wrapped = rasterizer.Render("มาแสดง", style);
+    ASSERT_EQ(wrapped.lineWidths.size(), 2u);
+    EXPECT_NEAR(wrapped.lineWidths[0], firstWord, 1);
+}
+
 // One item per character: lower case starts a new cluster, upper case continues the one before,
 // a space is a space; every item is one pixel wide.
 std::vector<BreakItem> Items(std::string_view pattern) {
@@ -301,16 +329,31 @@ TEST(TextRasterizer, LineBreakerCases) {
         const char* pattern;
         int width;  // pixels
         bool fromEnd;
+        bool balanced;  // BreakLinesBalanced, else the greedy BreakLines
         std::vector<LineRange> lines;
     } cases[] = {
-        {"ab cd", 0, false, {{0, 5}}},           {"ab cd", 5, false, {{0, 5}}},
-        {"ab cd", 3, false, {{0, 2}, {3, 5}}},   {"ab   cd ", 3, false, {{0, 2}, {5, 7}}},
-        {"abcdef", 4, false, {{0, 4}, {4, 6}}},  {"aBCd", 2, false, {{0, 3}, {3, 4}}},
-        {"ab cd ef", 5, true, {{3, 8}, {0, 2}}}, {"", 3, false, {{0, 0}}},
+        {"ab cd", 0, false, false, {{0, 5}}},
+        {"ab cd", 5, false, false, {{0, 5}}},
+        {"ab cd", 3, false, false, {{0, 2}, {3, 5}}},
+        {"ab   cd ", 3, false, false, {{0, 2}, {5, 7}}},
+        {"abcdef", 4, false, false, {{0, 4}, {4, 6}}},
+        {"aBCd", 2, false, false, {{0, 3}, {3, 4}}},
+        {"ab cd ef", 5, true, false, {{3, 8}, {0, 2}}},
+        {"", 3, false, false, {{0, 0}}},
+        // Balanced: as many lines as the greedy breaking, about equally long.
+        {"aa bb cc dd", 9, false, true, {{0, 5}, {6, 11}}},      // greedy: "aa bb cc" and "dd"
+        {"aa bb cc dd", 9, true, true, {{6, 11}, {0, 5}}},       // the same from the right end
+        {"abcdefgh", 5, false, true, {{0, 4}, {4, 8}}},          // a word split in two halves
+        {"aa bbbbbb", 7, false, true, {{0, 2}, {3, 9}}},         // no narrower width splits the long word
+        {"aa bb", 9, false, true, {{0, 5}}},                     // one line stays one line
+        {"aa bb cc dd ee", 11, false, true, {{0, 8}, {9, 14}}},  // the first line may stay the longer
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BreakLines(Items(c.pattern), c.width * 64, c.fromEnd), c.lines)
-            << '"' << c.pattern << "\" in " << c.width;
+        const std::vector<BreakItem> items = Items(c.pattern);
+        EXPECT_EQ(c.balanced ? BreakLinesBalanced(items, c.width * 64, c.fromEnd)
+                             : BreakLines(items, c.width * 64, c.fromEnd),
+                  c.lines)
+            << '"' << c.pattern << "\" in " << c.width << (c.balanced ? ", balanced" : "");
     }
 }
 

@@ -5,10 +5,13 @@ Sources (beside this file):
   entries.tsv        id, key (the TextId name), kind (label | text), English size factor
   lang/<Name>.tsv    id <TAB> text for every id, plus "visit <TAB> text" for the second table;
                      "\\n" in a text is a line break
+  filter_entries.tsv the filter names, in the same columns as entries.tsv
+  filters/<Name>.tsv id <TAB> name of every filter
 
 Outputs (relative to the repository root):
   assets/text/Lokalizacija/<Name>.xml       the main table of a language
   assets/text/LokalizacijaVisit/<Name>.xml  its second table (one entry)
+  assets/text/LokalizacijaFilteri/<Name>.xml  its filter names
   src/core/text/TextIds.h
 
 The app takes the document's first node as the root and an entry's position among the root's
@@ -50,25 +53,25 @@ def fail(message):
     sys.exit(f"make_tables: {message}")
 
 
-def read_entries():
+def read_entries(file_name="entries.tsv"):
     entries = []
-    for number, line in enumerate((HERE / "entries.tsv").read_text(encoding="utf-8").splitlines(), 1):
+    for number, line in enumerate((HERE / file_name).read_text(encoding="utf-8").splitlines(), 1):
         if not line or line.startswith("#"):
             continue
         fields = line.split("\t")
         if len(fields) != 4:
-            fail(f"entries.tsv:{number}: expected 4 fields")
+            fail(f"{file_name}:{number}: expected 4 fields")
         entry_id, key, kind, factor = fields
         if int(entry_id) != len(entries):
-            fail(f"entries.tsv:{number}: ids must run 0, 1, 2 ... without gaps")
-        if kind not in ("label", "text"):
-            fail(f"entries.tsv:{number}: unknown kind {kind!r}")
+            fail(f"{file_name}:{number}: ids must run 0, 1, 2 ... without gaps")
+        if kind not in ("label", "text", "fitted"):
+            fail(f"{file_name}:{number}: unknown kind {kind!r}")
         entries.append({"key": key, "kind": kind, "factor": float(factor)})
     return entries
 
 
-def read_language(name, count):
-    path = HERE / "lang" / f"{name}.tsv"
+def read_language(name, count, folder="lang", extra_keys=(VISIT_KEY,)):
+    path = HERE / folder / f"{name}.tsv"
     if not path.exists():
         fail(f"missing {path.relative_to(ROOT)}")
     texts = {}
@@ -81,12 +84,12 @@ def read_language(name, count):
         if entry_id in texts:
             fail(f"{path.name}:{number}: id {entry_id} given twice")
         texts[entry_id] = text.replace("\\n", "\n")
-    wanted = {str(i) for i in range(count)} | {VISIT_KEY}
+    wanted = {str(i) for i in range(count)} | set(extra_keys)
     if set(texts) != wanted:
         missing = sorted(wanted - set(texts), key=str)
         extra = sorted(set(texts) - wanted, key=str)
         fail(f"{path.name}: missing ids {missing}, unknown ids {extra}")
-    return [texts[str(i)] for i in range(count)], texts[VISIT_KEY]
+    return [texts[str(i)] for i in range(count)], texts.get(VISIT_KEY)
 
 
 def display_width(text):
@@ -100,6 +103,8 @@ def display_width(text):
 
 
 def size_factor(kind, english_factor, english_text, text):
+    if kind == "fitted":
+        return english_factor  # the app shrinks it exactly as far as its box needs
     english_width = display_width(english_text)
     room = max(SLACK * english_width, english_width + PADDING) / display_width(text)
     # A label must fit its width; a wrapped text fills an area, so it shrinks with the square root.
@@ -121,7 +126,7 @@ def table_xml(name, rows):
     return "\n".join(lines) + "\n"
 
 
-def header(entries, english):
+def header(entries, english, filter_count):
     width = max(len(f"    {e['key']} = {i},") for i, e in enumerate(entries)) + 2
     lines = [
         "// Named ids of the text table entries; an entry's position in its table is its id.",
@@ -147,6 +152,8 @@ def header(entries, english):
         f"constexpr int TextEntryCount = {len(entries)};",
         "// A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.",
         "constexpr int VisitTextEntryCount = 1;",
+        "// A filter-name table (LokalizacijaFilteri/) holds the name of each filter, filter 0 first.",
+        f"constexpr int FilterTextEntryCount = {filter_count};",
         "",
         "constexpr int ToIndex(TextId id) {",
         "    return static_cast<int>(id);",
@@ -168,7 +175,14 @@ def build_outputs():
         outputs[f"assets/text/Lokalizacija/{name}.xml"] = table_xml(name, rows)
         visit_row = (size_factor("label", 1.0, english_visit, visit), "VisitOurWebsite", visit)
         outputs[f"assets/text/LokalizacijaVisit/{name}.xml"] = table_xml(name, [visit_row])
-    outputs["src/core/text/TextIds.h"] = header(entries, english)
+    filter_entries = read_entries("filter_entries.tsv")
+    filter_english = read_language(REFERENCE, len(filter_entries), "filters", ())[0]
+    for name in LANGUAGES:
+        names = read_language(name, len(filter_entries), "filters", ())[0]
+        rows = [(size_factor(e["kind"], e["factor"], filter_english[i], names[i]), e["key"], names[i])
+                for i, e in enumerate(filter_entries)]
+        outputs[f"assets/text/LokalizacijaFilteri/{name}.xml"] = table_xml(name, rows)
+    outputs["src/core/text/TextIds.h"] = header(entries, english, len(filter_entries))
     return outputs
 
 

@@ -479,6 +479,9 @@ def colour_wheel(path_name, size=512):
 def catalogue():
     """(file name, width, height, svg text) of every rasterised piece."""
     items = [(f"icon_{name}", 160, 160, svg(160, 160, sticker(parts))) for name, parts in ICONS.items()]
+    # Redo is undo's mirror image, so the pair reads as one control turned either way.
+    items.append(("icon_redo", 160, 160,
+                  svg(160, 160, f'<g transform="translate(160 0) scale(-1 1)">{sticker(ICONS["undo"])}</g>')))
     for name, w, h, colour in (("round", 160, 160, SKY), ("pill", 420, 160, SKY)):
         items.append((f"button_{name}", w, h, button(w, h, colour, False)))
         items.append((f"button_{name}_pressed", w, h, button(w, h, "#4FA3DB", True)))

@@ -143,6 +143,8 @@ enum class TextId : int {
 constexpr int TextEntryCount = 131;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
+// A filter-name table (LokalizacijaFilteri/) holds the name of each filter, filter 0 first.
+constexpr int FilterTextEntryCount = 15;
 
 constexpr int ToIndex(TextId id) {
     return static_cast<int>(id);

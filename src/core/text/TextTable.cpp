@@ -15,9 +15,19 @@ namespace tinta {
 
 namespace {
 
-void AppendText(const pugi::xml_node& node, std::string& out) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
-    for (const pugi::xml_node& child : node.children()) AppendText(child, out);
+// A walk in document order with a loop instead of recursion, so a table nested 100,000 deep costs no
+// stack; pugixml's parser and its teardown do not recurse either, so depth costs only file size.
+void AppendText(const pugi::xml_node& entry, std::string& out) {
+    pugi::xml_node node = entry;
+    while (node) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != entry && !node.next_sibling()) node = node.parent();
+        node = node == entry ? pugi::xml_node() : node.next_sibling();
+    }
 }
 
 // from_chars reads the same digits under every user locale, unlike atof or stof.

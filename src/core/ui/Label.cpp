@@ -16,6 +16,7 @@ TextMesh& MakeLabel(Engine& engine, GameObject* parent, const LabelDesc& desc) {
     text.sortingLayer = desc.layer;
     text.sortingOrder = desc.order;
     text.wrapWidth = desc.wrapWidth;
+    text.box = desc.box;
     if (desc.xml && desc.slot >= 0) desc.xml->RegisterSlot(desc.slot, &text);
     return text;
 }

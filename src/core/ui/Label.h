@@ -18,6 +18,7 @@ struct LabelDesc {
     int layer = layers::Content;  // sorting layer
     int order = 2;                // sorting order: in front of the art it is written on
     float wrapWidth = 0;          // world units a line may take; 0: breaks only at "\n"
+    Vec2 box{};                   // the place it must fit, parent units (TextMesh::box); 0: no limit
     xmlParser* xml = nullptr;     // the tables that fill it; none: the caller fills it
     int slot = -1;                // its text slot in those tables; < 0: unbound
 };

@@ -59,8 +59,10 @@ Body MakeDialogBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
     piece(size.x / 2 - cap / 2, cap, {1 - capShare, 0, capShare, 1});
 
     float labelCentre = 0;
+    float iconRoom = 0;
     if (!desc.icon.empty()) {
         const float iconSize = size.y * 0.78f;
+        iconRoom = iconSize;
         MakeSprite(engine, &button,
                    {.name = "Icon",
                     .texture = desc.icon,
@@ -71,7 +73,12 @@ Body MakeDialogBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
         labelCentre = iconSize / 2;
     }
     // One line: a longer translation comes with a smaller size factor from its table.
-    return {button, {.name = "Label", .position = centre + Vec3{labelCentre, 0, 0}, .size = size.y * 0.36f}};
+    return {
+        button,
+        {.name = "Label",
+         .position = centre + Vec3{labelCentre, 0, 0},
+         .size = size.y * 0.36f,
+         .box = {size.x - cap - iconRoom - 0.1f, size.y * 0.62f}}};  // clear of the icon and the round ends
 }
 
 Body MakeScreenBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
@@ -105,7 +112,8 @@ Body MakeScreenBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
             {.name = "Caption",
              .position = {captionX, y, position.z},
              .size = size.y * 0.3f,
-             .color = theme::White}};
+             .color = theme::White,
+             .box = {2 * (position.x + size.x / 2 - size.y * 0.2f - captionX) - 0.1f, size.y * 0.6f}}};
 }
 
 Body MakeGalleryBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
@@ -125,7 +133,12 @@ Body MakeGalleryBody(Engine& engine, GameObject* parent, const PillDesc& desc) {
     auto& sprite = button.AddComponent<SpriteRenderer>(MakePanelTexture(look), drawn);
     sprite.sortingLayer = desc.layer;
     MakeTouchable(button, size);
-    return {button, {.name = "Label", .position = desc.position, .size = 0.24f, .order = 1}};
+    return {button,
+            {.name = "Label",
+             .position = desc.position,
+             .size = 0.24f,
+             .order = 1,
+             .box = {size.x - size.y, size.y * 0.7f}}};
 }
 
 Body MakeBody(Engine& engine, GameObject* parent, const PillDesc& desc) {

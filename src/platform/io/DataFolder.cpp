@@ -1,12 +1,15 @@
 // The data folder on POSIX files: path checks against the root, atomic writes, listings.
 #include "platform/io/DataFolder.h"
 
+#include "platform/io/AppendFile.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,22 +39,22 @@ bool HasDotDot(const fs::path& path) {
 }
 
 // Writes all bytes to a new temporary file in folder and makes them durable; the file's path on
-// success, nothing (and no file left behind) on failure.
+// success, nothing (and no file left behind) on failure. Plain write calls rather than stdio, so a short
+// write or a full disk is seen at the call that failed.
 std::optional<fs::path> WriteTempFile(const fs::path& folder, std::span<const uint8_t> bytes) {
     std::string name = (folder / (std::string(TempPrefix) + "XXXXXX")).string();
     int fd = mkstemp(name.data());
     if (fd < 0) return std::nullopt;
-    FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        close(fd);
-        unlink(name.c_str());
-        return std::nullopt;
-    }
     // mkstemp creates the file private to its owner; written files are ordinary user files.
     bool ok = fchmod(fd, 0644) == 0;
-    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = ok && std::fflush(file) == 0 && fsync(fd) == 0;
-    ok = std::fclose(file) == 0 && ok;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
     if (!ok) {
         unlink(name.c_str());
         return std::nullopt;
@@ -74,6 +77,17 @@ DataFolder::DataFolder(fs::path rootPath) {
     fs::path absolute = fs::absolute(rootPath, ec);
     root = WithoutTrailingSeparator((ec ? rootPath : absolute).lexically_normal());
     rootString = root.string();
+    RemoveStrayTempFiles();
+}
+
+void DataFolder::RemoveStrayTempFiles() {
+    std::error_code ec;
+    std::vector<fs::path> stray;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        if (IsTempName(it->path()) && it->is_regular_file(entryError)) stray.push_back(it->path());
+    }
+    for (const fs::path& path : stray) fs::remove(path, ec);
 }
 
 std::optional<fs::path> DataFolder::Resolve(const std::string& path) const {
@@ -138,6 +152,33 @@ bool DataFolder::Write(const std::string& path, std::span<const uint8_t> bytes) 
 bool DataFolder::Copy(const std::string& from, const std::string& to) {
     std::optional<std::vector<uint8_t>> bytes = Read(from);
     return bytes && Write(to, *bytes);
+}
+
+bool DataFolder::Rename(const std::string& from, const std::string& to) {
+    auto source = Resolve(from);
+    auto target = Resolve(to);
+    std::error_code ec;
+    if (!source || !target || fs::exists(*target, ec) || !fs::is_regular_file(*source, ec)) return false;
+    if (std::rename(source->c_str(), target->c_str()) != 0) return false;
+    SyncFolder(target->parent_path());
+    return true;
+}
+
+std::unique_ptr<AppendFile> DataFolder::OpenAppend(const std::string& path, uint64_t keepBytes) {
+    auto resolved = Resolve(path);
+    if (!resolved) return nullptr;
+    const bool created = !fs::exists(*resolved);
+    const int fd = open(resolved->c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    auto file = std::make_unique<AppendFile>(fd);
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return nullptr;
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    if (size > keepBytes && ftruncate(fd, static_cast<off_t>(keepBytes)) != 0) return nullptr;
+    file->size = std::min(size, keepBytes);
+    // A new file's name must survive a power cut as well as its records.
+    if (created) SyncFolder(resolved->parent_path());
+    return file;
 }
 
 bool DataFolder::Delete(const std::string& path) {

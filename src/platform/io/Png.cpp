@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <thread>
@@ -31,6 +33,43 @@ constexpr size_t MinPixelsForStrips = 256 * 1024;  // below this a thread costs 
 }
 
 void IgnoreWarning(png_structp, png_const_charp) {}
+
+// Memory held by libpng while decoding
+
+// libpng's own needs (its structs, zlib's window, two rows of at most 4096 pixels of 64 bits, the
+// 8 KiB of image data it reads at a time) stay far below this. The pixels go to the caller's buffer,
+// so whatever a file declares, a decode needs no more than the image's own size plus this.
+constexpr size_t LibpngMemoryBudget = size_t(1) << 20;  // bytes
+
+// A deflate stream expands at most 1032-fold, so a file shorter than its image's rows / 1032 is
+// refused before the pixels are allocated: a header of a few bytes cannot claim 64 MiB.
+constexpr size_t MaxDeflateRatio = 1032;
+
+struct MemoryBudget {
+    size_t used = 0;  // bytes libpng holds now
+};
+
+// Each block carries its size in front, so that freeing it gives the bytes back to the budget.
+constexpr size_t BlockHeader = alignof(std::max_align_t);
+
+png_voidp AllocateWithinBudget(png_structp png, png_alloc_size_t size) {
+    auto* budget = static_cast<MemoryBudget*>(png_get_mem_ptr(png));
+    if (size > LibpngMemoryBudget - budget->used) return nullptr;
+    auto* block = static_cast<unsigned char*>(std::malloc(BlockHeader + size));
+    if (!block) return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    budget->used += size;
+    return block + BlockHeader;
+}
+
+void FreeWithinBudget(png_structp png, png_voidp pointer) {
+    if (!pointer) return;
+    unsigned char* block = static_cast<unsigned char*>(pointer) - BlockHeader;
+    png_alloc_size_t size = 0;
+    std::memcpy(&size, block, sizeof size);
+    static_cast<MemoryBudget*>(png_get_mem_ptr(png))->used -= size;
+    std::free(block);
+}
 
 // Decoding
 
@@ -62,6 +101,10 @@ bool ReadImage(png_structp png, png_infop info, DecodedImage& image, std::vector
     png_uint_32 height = png_get_image_height(png, info);
     // png_set_user_limits already stops png_read_info; this keeps the bound if a libpng build lacks it.
     if (width > MaxPngEdge || height > MaxPngEdge) png_error(png, "image is larger than 4096 pixels");
+    const size_t fileSize = static_cast<const MemoryReader*>(png_get_io_ptr(png))->size;
+    if (size_t(height) * png_get_rowbytes(png, info) > fileSize * MaxDeflateRatio) {
+        png_error(png, "file is too short to hold its image");
+    }
 
     png_set_expand(png);
     png_set_scale_16(png);
@@ -163,8 +206,10 @@ bool WriteImage(png_structp png, png_infop info, const EncodeJob& job, std::vect
 std::optional<DecodedImage> DecodePng(std::span<const uint8_t> file) {
     if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) return std::nullopt;
 
+    MemoryBudget budget;  // outlives the structs, which give their memory back to it
     ReadStructs structs;
-    structs.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning);
+    structs.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnoreWarning, &budget,
+                                           AllocateWithinBudget, FreeWithinBudget);
     if (!structs.png) return std::nullopt;
     structs.info = png_create_info_struct(structs.png);
     if (!structs.info) return std::nullopt;
@@ -172,6 +217,13 @@ std::optional<DecodedImage> DecodePng(std::span<const uint8_t> file) {
     MemoryReader reader{file.data(), file.size(), 0};
     png_set_read_fn(structs.png, &reader, ReadFromMemory);
     png_set_user_limits(structs.png, MaxPngEdge, MaxPngEdge);
+    // The app reads nothing but the pixels: every ancillary chunk except tRNS (which gives alpha) is
+    // skipped without being buffered, so text, profiles and private chunks cost no memory. The chunk
+    // limits hold the same bound should a chunk be buffered after all; a cache limit of 1 is libpng's
+    // "cache full", so no chunk is kept either.
+    png_set_keep_unknown_chunks(structs.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_chunk_malloc_max(structs.png, LibpngMemoryBudget);
+    png_set_chunk_cache_max(structs.png, 1);
 
     DecodedImage image;
     std::vector<png_bytep> rows;

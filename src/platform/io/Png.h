@@ -18,6 +18,8 @@ struct DecodedImage {
 inline constexpr int MaxPngEdge = 4096;  // pixels; larger files are refused
 
 // Returns nothing for a file that fails to parse or is larger than MaxPngEdge in either direction.
+// Ancillary chunks other than tRNS are skipped unread, and a decode needs no more memory than the
+// image's pixels plus about 1 MiB whatever the file declares; a file that would need more is refused.
 std::optional<DecodedImage> DecodePng(std::span<const uint8_t> file);
 
 // Row filter applied before compression; Adaptive lets libpng pick one per row.

@@ -29,8 +29,10 @@ public:
 // Keeps everything in memory; for unit tests.
 std::unique_ptr<Preferences> MakeMemoryPreferences();
 
-// SQLite database at path; every write is its own transaction. A database that cannot be opened or
-// is corrupt is moved aside (path + ".corrupt") and replaced by a fresh one, with a log line.
+// SQLite database at path; every write is its own transaction. A database SQLite reports as damaged is
+// moved aside (path + ".corrupt", then ".corrupt1" …) and replaced by a fresh one; one that cannot be
+// opened or written for another reason (full disk, I/O error, read-only) is kept, its values are read
+// if they can be, and this run's writes stay in memory. Both are logged with the reason.
 std::unique_ptr<Preferences> MakeSqlitePreferences(const std::filesystem::path& path);
 
 }  // namespace tinta

@@ -2,6 +2,7 @@
 // from a map loaded when the database opens.
 #include <sqlite3.h>
 
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -71,59 +72,116 @@ std::optional<std::map<std::string, Preferences::Value>> LoadValues(sqlite3* db)
     return values;
 }
 
-// Nothing when the file cannot be used as a preferences database; busy is set when that is only because
-// another connection holds a lock, which says nothing about the file.
-std::optional<OpenStore> Open(const std::filesystem::path& path, bool& busy) {
+// Why a database could not be used: only Damaged says anything about the file's content.
+enum class OpenFailure { None, Busy, Damaged, Unusable };
+
+struct OpenResult {
+    std::optional<OpenStore> store;
+    OpenFailure failure = OpenFailure::None;  // why store is empty
+    std::string reason;                       // SQLite's words for it, for the log
+};
+
+// SQLite reports damage with these codes; every other failure (a full disk, an I/O error, a read-only
+// or unopenable file, a lock) leaves the content unknown, so it must not be treated as corruption.
+OpenFailure Classify(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return OpenFailure::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return OpenFailure::Busy;
+        default:
+            return OpenFailure::Unusable;
+    }
+}
+
+OpenResult Open(const std::filesystem::path& path, int flags) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     OpenStore store;
     store.db.reset(raw);  // sqlite hands out a handle even on failure, and it must be closed
-    busy = false;
-    if (rc != SQLITE_OK) return std::nullopt;
-    sqlite3_busy_timeout(raw, 2000);
-    auto failed = [&] {
-        int code = sqlite3_errcode(raw);
-        busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-        return std::nullopt;
+    auto failed = [&](int code, std::string reason = {}) {
+        if (reason.empty()) reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+        // SQLite words a full disk and a failed sector alike; the system's error tells them apart.
+        if (const int error = raw ? sqlite3_system_errno(raw) : 0)
+            reason += std::string(": ") + std::strerror(error);
+        return OpenResult{std::nullopt, Classify(code), std::move(reason)};
     };
+    if (rc != SQLITE_OK) return failed(rc);
+    sqlite3_busy_timeout(raw, 2000);
+    auto lastError = [&] { return sqlite3_extended_errcode(raw); };
 
     // WAL with synchronous=FULL: a commit is durable once the write call returns, and it costs one
     // append and one fsync of the log against the rollback journal's several syncs (0.16 ms against
-    // 0.58 ms per write on the development machine).
+    // 0.58 ms per write on the development machine). A read-only store keeps whatever mode it has.
+    const bool writable = (flags & SQLITE_OPEN_READWRITE) != 0;
+    if (writable && (!Run(raw, "PRAGMA journal_mode=WAL") || !Run(raw, "PRAGMA synchronous=FULL")))
+        return failed(lastError());
     std::string check;
-    if (!Run(raw, "PRAGMA journal_mode=WAL") || !Run(raw, "PRAGMA synchronous=FULL")) return failed();
-    if (!Run(raw, "PRAGMA quick_check", &check) || check != "ok") return failed();
-    if (!Run(raw,
-             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
-             "NULL, value)")) {
-        return failed();
+    if (!Run(raw, "PRAGMA quick_check", &check)) return failed(lastError());
+    if (check != "ok") return failed(SQLITE_CORRUPT, "quick_check: " + check);
+    if (writable && !Run(raw,
+                         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind "
+                         "INTEGER NOT NULL, value)")) {
+        return failed(lastError());
     }
     auto values = LoadValues(raw);
-    if (!values) return failed();
+    if (!values) return failed(lastError());
     store.values = std::move(*values);
-    store.upsert = Prepare(raw,
-                           "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-    store.remove = Prepare(raw, "DELETE FROM preferences WHERE key = ?1");
-    if (!store.upsert || !store.remove) return failed();
-    return store;
+    if (writable) {
+        store.upsert = Prepare(raw,
+                               "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
+                               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        store.remove = Prepare(raw, "DELETE FROM preferences WHERE key = ?1");
+        if (!store.upsert || !store.remove) return failed(lastError());
+    }
+    return {std::move(store), OpenFailure::None, {}};
+}
+
+// A URI for the file that SQLite opens without locks, log or index.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            uri += {'%', Hex[(c >> 4) & 0xf], Hex[c & 0xf]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// The first of path.corrupt, path.corrupt1, path.corrupt2 … that is free, so an earlier damaged copy
+// is never replaced.
+std::string FreeAsideName(const std::string& base) {
+    std::error_code ec;
+    std::string name = base + ".corrupt";
+    for (int n = 1; std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-wal", ec); ++n)
+        name = base + ".corrupt" + std::to_string(n);
+    return name;
 }
 
 // Moves the database and its log aside so that a fresh one starts clean; the stale shared-memory
 // index is only a cache and is removed.
-void MoveAside(const std::filesystem::path& path) {
+std::string MoveAside(const std::filesystem::path& path) {
     std::error_code ignored;
-    std::string base = path.string();
-    std::filesystem::rename(base, base + ".corrupt", ignored);
-    std::filesystem::rename(base + "-wal", base + ".corrupt-wal", ignored);
+    const std::string base = path.string();
+    const std::string aside = FreeAsideName(base);
+    std::filesystem::rename(base, aside, ignored);
+    if (std::filesystem::exists(base + "-wal", ignored))
+        std::filesystem::rename(base + "-wal", aside + "-wal", ignored);
     std::filesystem::remove(base + "-shm", ignored);
+    return aside;
 }
 
 class SqlitePreferences final : public Preferences {
 public:
-    SqlitePreferences(std::optional<OpenStore> opened, std::string name)
+    // memoryOnly: the values were read, but writes stay in this run.
+    SqlitePreferences(std::optional<OpenStore> opened, std::string name, bool memoryOnly = false)
         : name(std::move(name)), cache(opened ? std::move(opened->values) : std::map<std::string, Value>{}) {
-        if (opened) {
+        if (opened && !memoryOnly) {
             db = std::move(opened->db);
             upsert = std::move(opened->upsert);
             remove = std::move(opened->remove);
@@ -190,15 +248,26 @@ std::unique_ptr<Preferences> MakeSqlitePreferences(const std::filesystem::path& 
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
 
-    bool busy = false;
-    std::optional<OpenStore> store = Open(path, busy);
-    if (!store && !busy) {
-        LogLine("Preferences: " + path.string() + " is unreadable; moved aside to .corrupt, starting empty");
-        MoveAside(path);
-        store = Open(path, busy);
+    OpenResult opened = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (opened.failure == OpenFailure::Damaged) {
+        const std::string aside = MoveAside(path);
+        LogLine("Preferences: " + path.string() + " is damaged (" + opened.reason + "); moved aside to " +
+                aside + ", starting empty");
+        opened = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     }
-    if (!store) LogLine("Preferences: cannot open " + path.string() + "; this run keeps them in memory only");
-    return std::make_unique<SqlitePreferences>(std::move(store), path.string());
+    if (opened.store) return std::make_unique<SqlitePreferences>(std::move(opened.store), path.string());
+
+    // The file is kept as it is. Its values are still read if they can be, so that the pictures' keys
+    // are there and nothing is saved over progress the store knows of.
+    OpenResult readOnly = Open(path, SQLITE_OPEN_READONLY);
+    // Reading a WAL database still writes its shared-memory index; a disk that refuses every write
+    // leaves only the main file, read as it is (the latest commits in the log may be missing).
+    if (!readOnly.store) readOnly = Open(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    const bool read = readOnly.store.has_value();
+    LogLine("Preferences: cannot use " + path.string() + " (" + opened.reason +
+            "); this run keeps them in memory only, " +
+            (read ? "starting from the values stored" : "starting empty (" + readOnly.reason + ")"));
+    return std::make_unique<SqlitePreferences>(std::move(readOnly.store), path.string(), read);
 }
 
 }  // namespace tinta

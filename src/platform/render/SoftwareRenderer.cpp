@@ -77,6 +77,7 @@ void Unmirror(Rect& r, Rect& uv) {
 struct SoftwareRenderer::Impl {
     RenderCache cache;
     uint64_t lastSignature = 0;
+    std::vector<DrawnItem>* drawn = nullptr;  // what the screen frame shows, while it is drawn
     // Render targets hold the versions our own drawing gave them; those do not count as changes.
     std::unordered_map<const Texture*, uint64_t> targetVersions;
     std::vector<DrawItem> items;
@@ -119,7 +120,7 @@ struct SoftwareRenderer::Impl {
                 s.Add(static_cast<int>(text->font)), s.Add(text->color),
                     s.Add(static_cast<int>(text->alignment));
                 s.Add(static_cast<int>(text->anchor)), s.Add(text->characterSize), s.Add(text->wrapWidth);
-                s.Add(text->lineSpacing);
+                s.Add(text->lineSpacing), s.Add(text->box);
             }
         }
         return s.Value();
@@ -176,6 +177,7 @@ struct SoftwareRenderer::Impl {
         // Sprites land on whole pixels, so a moving sprite reuses its scaled image.
         const PixelRect box = Rounded(dest);
         if (box.Empty()) return;
+        if (drawn) drawn->push_back({&sprite, box.Intersect(viewport), {}, 0, 0});
         PixelRect clip = viewport;
         const float fill = std::clamp(sprite.fillAmount, 0.0f, 1.0f);
         clip.x1 = std::min(clip.x1, box.x0 + static_cast<int>(std::lround(box.Width() * fill)));
@@ -219,6 +221,11 @@ struct SoftwareRenderer::Impl {
         canvas.DrawImage(image, window.x0, window.y0, window, mesh.material.color);
     }
 
+    // Whether the image, drawn at its anchor, stays inside a box of that many pixels (0 = no limit).
+    static bool Fits(const TextImage& image, int boxWidth, int boxHeight) {
+        return (boxWidth <= 0 || image.width <= boxWidth) && (boxHeight <= 0 || image.height <= boxHeight);
+    }
+
     void DrawText(Canvas& canvas, PixelRect viewport, const Projection& proj, const TextMesh& text) {
         if (text.text.empty() || text.color.a <= 0) return;
         const GameObject& o = text.Object();
@@ -233,21 +240,61 @@ struct SoftwareRenderer::Impl {
                               : 0;
         style.alignment = text.alignment;
         style.lineSpacing = text.lineSpacing;
-        const TextImage& image = cache.Text(text.text, style);
-        if (image.width <= 0 || image.height <= 0) return;
+        const TextImage* image = &cache.Text(text.text, style);
+
+        // The box is in the parent's units: the object's own scale divided out.
+        const Vec3 own = o.LocalScale();
+        const auto boxPixels = [&](float size, float worldScale, float ownScale) {
+            if (size <= 0 || ownScale == 0) return 0;
+            return std::max(1,
+                            static_cast<int>(std::lround(size * std::abs(worldScale / ownScale) * proj.ppu)));
+        };
+        const int boxWidth = boxPixels(text.box.x, scale.x, own.x);
+        const int boxHeight = boxPixels(text.box.y, scale.y, own.y);
+        const int wantedPixelSize = style.pixelSize;
+        if (!Fits(*image, boxWidth, boxHeight)) {
+            // The largest size that fits; the wrap width stays, so a smaller text may need fewer lines.
+            int low = 1;
+            int high = style.pixelSize;
+            while (high - low > 1) {
+                style.pixelSize = (low + high) / 2;
+                (Fits(cache.Text(text.text, style), boxWidth, boxHeight) ? low : high) = style.pixelSize;
+            }
+            style.pixelSize = low;
+            image = &cache.Text(text.text, style);
+        }
+        if (image->width <= 0 || image->height <= 0) return;
 
         const Vec3 p = o.WorldPosition();
         const int anchor = static_cast<int>(text.anchor);
         const int column = anchor % 3;  // left, centre, right
         const int row = anchor / 3;     // upper, middle, lower
         float boxLeft = proj.X(p.x);
-        if (column == 1) boxLeft -= image.layoutWidth / 2.0f;
-        if (column == 2) boxLeft -= image.layoutWidth;
+        if (column == 1) boxLeft -= image->layoutWidth / 2.0f;
+        if (column == 2) boxLeft -= image->layoutWidth;
         float bottom = proj.Y(p.y);
-        if (row == 0) bottom -= image.height;
-        if (row == 1) bottom -= image.height / 2.0f;
-        canvas.DrawCoverage(image, static_cast<int>(std::lround(boxLeft - image.originX)),
-                            static_cast<int>(std::lround(bottom)), viewport, text.color);
+        if (row == 0) bottom -= image->height;
+        if (row == 1) bottom -= image->height / 2.0f;
+        const int x = static_cast<int>(std::lround(boxLeft - image->originX));
+        const int y = static_cast<int>(std::lround(bottom));
+        canvas.DrawCoverage(*image, x, y, viewport, text.color);
+        if (drawn) {
+            const InkBounds& ink = image->ink;
+            PixelRect place;
+            if (boxWidth > 0 || boxHeight > 0) {
+                const int w = boxWidth > 0 ? boxWidth : image->layoutWidth;
+                const int h = boxHeight > 0 ? boxHeight : image->height;
+                const float left = proj.X(p.x) - w * (column / 2.0f);
+                const float top = proj.Y(p.y) + h * (row / 2.0f);
+                place = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top - h)),
+                         static_cast<int>(std::lround(left + w)), static_cast<int>(std::lround(top))};
+            }
+            drawn->push_back({&text,
+                              {x + ink.x0, y + ink.y0, x + ink.x1, y + ink.y1},
+                              place,
+                              style.pixelSize,
+                              wantedPixelSize});
+        }
     }
 };
 
@@ -277,8 +324,11 @@ void SoftwareRenderer::RenderFrame(Engine& engine) {
     Canvas canvas(frame);
     // What no camera draws stays black, like the bars beside a letterboxed view.
     if (!covered) canvas.Clear(canvas.Bounds(), {0, 0, 0, 1});
+    drawnItems.clear();
+    impl->drawn = &drawnItems;
     for (Camera* camera : cameras)
         if (!camera->targetTexture) impl->Draw(engine, *camera, frame);
+    impl->drawn = nullptr;
 
     impl->cache.EndFrame();
     impl->lastSignature = signature;

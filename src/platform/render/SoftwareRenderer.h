@@ -6,13 +6,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/render/PixelImage.h"
 #include "platform/render/Texture.h"
 
 namespace tinta {
 
 class Camera;
+class Drawable;
+
+// A sprite or text as the last drawn screen frame shows it, for checks of the layout.
+struct DrawnItem {
+    const Drawable* drawable = nullptr;
+    PixelRect shown;          // screen pixels, origin bottom-left: a sprite's rectangle, a text's ink
+    PixelRect box;            // a text's box in screen pixels; empty without one
+    int pixelSize = 0;        // a text's pixels per em as drawn
+    int wantedPixelSize = 0;  // a text's pixels per em before it was fitted into its box
+};
 
 class SoftwareRenderer final : public FrameRenderer {
 public:
@@ -29,6 +41,8 @@ public:
     // Counts redrawn frames, so a window presents only new ones.
     uint64_t FrameVersion() const { return frameVersion; }
     bool WriteFramePng(const std::string& path) const;
+    // Every sprite and text of the last drawn screen frame, in drawing order.
+    const std::vector<DrawnItem>& DrawnItems() const { return drawnItems; }
     // Forces the next RenderFrame to draw.
     void Invalidate() { dirty = true; }
 
@@ -39,6 +53,7 @@ private:
     Texture frame{1, 1};
     uint64_t frameVersion = 0;
     bool dirty = true;
+    std::vector<DrawnItem> drawnItems;
 };
 
 // Installs a SoftwareRenderer as the engine's frame renderer and as its service.

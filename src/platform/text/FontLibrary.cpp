@@ -16,8 +16,9 @@ struct FaceRequest {
     int weight;  // fontconfig weight
 };
 
-// The wanted families per FontFace, best first. Bold faces read better at a child's distance; the CJK
-// family has only one weight.
+// The wanted families per FontFace, best first. Bold faces read better at a child's distance, and CJK
+// and Hangul stand beside bold Latin in the same labels. The CJK collection's Traditional face suits
+// the Chinese tables; its kana and Hangul are the same in every face of the collection.
 struct FaceWish {
     const char* language;  // steers fontconfig's own pick when no wanted family is installed
     std::vector<FaceRequest> families;
@@ -28,7 +29,7 @@ const FaceWish& WishFor(FontFace face) {
         {"en", {{"DejaVu Sans", FC_WEIGHT_BOLD}}},
         {"ar", {{"Noto Sans Arabic", FC_WEIGHT_BOLD}, {"Noto Naskh Arabic", FC_WEIGHT_BOLD}}},
         {"th", {{"Loma", FC_WEIGHT_BOLD}, {"Garuda", FC_WEIGHT_BOLD}}},
-        {"zh-cn", {{"WenQuanYi Micro Hei", FC_WEIGHT_REGULAR}, {"Noto Sans CJK SC", FC_WEIGHT_BOLD}}},
+        {"zh-tw", {{"Noto Sans CJK TC", FC_WEIGHT_BOLD}, {"WenQuanYi Micro Hei", FC_WEIGHT_REGULAR}}},
     };
     return wishes[static_cast<int>(face)];
 }

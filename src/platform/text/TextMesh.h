@@ -34,6 +34,10 @@ public:
     float characterSize = 0.5f;  // world units per em at scale 1
     float wrapWidth = 0;         // world units at scale 1; 0 = break only at "\n"
     float lineSpacing = 1;       // multiple of the font's line distance
+    // The place the text must fit, in the units of the object's parent, so the uniform scale a text
+    // table gives the object leaves the place as it is; it sits at the object's position by the same
+    // anchor as the text. A text that would not fit is drawn smaller until it does. 0 = no limit.
+    Vec2 box{0, 0};
 
     TextMesh() = default;
     explicit TextMesh(std::string text, float characterSize = 0.5f)

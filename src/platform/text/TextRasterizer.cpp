@@ -176,14 +176,19 @@ TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) 
         Paragraph paragraph = Shape(source, style, pixelSize);
         image.missingGlyphs += paragraph.missing;
 
+        const std::vector<bool> thaiWordStarts = ThaiWordStarts(source);
         std::vector<BreakItem> items(paragraph.glyphs.size());
         for (size_t i = 0; i < items.size(); ++i) {
             const ShapedGlyph& glyph = paragraph.glyphs[i];
             items[i].advance = glyph.advance;
             items[i].space = IsBreakingSpace(source[glyph.cluster]);
-            if (i > 0) items[i].before = BreakBetween(source, paragraph.glyphs[i - 1].cluster, glyph.cluster);
+            if (i == 0) continue;
+            items[i].before = BreakBetween(source, paragraph.glyphs[i - 1].cluster, glyph.cluster);
+            if (items[i].before == LineBreak::Cluster && !thaiWordStarts.empty() &&
+                thaiWordStarts[glyph.cluster])
+                items[i].before = LineBreak::Word;
         }
-        for (const LineRange& range : BreakLines(items, wrapWidth, paragraph.rightToLeft)) {
+        for (const LineRange& range : BreakLinesBalanced(items, wrapWidth, paragraph.rightToLeft)) {
             Line& line = lines.emplace_back();
             line.glyphs.assign(paragraph.glyphs.begin() + range.begin, paragraph.glyphs.begin() + range.end);
             for (const ShapedGlyph& glyph : line.glyphs) line.width += glyph.advance;
@@ -236,8 +241,13 @@ TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) 
     image.ascent = ascender - top;
     image.descent = bottom - lastBaseline;
     image.coverage.assign(static_cast<size_t>(image.width) * image.height, 0);
+    image.ink = {image.width, image.height, 0, 0};
     for (const Placed& glyph : placed) {
         const GlyphBitmap& bitmap = *glyph.bitmap;
+        const int x0 = glyph.x - left;
+        const int y1 = image.height - (glyph.y - top);
+        image.ink = {std::min(image.ink.x0, x0), std::min(image.ink.y0, y1 - bitmap.height),
+                     std::max(image.ink.x1, x0 + bitmap.width), std::max(image.ink.y1, y1)};
         for (int row = 0; row < bitmap.height; ++row) {
             const int imageRow = image.height - 1 - (glyph.y - top + row);
             uint8_t* target =

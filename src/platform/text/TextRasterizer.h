@@ -24,6 +24,14 @@ struct TextStyle {
     float lineSpacing = 1.0f;  // multiple of the face's natural distance between baselines
 };
 
+// Pixels [x0, x1) × [y0, y1) of a TextImage, y = 0 its bottom row.
+struct InkBounds {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+};
+
 // Rows run bottom-up like the engine's textures: coverage[y * width + x], y = 0 the bottom row,
 // 0 = empty, 255 = fully covered. The image holds all ink, which may reach past the layout box
 // (accents above the ascent, a bold glyph's side bearing).
@@ -38,6 +46,7 @@ struct TextImage {
     int lineHeight = 0;             // pixels between one baseline and the next
     std::vector<int> lineWidths;    // advance of each line, first line first, pixels
     int missingGlyphs = 0;          // characters no installed font could draw (drawn as boxes)
+    InkBounds ink;                  // the glyphs' bitmaps together; empty (x1 <= x0) without any
 
     uint8_t At(int x, int y) const { return coverage[static_cast<size_t>(y) * width + x]; }
 };

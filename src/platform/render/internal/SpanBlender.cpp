@@ -237,7 +237,8 @@ inline F4 TintChannel(F4 c, F4 t) {
     }
     for (int i = 0; i < 4; ++i)
         if (lanes[i]) {
-            std::memcpy(d + i * 4, &backdrop[i], 4);
+            const uint32_t pixel = backdrop[i];  // clang takes no address of a vector lane
+            std::memcpy(d + i * 4, &pixel, 4);
             CompositeExactly(mode, d + i * 4, s + i * 4);
         }
 }

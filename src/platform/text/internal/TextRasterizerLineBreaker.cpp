@@ -2,6 +2,24 @@
 
 namespace tinta {
 
+namespace {
+
+// Lines that end inside a word rather than at a word break.
+size_t CutWords(std::span<const BreakItem> items, const std::vector<LineRange>& lines, bool fromEnd) {
+    size_t cuts = 0;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        // The gap after a line in reading order: before its first item when read from the end.
+        const size_t gap = fromEnd ? lines[i].begin : lines[i].end;
+        if (gap < items.size() && gap > 0 && items[gap].before != LineBreak::Word && !items[gap].space &&
+            !items[gap - 1].space) {
+            ++cuts;
+        }
+    }
+    return cuts;
+}
+
+}  // namespace
+
 std::vector<LineRange> BreakLines(std::span<const BreakItem> items, int64_t width, bool fromEnd) {
     const size_t n = items.size();
     if (n == 0) return {LineRange{}};
@@ -53,6 +71,26 @@ std::vector<LineRange> BreakLines(std::span<const BreakItem> items, int64_t widt
         start = end;
     }
     return lines;
+}
+
+std::vector<LineRange> BreakLinesBalanced(std::span<const BreakItem> items, int64_t width, bool fromEnd) {
+    std::vector<LineRange> greedy = BreakLines(items, width, fromEnd);
+    if (width <= 0 || greedy.size() < 2) return greedy;
+    const size_t cuts = CutWords(items, greedy, fromEnd);
+    int64_t low = 1;  // a width known to need more lines or cuts, or 1
+    int64_t high = width;
+    std::vector<LineRange> best = greedy;
+    while (high - low > 64) {
+        const int64_t middle = low + (high - low) / 2;
+        std::vector<LineRange> lines = BreakLines(items, middle, fromEnd);
+        if (lines.size() == greedy.size() && CutWords(items, lines, fromEnd) <= cuts) {
+            high = middle;
+            best = std::move(lines);
+        } else {
+            low = middle;
+        }
+    }
+    return best;
 }
 
 }  // namespace tinta

@@ -33,4 +33,8 @@ struct LineRange {
 // the one that holds the last items.
 std::vector<LineRange> BreakLines(std::span<const BreakItem> items, int64_t width, bool fromEnd);
 
+// The same number of lines as the greedy breaking, at the narrowest width that keeps that number and
+// cuts no more words: the lines come out about equally long, so no word stands alone on the last one.
+std::vector<LineRange> BreakLinesBalanced(std::span<const BreakItem> items, int64_t width, bool fromEnd);
+
 }  // namespace tinta

@@ -1,6 +1,11 @@
 #include "platform/text/internal/TextRasterizerScripts.h"
 
+#include <thai/thbrk.h>
+#include <thai/thwbrk.h>
+
+#include <algorithm>
 #include <array>
+#include <memory>
 
 namespace tinta {
 
@@ -159,6 +164,24 @@ bool IsIgnorable(char32_t c) {
 bool IsBreakingSpace(char32_t c) {
     return c == 0x20 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B && c != 0x2007) || c == 0x205F ||
            c == 0x3000;
+}
+
+std::vector<bool> ThaiWordStarts(std::u32string_view text) {
+    const auto isThai = [](char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; };
+    if (std::none_of(text.begin(), text.end(), isThai)) return {};
+    // One breaker for the process: loading the dictionary costs more than breaking a text.
+    static const std::unique_ptr<ThBrk, void (*)(ThBrk*)> breaker(th_brk_new(nullptr), th_brk_delete);
+    std::vector<bool> starts(text.size(), false);
+    if (!breaker) return starts;
+    const std::wstring wide(text.begin(), text.end());
+    std::vector<int> positions(text.size());
+    const int count = th_brk_wc_find_breaks(breaker.get(), reinterpret_cast<const thwchar_t*>(wide.c_str()),
+                                            positions.data(), positions.size());
+    for (int i = 0; i < count; ++i) {
+        const size_t at = static_cast<size_t>(positions[i]);
+        if (at > 0 && at < text.size() && isThai(text[at - 1]) && isThai(text[at])) starts[at] = true;
+    }
+    return starts;
 }
 
 LineBreak BreakBetween(std::u32string_view text, size_t before, size_t after) {

@@ -35,5 +35,8 @@ bool IsIgnorable(char32_t c);
 bool IsBreakingSpace(char32_t c);
 // The kind of break between the glyph of cluster `before` and the next glyph, of cluster `after`.
 LineBreak BreakBetween(std::u32string_view text, size_t before, size_t after);
+// For each character, whether a Thai word begins there right after another one. Thai leaves no space
+// between words, so libthai's dictionary finds them; empty when the text holds no Thai.
+std::vector<bool> ThaiWordStarts(std::u32string_view text);
 
 }  // namespace tinta
