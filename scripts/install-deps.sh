@@ -10,7 +10,7 @@ packages=(
     librsvg2-bin python3
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-wqy-microhei
     libgtest-dev libbenchmark-dev
-    xvfb
+    xvfb libx11-dev libxtst-dev
 )
 
 missing=()

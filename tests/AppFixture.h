@@ -18,17 +18,23 @@
 
 namespace tinta::testing {
 
+// The options of a headless app of that size on a data folder, its shots written there too.
+inline AppOptions HeadlessAppOptions(int width, int height, const std::filesystem::path& dataDir) {
+    AppOptions options;
+    options.headless = true;
+    options.width = width;
+    options.height = height;
+    options.dataDir = dataDir.string();
+    options.shotsDir = dataDir.string();
+    return options;
+}
+
 class AppTest : public ::testing::Test {
 protected:
     // Starts the app; call it from the test (or SetUp) once the data folder is prepared as needed.
     void StartApp(int width = 540, int height = 960) {
         SetLogEnabled(false);
-        AppOptions options;
-        options.headless = true;
-        options.width = width;
-        options.height = height;
-        options.dataDir = dataDir.string();
-        options.shotsDir = dataDir.string();
+        const AppOptions options = HeadlessAppOptions(width, height, dataDir);
         audio = std::make_shared<RecordingAudioBackend>();
         host = std::make_shared<RecordingHostPlatform>();
         host->locale = locale;

@@ -50,6 +50,7 @@ std::optional<std::string> TakeSize(AppOptions& options, const std::string& valu
     }
     options.width = *w;
     options.height = *h;
+    options.sizeGiven = true;
     return std::nullopt;
 }
 

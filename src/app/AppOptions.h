@@ -15,6 +15,7 @@ struct AppOptions {
     std::string scriptPath;              // headless script
     int width = 540;                     // screen pixels
     int height = 960;                    // screen pixels
+    bool sizeGiven = false;              // --size was given (else the window fits itself to the display)
     std::string dataDir;                 // user data folder; empty: the default
     std::string shotsDir = ".";          // where headless screenshots and dumps go
     double frameTime = 1.0 / 60;         // seconds per virtual frame

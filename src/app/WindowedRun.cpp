@@ -1,6 +1,6 @@
 // The desktop frame loop: window events into the engine, a frame on the real clock, the software
-// frame shown when it changed, about 60 frames a second and, while nothing happens, a sleep until the
-// next routine or delayed call is due or an event arrives.
+// frame shown when it changed, about 60 frames a second and, while nothing at all is pending, a sleep
+// until the engine's next due time or an event.
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -19,20 +19,11 @@ namespace tinta {
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60;
-// Frames without a redraw before the loop waits for events instead of spinning.
-constexpr int IdleFramesBeforeWaiting = 10;
+constexpr const char* AppIcon = "UI/logo";  // also installed as the desktop's application icon
 
 double WallSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Wall seconds until the scheduler has something due; infinity when nothing waits on game time.
-double SecondsUntilDue(Engine& engine) {
-    const double due = engine.Routines().NextDueTime();
-    const double scale = engine.Time().timeScale;
-    if (std::isinf(due) || scale <= 0) return std::numeric_limits<double>::infinity();
-    return std::max(0.0, (due - engine.Routines().Now()) / scale);
 }
 
 int WaitMilliseconds(double seconds) {
@@ -45,17 +36,18 @@ int WaitMilliseconds(double seconds) {
 int RunWindowed(const AppOptions& options) {
     SdlWindow window;
     std::string error;
-    if (!window.Open("Tinta", options.width, options.height, error)) {
+    if (!window.Open("Tinta", options.sizeGiven ? options.width : 0, options.height, error)) {
         std::cerr << "tinta: cannot open a window (" << error << "); use --headless --script FILE\n";
         return 2;
     }
-    AppOptions sized = options;
-    sized.width = window.PixelWidth();
-    sized.height = window.PixelHeight();
-
     auto host = std::make_shared<SdlHostPlatform>();
     SoftwareRenderer* renderer = nullptr;
-    auto engine = CreateAppEngine(sized, [&](Engine& e) {
+    auto engine = CreateAppEngine(options, [&](Engine& e) {
+        // The remembered placement lives in the preferences; the scenes are fitted to the final size.
+        if (!options.sizeGiven) window.RestorePlacement(e.Prefs());
+        if (const auto logo = e.Assets().LoadTexture(AppIcon)) window.SetIcon(*logo);
+        window.Show();
+        e.SetScreenSize(window.PixelWidth(), window.PixelHeight());
         e.SetService<AudioBackend>(std::make_shared<SdlAudioBackend>(e.Assets()));
         e.SetService<HostPlatform>(host);
         renderer = &InstallSoftwareRenderer(e);
@@ -65,8 +57,10 @@ int RunWindowed(const AppOptions& options) {
     RealClock clock;
     uint64_t presented = 0;
     std::string shownToast;
-    int idleFrames = 0;
     double slept = 0;  // wall seconds of the last idle wait
+    // Frames are paced to deadlines, so the sleep's overshoot is not added to every frame (the
+    // loader counts frames, and 300 of them should take 5 s).
+    double nextFrameAt = WallSeconds();
     while (true) {
         const double frameStart = WallSeconds();
         if (!window.PumpEvents(*engine)) break;
@@ -79,28 +73,30 @@ int RunWindowed(const AppOptions& options) {
         engine->RunFrame(std::max(clock.NextFrameDelta(), slept));
         slept = 0;
         const std::string toast = host->ActiveToast(frameStart);
-        if (renderer->FrameVersion() != presented || toast != shownToast) {
+        // A frame that changed the picture may be part of a movement the engine does not track.
+        const bool changed = renderer->FrameVersion() != presented || toast != shownToast;
+        if (changed) {
             window.Present(renderer->Frame(), toast);
             presented = renderer->FrameVersion();
             shownToast = toast;
-            idleFrames = 0;
-        } else {
-            ++idleFrames;
         }
-        if (idleFrames >= IdleFramesBeforeWaiting && toast.empty() &&
-            !engine->GetInput().HasPendingEvents()) {
+        if (!changed && toast.empty()) {
             // Something due within a frame is met by the normal frame pace below.
-            const double untilDue = SecondsUntilDue(*engine) - (WallSeconds() - frameStart);
+            const double untilDue = engine->SecondsUntilDue() - (WallSeconds() - frameStart);
             if (untilDue > FrameSeconds) {
                 const double waitStart = WallSeconds();
                 window.WaitForEvent(WaitMilliseconds(untilDue));
                 slept = WallSeconds() - waitStart;
+                nextFrameAt = WallSeconds();
                 continue;
             }
         }
-        const double left = FrameSeconds - (WallSeconds() - frameStart);
+        // A late frame moves the deadlines on rather than running a burst of frames to catch up.
+        nextFrameAt = std::max(nextFrameAt + FrameSeconds, WallSeconds() - FrameSeconds);
+        const double left = nextFrameAt - WallSeconds();
         if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
+    window.SavePlacement(engine->Prefs());
     return 0;
 }
 

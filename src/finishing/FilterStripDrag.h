@@ -1,6 +1,7 @@
 // Sideways dragging of the filter strip: a press in the strip's area that travels past a threshold
 // marks the screen as dragged and moves the strip with the finger; the release hands the end of the
-// drag to the screen, which lets the strip's own movement resume shortly after.
+// drag to the screen, which lets the strip's own movement resume shortly after. The mouse wheel over
+// the strip moves it the same way, within the same ends.
 #pragma once
 
 #include "platform/Math.h"
@@ -19,12 +20,16 @@ public:
     float dragThreshold = 8;  // screen pixels before a press becomes a drag
     float minX = 0;           // strip local x range
     float maxX = 0;
+    float wheelStep = 0.6f;  // world units one wheel notch moves the strip
 
     void Update() override;
     void OnDisable() override;
 
 private:
     float PointerWorldX(Vec2 screenPoint) const;
+    bool InDragArea(Vec2 screenPoint) const;
+    void MoveStrip(float worldDx);
+    bool ApplyWheel();
 
     bool pressing = false;
     bool dragging = false;

@@ -10,6 +10,8 @@
 #include "finishing/PhotoFiltersScreen.h"
 #include "finishing/StoredImage.h"
 #include "platform/Engine.h"
+#include "platform/HostPlatform.h"
+#include "platform/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
@@ -32,10 +34,12 @@ ShareScreen::ShareScreen()
     AddButton("PinterestButton", NameTest::Exact,
               [this](const std::string&) { Share(&Communication::PinterestImageShare); });
     AddButton(DefaultShareButtonName, NameTest::Exact, [this](const std::string&) {
+        SaveForTheUser();
         if (!Communication::instanca || sharePath.empty()) return;
         const std::string appName = xmlParser_ ? xmlParser_->VratiMiTekst(ToIndex(TextId::AppName)) : "";
         Communication::instanca->DefaultImageShare(sharePath, appName);
     });
+    AddButton(OpenPicturesButtonName, NameTest::Exact, [this](const std::string&) { OpenSavedPictures(); });
     AddButton(NextButtonName, NameTest::Exact, [this](const std::string&) { RestartMainScene(true); });
     AddButton(TimeLapseButtonName, NameTest::Exact, [this](const std::string&) {
         if (timeLapse) timeLapse->Play(ScreensControl::textureNum);
@@ -84,6 +88,25 @@ void ShareScreen::SetUpShareImage() {
 
 void ShareScreen::Share(void (Communication::*hook)(const std::string&)) {
     if (Communication::instanca && !sharePath.empty()) (Communication::instanca->*hook)(sharePath);
+}
+
+void ShareScreen::SaveForTheUser() {
+    auto* host = GetEngine().Service<HostPlatform>();
+    if (!host || sharePath.empty()) return;
+    const auto png = GetEngine().Data().Read(sharePath);
+    if (!png) return;
+    const std::string name = "picture-" + std::to_string(ScreensControl::textureNum);
+    const std::string saved = host->SharePicture(*png, name);
+    if (saved.empty()) {
+        LogLine("share: cannot save a copy in " + host->SharedPicturesFolder());
+        return;
+    }
+    savedPicture = saved;
+    if (Communication::instanca) Communication::instanca->Toastuj(saved);
+}
+
+void ShareScreen::OpenSavedPictures() {
+    if (auto* host = GetEngine().Service<HostPlatform>()) host->OpenSharedPicturesFolder();
 }
 
 void ShareScreen::RestartMainScene(bool nextPicture) {

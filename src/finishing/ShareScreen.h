@@ -1,6 +1,7 @@
 // The share screen (screen 4): shows the work the filters screen has just written, prepares a
-// numbered copy of it for sharing and hands that copy's path to the host's share hooks; home and
-// next restart the main scene.
+// numbered copy of it for sharing and hands that copy's path to the host's share hooks; "Share"
+// keeps a copy where the host keeps shared pictures (the desktop's pictures folder) and says where,
+// and a second button opens that folder; home and next restart the main scene.
 #pragma once
 
 #include <string>
@@ -22,6 +23,7 @@ public:
     static constexpr const char* DefaultShareButtonName = "DefaultShareButton";
     static constexpr const char* NextButtonName = "NextButton";
     static constexpr const char* TimeLapseButtonName = "TimeLapseButton";
+    static constexpr const char* OpenPicturesButtonName = "OpenPicturesButton";
     // Scene slots
     Material* sharePlaneMat = nullptr;  // its main texture shows the finished work
     xmlParser* xmlParser_ = nullptr;    // text 0 is the app's name
@@ -45,6 +47,9 @@ public:
     // Instagram hook; a host may start it, nothing here does.
     Routine ShareSlikeStaroInstagram();
 
+    // The file the last "Share" saved; "" before one was saved.
+    const std::string& SavedPicture() const { return savedPicture; }
+
     void OnEnable() override;
 
 protected:
@@ -52,6 +57,10 @@ protected:
 
 private:
     void Share(void (Communication::*hook)(const std::string&));
+    void SaveForTheUser();
+    void OpenSavedPictures();
+
+    std::string savedPicture;
     void RestartMainScene(bool nextPicture);
 };
 

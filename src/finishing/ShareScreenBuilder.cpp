@@ -23,6 +23,7 @@ constexpr int ChooseHowSlot = 132;
 constexpr int ShareCaptionSlot = 133;
 constexpr int NextCaptionSlot = 139;
 constexpr int TimeLapseCaptionSlot = 227;
+constexpr int OpenFolderCaptionSlot = 228;
 
 }  // namespace
 
@@ -83,10 +84,20 @@ GameObject& BuildShareScreen(SceneContext& context) {
               .layer = layers::Buttons,
               .xml = context.xml,
               .slot = TimeLapseCaptionSlot});
+    // The second row: the folder the shared copies go to, and the next picture.
+    MakePill(engine, &screen,
+             {.name = ShareScreen::OpenPicturesButtonName,
+              .position = Hud(-1.35f, -4.15f),
+              .size = {2.6f, 0.95f},
+              .style = PillStyle::Screen,
+              .icon = "UI/icon_folder",
+              .layer = layers::Buttons,
+              .xml = context.xml,
+              .slot = OpenFolderCaptionSlot});
     MakePill(engine, &screen,
              {.name = ShareScreen::NextButtonName,
-              .position = Hud(0, -4.15f),
-              .size = {3.0f, 0.95f},
+              .position = Hud(1.35f, -4.15f),
+              .size = {2.6f, 0.95f},
               .style = PillStyle::Screen,
               .icon = "UI/icon_next",
               .layer = layers::Buttons,

@@ -1,7 +1,9 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -81,6 +83,16 @@ void Engine::RunFrame(double dt) {
     scenes.ProcessDestroys();
 
     scenes.ProcessSceneLoad();
+}
+
+double Engine::SecondsUntilDue() const {
+    if (input.HasPendingEvents() || input.IsHeld() || scenes.HasPendingWork()) return 0;
+    const double due = scheduler.NextDueTime();
+    if (due <= scheduler.Now()) return 0;
+    if (std::isinf(due)) return due;
+    // Stopped game time never reaches a timed wait.
+    if (time.timeScale <= 0) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, (due - scheduler.Now()) / time.timeScale);
 }
 
 void Engine::SendApplicationPause(bool pause) {

@@ -74,6 +74,12 @@ public:
     void SendApplicationPause(bool paused);
     bool IsPaused() const { return paused; }
 
+    // Real seconds until a frame has work to do: 0 while input waits or is held, a scene load,
+    // destruction, first Start, routine waiting for a frame or busy component (animation, glide) is
+    // pending; the time to the next timed wait or delayed call; infinity when nothing is pending,
+    // so a host loop may sleep until the next event.
+    double SecondsUntilDue() const;
+
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 

@@ -1,8 +1,16 @@
 // What the app needs from the machine it runs on beyond windows and sound: toasts, links, the
-// system language, network and installed-app checks, keeping the screen awake, quitting.
+// system language, network and installed-app checks, keeping the screen awake, quitting, keeping
+// a shared picture.
 #pragma once
 
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <span>
 #include <string>
+
+#include "platform/io/PictureExport.h"
+#include "platform/io/XdgUserDirs.h"
 
 namespace tinta {
 
@@ -17,6 +25,25 @@ public:
     virtual bool IsAppInstalled(const std::string& appId) const = 0;
     virtual void KeepScreenOn(bool on) = 0;
     virtual void Quit() = 0;
+
+    // Where shared pictures are kept; the desktop's: Tinta/ in the user's pictures folder.
+    virtual std::string SharedPicturesFolder() const {
+        const std::filesystem::path pictures = XdgUserDirs::Pictures();
+        return pictures.empty() ? std::string() : (pictures / "Tinta").string();
+    }
+    // Keeps a copy of a picture (PNG bytes) named after `name` in that folder; the file's path, or
+    // empty when it could not be written.
+    virtual std::string SharePicture(std::span<const uint8_t> png, const std::string& name) {
+        return PictureExport::Save(SharedPicturesFolder(), name, png, std::time(nullptr)).string();
+    }
+    // Shows that folder in the file manager, made first: an empty folder tells more than an error.
+    virtual void OpenSharedPicturesFolder() {
+        const std::string folder = SharedPicturesFolder();
+        if (folder.empty()) return;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        OpenUrl(PictureExport::FileUrl(folder));
+    }
 };
 
 }  // namespace tinta

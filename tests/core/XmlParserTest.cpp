@@ -92,7 +92,7 @@ TEST_F(XmlParserTest, ThaiSwapsTheFontOfEverySlotAndLeavingThaiRestoresIt) {
     TextMesh& first = NewText("First");
     TextMesh& last = NewText("Last");
     parser.RegisterSlot(0, &first);
-    parser.RegisterSlot(218, &last);
+    parser.RegisterSlot(xmlParser::SlotTotal - 1, &last);
     parser.Object().SetActive(true);
     EXPECT_EQ(first.font, FontFace::Thai);
     EXPECT_EQ(last.font, FontFace::Thai);

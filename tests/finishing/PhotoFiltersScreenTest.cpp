@@ -150,6 +150,24 @@ TEST_F(PhotoFiltersTest, DragMovesTheStripAndItsEndCancelsAPendingScroll) {
     EXPECT_FLOAT_EQ(StripX(), dropped);
 }
 
+TEST_F(PhotoFiltersTest, WheelMovesTheStripWithinItsEnds) {
+    Steps("wheel 270 259 -1");
+    const float step = StripX();
+    EXPECT_LT(step, 0) << "towards the user brings the later filters in";
+    Steps("wheel 270 259 -1");
+    EXPECT_FLOAT_EQ(StripX(), 2 * step);
+    Steps("wheel 270 800 -1");  // above the strip
+    EXPECT_FLOAT_EQ(StripX(), 2 * step);
+    Steps("wheel 270 259 -100");
+    const float end = StripX();
+    Steps("wheel 270 259 -1");
+    EXPECT_FLOAT_EQ(StripX(), end) << "the drag's far end";
+    Steps("wheel 270 259 100");
+    EXPECT_FLOAT_EQ(StripX(), 0);
+    Steps("wait 0.25");
+    EXPECT_FALSE(Filters().dragged) << "the strip's own movement resumes as after a drag";
+}
+
 TEST_F(PhotoFiltersTest, WorkNumbersFollowTheFirstFreeIndexOrTheReopenedWork) {
     const auto again = [&] {
         Steps("key back\nframes 1");  // share screen → filters

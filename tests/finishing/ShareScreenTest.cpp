@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "FinishingFixture.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Camera.h"
@@ -117,6 +122,62 @@ TEST_F(ShareScreenTest, ActivationHidesTheCoverOfTheSwitch) {
     cover->SetActive(true);
     ShowShare();
     EXPECT_FALSE(cover->ActiveSelf());
+}
+
+// "Share" keeps a copy in the user's pictures folder, as on the desktop, and says where.
+class ShareToPicturesTest : public ShareScreenTest {
+protected:
+    void SetUp() override {
+        ShareScreenTest::SetUp();
+        setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("XDG_PICTURES_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(pictures, ec);
+    }
+    std::vector<std::filesystem::path> Saved() const {
+        std::vector<std::filesystem::path> files;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(pictures / "Tinta", ec))
+            files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    std::filesystem::path pictures = FreshFolder();
+};
+
+TEST_F(ShareToPicturesTest, EveryShareSavesANewCopyAndToastsItsPath) {
+    const std::vector<uint8_t> work = PrepareWork(0, Red);
+    ShowShare();
+    Steps("tap DefaultShareButton\nframes 1\ntap DefaultShareButton\nframes 1");
+    const auto files = Saved();
+    ASSERT_EQ(files.size(), 2u) << "a second share never overwrites the first";
+    for (const auto& file : files) {
+        EXPECT_EQ(file.filename().string().rfind("picture-7_20", 0), 0u) << file;
+        EXPECT_EQ(file.extension(), ".png");
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), work);
+    }
+    std::vector<std::filesystem::path> toasted;
+    for (const std::string& call : host->calls)
+        if (call.rfind("toast:", 0) == 0) toasted.push_back(call.substr(6));
+    ASSERT_EQ(toasted.size(), 2u);
+    EXPECT_EQ(Share().SavedPicture(), toasted.back());
+    std::sort(toasted.begin(), toasted.end());
+    EXPECT_EQ(toasted, files) << "each share toasts the path it saved";
+
+    Steps("tap OpenPicturesButton\nframes 1");
+    EXPECT_EQ(host->calls.back(), "url:file://" + (pictures / "Tinta").string());
+}
+
+TEST_F(ShareToPicturesTest, UnwritablePicturesFolderSavesNothingAndSaysNothing) {
+    PrepareWork(0, Red);
+    std::ofstream(pictures / "Tinta") << "a file where the folder should be";
+    ShowShare();
+    Steps("tap DefaultShareButton\nframes 1");
+    EXPECT_EQ(Share().SavedPicture(), "");
+    for (const std::string& call : host->calls) EXPECT_NE(call.rfind("toast:", 0), 0u) << call;
 }
 
 TEST_F(ShareScreenTest, CopyForTheOldInstagramHookIsMadeOnce) {

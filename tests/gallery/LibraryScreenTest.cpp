@@ -62,6 +62,16 @@ TEST_F(LibraryTest, ATapThatCatchesTheGlidingListOnlyStopsIt) {
     EXPECT_EQ(Screens().ActiveScreen(), screens::Paint);
 }
 
+TEST_F(LibraryTest, WheelScrollsTheListAndATapAfterItStillOpensAPicture) {
+    OpenApp();
+    Steps("wheel 270 480 -3\nwait 4");
+    EXPECT_NEAR(Library().rectScroll->ScrollOffset(), 3, 0.1f);
+    Steps("wheel 270 480 10\nwait 4");
+    EXPECT_EQ(Library().rectScroll->ScrollOffset(), 0);
+    Steps("tap PaintsBoxes2\nwait 0.3");
+    EXPECT_EQ(Screens().ActiveScreen(), screens::Paint) << "a turn of the wheel is no drag";
+}
+
 TEST_F(LibraryTest, ScrollOffsetSurvivesLeavingAndReturning) {
     for (const char* away : {"tap MyWorksButton\nwait 0.2\ntap LibraryButton", "tap LibraryButton"}) {
         OpenApp();

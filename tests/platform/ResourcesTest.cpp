@@ -85,6 +85,19 @@ TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheAssetFolder) {
     }
 }
 
+TEST(ResourcesDefault, ProgramFindsAssetsBesideItThenInItsInstallTree) {
+    const fs::path root = fs::temp_directory_path() / ("tinta-prefix-" + std::to_string(getpid()));
+    const fs::path program = root / "bin" / "tinta";
+    fs::create_directories(program.parent_path());
+    EXPECT_EQ(Resources::AssetDirOf(program), fs::path(TINTA_ASSET_DIR)) << "nothing installed";
+    fs::create_directories(root / "share" / "tinta" / "assets");
+    EXPECT_EQ(Resources::AssetDirOf(program), root / "share" / "tinta" / "assets");
+    fs::create_directories(root / "bin" / "assets");
+    EXPECT_EQ(Resources::AssetDirOf(program), root / "bin" / "assets") << "a copy beside the program wins";
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
 TEST(ResourcesDefault, EnvironmentOverridesTheBuildsAssetFolder) {
     const char* saved = std::getenv("TINTA_ASSETS");
     std::string savedValue = saved ? saved : "";

@@ -94,5 +94,46 @@ TEST_F(ScrollViewTest, TapIsNoDragAndDisabledOrOutsideIgnoresDrags) {
     EXPECT_NEAR(content->LocalPosition().y, 2, 1e-6f);
 }
 
+TEST_F(ScrollViewTest, WheelGlidesLikeAReleasedDragWithinTheSameEnds) {
+    const auto wheel = [&](float notches, Vec2 at) {
+        engine->GetInput().QueueWheel({0, notches}, at);
+        Frames(1);
+    };
+    // Towards the user: further down the content. The window's first frame after an idle wait spans
+    // the whole wait; the glide starts after it.
+    engine->GetInput().QueueWheel({0, -2}, {270, 480});
+    engine->RunFrame(2.0);
+    EXPECT_GT(scroll->Velocity(), 0);
+    Frames(600);
+    EXPECT_EQ(scroll->Velocity(), 0);
+    EXPECT_NEAR(scroll->ScrollOffset(), 2 * scroll->wheelStep, 0.05f);
+
+    wheel(30, {270, 480});
+    Frames(600);
+    EXPECT_NEAR(content->LocalPosition().y, 2, 1e-5f) << "the top stays the top";
+
+    scroll->viewArea = {-2, -2, 4, 4};
+    wheel(-2, {270, 50});  // outside the view
+    EXPECT_EQ(scroll->Velocity(), 0);
+    scroll->scrollEnabled = false;
+    wheel(-2, {270, 480});
+    Frames(60);
+    EXPECT_NEAR(content->LocalPosition().y, 2, 1e-5f);
+}
+
+TEST_F(ScrollViewTest, AGlideGoesAsFarAtAnyFrameRate) {
+    float reached[2] = {};
+    const double frameTimes[2] = {1.0 / 60, 1.0 / 15};
+    for (int i = 0; i < 2; ++i) {
+        scroll->SetNormalizedPosition(1);
+        engine->GetInput().QueueWheel({0, -3}, {270, 480});
+        engine->RunFrame(frameTimes[i]);
+        for (double t = 0; t < 10; t += frameTimes[i]) engine->RunFrame(frameTimes[i]);
+        reached[i] = scroll->ScrollOffset();
+    }
+    EXPECT_NEAR(reached[0], 3 * scroll->wheelStep, 0.02f);
+    EXPECT_NEAR(reached[1], reached[0], 0.02f);
+}
+
 }  // namespace
 }  // namespace tinta

@@ -199,6 +199,9 @@ ICONS = {
                             f'stroke-width="5" stroke-linejoin="round"/>'),
                         ink(f'<circle cx="106" cy="60" r="10" fill="{SUN}" stroke="{INK}" stroke-width="5"/>'),
                         line("M80,108 L80,146", 10, SKY), arrow_head(80, 152, 90, 18)],
+    "folder": [shape(path("M22,50 C22,42 28,36 36,36 L62,36 L76,50 L124,50 C132,50 138,56 138,64 L138,118 "
+                          "C138,126 132,132 124,132 L36,132 C28,132 22,126 22,118 Z"), SUN),
+               ink_line("M22,70 L138,70", 6)],
     "service_mail": [shape(rect(22, 40, 116, 82, 14)), ink_line("M30,50 L80,88 L130,50", 7),
                      ink_line("M30,112 L64,80 M130,112 L96,80", 5)],
     "service_message": [shape(path("M30,36 L130,36 C138,36 142,40 142,48 L142,100 C142,108 138,112 130,112 "

@@ -145,10 +145,11 @@ enum class TextId : int {
     PatternsOn = 136,             // Patterns on
     PatternsOff = 137,            // Patterns off
     TimeLapse = 138,              // Time-lapse
+    OpenPicturesFolder = 139,     // Open folder
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 139;
+constexpr int TextEntryCount = 140;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 // A filter-name table (LokalizacijaFilteri/) holds the name of each filter, filter 0 first.

@@ -34,7 +34,7 @@ const std::array<int, xmlParser::SlotTotal> xmlParser::brojkeZaTekstove = {
     95, 96, 97, 99, 52, 105, 111, 112, 53, 114,
     115, 50, 51, 91, 117, 50, 51, 80, 123, 50,
     51, 123, 124, 125, 126, 127, 126, 2, 129, 130,
-    131, 132, 133, 134, 135, 136, 137, 138};
+    131, 132, 133, 134, 135, 136, 137, 138, 139};
 // clang-format on
 
 void xmlParser::ForgetSlotsWithin(const GameObject& root) {

@@ -1,4 +1,4 @@
-// The main scene's text-table component: fills the 228 text slots of the main scene and answers
+// The main scene's text-table component: fills the 229 text slots of the main scene and answers
 // single requests for an entry's text and size factor in the current language.
 #pragma once
 
@@ -13,7 +13,7 @@ class GameObject;
 
 class xmlParser : public LocalisedTextSlots {
 public:
-    static constexpr int SlotTotal = 228;
+    static constexpr int SlotTotal = 229;
     static constexpr std::string_view Folder = "Lokalizacija";
 
     // The entry each slot shows; several slots share an entry and are still filled one by one.
@@ -22,7 +22,7 @@ public:
     // The text objects by slot; builders fill them, an unset slot stays empty and is skipped.
     std::array<TextMesh*, SlotTotal> Tekstovi{};
 
-    // Binds a text object to a slot; a slot outside 0 … 227 is ignored with a log line.
+    // Binds a text object to a slot; a slot outside 0 … 228 is ignored with a log line.
     void RegisterSlot(int slot, TextMesh* text);
     // Empties the slots whose text objects lie inside root (a screen about to be destroyed), so no
     // later language switch writes into a destroyed text.

@@ -55,7 +55,9 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
       "SECONDS; finger 0 goes down first and up last"},
      true,
      &HeadlessRunner::PinchStep},
-    {{"wheel", "X Y STEPS", "mouse wheel (or touchpad pinch) at a point; positive steps zoom in"},
+    {{"wheel", "X Y STEPS",
+      "mouse wheel at a point; positive steps (turned away from the user) zoom in on the paint screen and "
+      "scroll lists and the filter strip back towards their start"},
      true,
      &HeadlessRunner::WheelStep},
     {{"key", "NAME",
@@ -334,7 +336,7 @@ bool HeadlessRunner::PinchStep(const Arguments& a) {
 bool HeadlessRunner::WheelStep(const Arguments& a) {
     const Vec2 at{float(a.numbers[0]), float(a.numbers[1])};
     engine.GetInput().QueueMouseMove(at);
-    engine.GetInput().QueueZoom(float(a.numbers[2]), at);
+    engine.GetInput().QueueWheel({0, float(a.numbers[2])}, at);
     Frames(1);
     return true;
 }

@@ -32,6 +32,13 @@ void Input::QueueMouseMove(Vec2 position) {
 void Input::QueueZoom(float steps, Vec2 position) {
     Queue(EventKind::Zoom, 0, position, steps);
 }
+void Input::QueueWheel(Vec2 notches, Vec2 position) {
+    Event e;
+    e.kind = EventKind::Wheel;
+    e.position = position;
+    e.notches = notches;
+    queue.push_back(std::move(e));
+}
 void Input::QueueKey(std::string key, bool down) {
     Queue(down ? EventKind::KeyDown : EventKind::KeyUp, 0, {}, 0, std::move(key));
 }
@@ -61,6 +68,7 @@ void Input::BeginFrame() {
     keysDown.clear();
     keysUp.clear();
     zoomDelta = 0;
+    wheelDelta = {};
 
     std::set<int> fingerEdges;
     bool mouseEdge = false;
@@ -147,6 +155,11 @@ bool Input::Apply(const Event& e, std::set<int>& fingerEdges, bool& mouseEdge,
             return true;
         case EventKind::Zoom:
             zoomDelta += e.amount;
+            zoomPosition = e.position;
+            return true;
+        case EventKind::Wheel:
+            zoomDelta += e.notches.y;
+            wheelDelta = {wheelDelta.x + e.notches.x, wheelDelta.y + e.notches.y};
             zoomPosition = e.position;
             return true;
         case EventKind::KeyDown:

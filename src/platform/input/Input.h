@@ -35,6 +35,9 @@ public:
     // Wheel notches and touchpad pinch this frame, as zoom steps (positive: zoom in), at ZoomPosition.
     float ZoomDelta() const { return zoomDelta; }
     Vec2 ZoomPosition() const { return zoomPosition; }
+    // Wheel notches (and a touchpad's two-finger scroll) this frame, at ZoomPosition: x to the right,
+    // y away from the user. The same turn counts as zoom steps; each screen takes what it uses.
+    Vec2 WheelDelta() const { return wheelDelta; }
 
     // Keys by lower-case name ("escape", "z", "left", "right", "left ctrl", ...).
     bool GetKeyDown(std::string_view key) const { return keysDown.count(std::string(key)) > 0; }
@@ -53,11 +56,14 @@ public:
     void QueueMouseButton(bool down, Vec2 position);
     void QueueMouseMove(Vec2 position);
     void QueueZoom(float steps, Vec2 position);
+    void QueueWheel(Vec2 notches, Vec2 position);
     void QueueKey(std::string key, bool down);
     // Applies the queued events for this frame. Each finger, the mouse button and each key changes
     // edge at most once per frame; later events wait for the next frame, so a quick tap is never lost.
     void BeginFrame();
     bool HasPendingEvents() const { return !queue.empty(); }
+    // A finger or the mouse button is down: a held press can turn into a long press without events.
+    bool IsHeld() const { return pointerHeld || !touches.empty(); }
 
 private:
     bool developerKeys = false;
@@ -69,6 +75,7 @@ private:
         MouseUp,
         MouseMove,
         Zoom,
+        Wheel,
         KeyDown,
         KeyUp
     };
@@ -77,6 +84,7 @@ private:
         int sourceId = 0;
         Vec2 position{};
         float amount = 0;
+        Vec2 notches{};  // Wheel: x right, y away from the user
         std::string key;
     };
     struct Finger {
@@ -100,6 +108,7 @@ private:
     Vec2 pointerPosition{};
     float zoomDelta = 0;
     Vec2 zoomPosition{};
+    Vec2 wheelDelta{};
     std::set<std::string> keysDown, keysUp, keysHeld;
 };
 

@@ -61,13 +61,16 @@ fs::path Resources::DefaultAssetDir() {
     if (const char* fromEnvironment = std::getenv("TINTA_ASSETS"); fromEnvironment && *fromEnvironment) {
         return fromEnvironment;
     }
-    // An installed or copied program carries its assets beside it.
     std::error_code ec;
-    fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path beside = executable.parent_path() / "assets";
-        if (fs::is_directory(beside, ec)) return beside;
-    }
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path(TINTA_ASSET_DIR) : AssetDirOf(executable);
+}
+
+fs::path Resources::AssetDirOf(const fs::path& executable) {
+    std::error_code ec;
+    for (const fs::path& candidate : {executable.parent_path() / "assets",
+                                      (executable.parent_path() / TINTA_INSTALLED_ASSETS).lexically_normal()})
+        if (fs::is_directory(candidate, ec)) return candidate;
     return TINTA_ASSET_DIR;
 }
 

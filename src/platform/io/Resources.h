@@ -26,8 +26,11 @@ public:
 
     const std::filesystem::path& AssetDir() const { return assetDir; }
 
-    // TINTA_ASSETS if set, else "assets" beside the executable, else the build's asset folder.
+    // TINTA_ASSETS if set, else AssetDirOf the running program.
     static std::filesystem::path DefaultAssetDir();
+    // "assets" beside the executable (a copied program), else the installed assets relative to it
+    // (<prefix>/share/tinta/assets for <prefix>/bin/tinta), else the build's asset folder.
+    static std::filesystem::path AssetDirOf(const std::filesystem::path& executable);
 
 private:
     std::filesystem::path assetDir;

@@ -47,6 +47,7 @@ public:
     void Snap();
     // Some clip is still moving (the renderer keeps drawing).
     bool IsAnimating() const;
+    bool IsBusy() const override { return IsAnimating(); }
 
     void Update() override;
     void OnDisable() override;

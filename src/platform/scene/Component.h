@@ -42,6 +42,9 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     // A named message with one string argument (host messages, SendMessage); true when handled.
     virtual bool OnMessage(std::string_view /*method*/, std::string_view /*argument*/) { return false; }
+    // True while the component changes things by itself in the coming frames (a clip still moving,
+    // content gliding): a host loop that sleeps until the next event must keep running frames.
+    virtual bool IsBusy() const { return false; }
 
     // Timed routines, addressed by name; deactivating or destroying the object ends them.
     void StartRoutine(std::string name, Routine routine);

@@ -34,6 +34,13 @@ void SceneManager::LoadSceneAsync(int buildIndex) {
     pendingFrames = AsyncLoadFrames;
 }
 
+bool SceneManager::HasPendingWork() const {
+    if (IsLoading() || !pendingDestroy.empty() || !deferredWake.empty()) return true;
+    return std::any_of(registry.begin(), registry.end(), [](const Component* c) {
+        return c && c->IsActiveAndEnabled() && (!c->started || c->IsBusy());
+    });
+}
+
 void SceneManager::ProcessSceneLoad() {
     if (pendingScene < 0) return;
     if (pendingFrames > 0) {

@@ -32,6 +32,8 @@ public:
     void ReloadActiveScene() { LoadScene(activeScene); }
     int ActiveSceneIndex() const { return activeScene; }
     bool IsLoading() const { return pendingScene >= 0; }
+    // A load, a destruction, a first Start or a busy component waits for the next frame.
+    bool HasPendingWork() const;
     static constexpr int AsyncLoadFrames = 3;  // frames a background load takes
 
     // Objects

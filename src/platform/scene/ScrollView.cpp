@@ -101,12 +101,29 @@ void ScrollView::Update() {
         dragging = false;
         if (!pressWasDrag) velocity = 0;
     }
-    if (!pressing && velocity != 0 && dt > 0) {
+    // A turn glides from the next frame on: this frame's time passed before the turn (after an idle
+    // wait of the window, seconds of it).
+    const bool turned = !pressing && ApplyWheel(input);
+    if (!pressing && !turned && velocity != 0 && dt > 0) {
         const float before = offset;
-        SetOffset(offset + velocity * dt);
-        velocity *= std::pow(decelerationRate, dt);
+        // The exact distance of the exponential slow-down over dt, so a glide goes as far at any
+        // frame rate (the window's frames are not the virtual clock's).
+        const float kept = std::pow(decelerationRate, dt);
+        SetOffset(offset + velocity * (1 - kept) / -std::log(decelerationRate));
+        velocity *= kept;
         if (std::abs(velocity) < StopSpeed || offset == before) velocity = 0;
     }
+}
+
+bool ScrollView::ApplyWheel(const Input& input) {
+    const float notches = input.WheelDelta().y;
+    if (notches == 0 || !StartsInside(input.ZoomPosition())) return false;
+    // The glide of the drag's inertia covers velocity / -ln(rate), so a notch lands wheelStep further;
+    // turning away from the user brings the top of the content back.
+    const float glide = -std::log(decelerationRate);
+    if (velocity * notches > 0) velocity = 0;  // a turn the other way stops the glide first
+    velocity -= notches * wheelStep * glide;
+    return true;
 }
 
 void ScrollView::OnDisable() {

@@ -1,5 +1,6 @@
 // A vertical scroll view: a drag moves the content object up and down within its content size,
-// a released drag keeps gliding and slows down; taps that ended a drag are not clicks.
+// a released drag keeps gliding and slows down; taps that ended a drag are not clicks. The mouse
+// wheel over the view sets the content gliding as a drag's release does.
 #pragma once
 
 #include "platform/Math.h"
@@ -9,6 +10,7 @@ namespace tinta {
 
 class Camera;
 class GameObject;
+class Input;
 
 class ScrollView : public Component {
 public:
@@ -19,6 +21,7 @@ public:
     bool scrollEnabled = true;        // false: drags are ignored and the content stays
     float decelerationRate = 0.135f;  // share of the velocity left after one second of gliding
     float dragThreshold = 8;          // screen pixels the pointer moves before a press becomes a drag
+    float wheelStep = 1;              // world units one wheel notch glides the content
     Camera* camera = nullptr;         // converts pointer positions; nullptr: the camera drawing us
 
     // 1 = top of the content in view, 0 = bottom.
@@ -35,6 +38,9 @@ public:
     // The current or last press became a drag; a release after it is not a click.
     bool PressWasDrag() const { return pressWasDrag; }
 
+    // Gliding after a drag or a wheel turn.
+    bool IsBusy() const override { return velocity != 0; }
+
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -42,6 +48,7 @@ public:
 private:
     float PointerWorldY(Vec2 screen) const;
     bool StartsInside(Vec2 screen) const;
+    bool ApplyWheel(const Input& input);
     void SetOffset(float value);
 
     float topY = 0;  // content's local y at offset 0

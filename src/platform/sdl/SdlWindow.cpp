@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Canvas.h"
+#include "platform/sdl/SdlWindowPlacement.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextRasterizer.h"
 
@@ -33,6 +34,15 @@ int FingerSource(SDL_FingerID id) {
 
 constexpr float PinchZoomSteps = 10;  // zoom steps per unit of normalised pinch distance
 
+std::vector<WindowRect> UsableAreas() {
+    std::vector<WindowRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow() = default;
@@ -52,8 +62,15 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
         return false;
     }
     videoStarted = true;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowRect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                     width, height};
+    if (width <= 0) {
+        SDL_Rect usable{0, 0, 540, 960};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        place = SdlWindowPlacement::Fitted({usable.x, usable.y, usable.w, usable.h});
+    }
+    window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         error = SDL_GetError();
         return false;
@@ -67,6 +84,46 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     SDL_DisableScreenSaver();
     UpdatePixelSize(nullptr);
     return true;
+}
+
+void SdlWindow::RestorePlacement(const Preferences& prefs) {
+    const std::optional<WindowRect> stored = SdlWindowPlacement::Load(prefs);
+    if (!stored || !SdlWindowPlacement::Fits(*stored, UsableAreas())) return;
+    SDL_SetWindowSize(window, stored->width, stored->height);
+    SDL_SetWindowPosition(window, stored->x, stored->y);
+    UpdatePixelSize(nullptr);
+}
+
+void SdlWindow::Show() {
+    SDL_ShowWindow(window);
+}
+
+void SdlWindow::SetIcon(const Texture& image) {
+    if (image.Format() != TextureFormat::Rgba32) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    // The texture's rows run bottom-up, the icon's top-down.
+    const size_t row = static_cast<size_t>(image.Width()) * 4;
+    for (int y = 0; y < image.Height(); ++y)
+        std::memcpy(static_cast<uint8_t*>(icon->pixels) + static_cast<size_t>(y) * icon->pitch,
+                    image.Bytes().data() + static_cast<size_t>(image.Height() - 1 - y) * row, row);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void SdlWindow::SavePlacement(Preferences& prefs) const {
+    // A maximised or minimised window says nothing about the size the user chose.
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN))
+        return;
+    WindowRect place;
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.width, &place.height);
+    const std::optional<WindowRect> stored = SdlWindowPlacement::Load(prefs);
+    if (stored && stored->x == place.x && stored->y == place.y && stored->width == place.width &&
+        stored->height == place.height)
+        return;
+    SdlWindowPlacement::Save(prefs, place);
 }
 
 void SdlWindow::UpdatePixelSize(Engine* engine) {
@@ -142,11 +199,13 @@ bool SdlWindow::Handle(const SDL_Event& e, Engine& engine) {
             pointer = FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             input.QueueMouseMove(pointer);
             break;
-        case SDL_MOUSEWHEEL:
+        case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            input.QueueZoom(
-                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY, pointer);
+            // The physical turn: a flipped report is turned back, as the paint zoom always had it.
+            const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.QueueWheel({sign * e.wheel.preciseX, sign * e.wheel.preciseY}, pointer);
             break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

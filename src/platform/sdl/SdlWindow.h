@@ -17,6 +17,7 @@ union SDL_Event;
 namespace tinta {
 
 class Engine;
+class Preferences;
 class TextRasterizer;
 class FontLibrary;
 
@@ -27,8 +28,15 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // width × height in window points; false with a reason when no window can open.
+    // A hidden window of width × height points, or fitted to the display's usable area when width
+    // is 0; false with a reason when no window can open.
     bool Open(const std::string& title, int width, int height, std::string& error);
+    // Moves the window to where the user left it, when that still fits a display.
+    void RestorePlacement(const Preferences& prefs);
+    void Show();
+    // The window manager's icon for the window (the task bar, the window switcher).
+    void SetIcon(const Texture& image);
+    void SavePlacement(Preferences& prefs) const;
 
     // Frame size in pixels (larger than the points on a high-DPI screen).
     int PixelWidth() const { return pixelWidth; }
