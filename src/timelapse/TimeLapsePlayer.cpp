@@ -1,11 +1,14 @@
 #include "timelapse/TimeLapsePlayer.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "core/Communication.h"
 #include "core/StoredKeys.h"
 #include "platform/Engine.h"
+#include "platform/HostPlatform.h"
 #include "platform/Log.h"
+#include "platform/io/PictureExport.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
@@ -34,17 +37,27 @@ bool TimeLapsePlayer::Play(int picture) {
     if (planeMat) planeMat->mainTexture = shown;
 
     // One file at a time: a second tap while it is made plays again without making it twice.
+    // The file goes beside the shared pictures where the host keeps them, else into the data folder.
     if (!writing.valid()) {
-        writingPath = stored::TimeLapsePath(data, picture);
-        writing = std::async(std::launch::async, [&data, picture, path = writingPath] {
-            TimeLapseExport made = ExportTimeLapse(data, picture, {});
-            if (!made.bytes.empty() && !((data.FolderExists(stored::TimeLapseFolder(data)) ||
-                                          data.CreateFolder(stored::TimeLapseFolder(data))) &&
-                                         data.Write(path, made.bytes))) {
-                made.bytes.clear();
-                made.problem = "could not write " + path;
+        const HostPlatform* host = GetEngine().Service<HostPlatform>();
+        const std::string pictures = host ? host->SharedPicturesFolder() : std::string();
+        writing = std::async(std::launch::async, [&data, picture, pictures] {
+            WrittenTimeLapse written{ExportTimeLapse(data, picture, {}), {}};
+            if (written.made.bytes.empty()) return written;
+            if (!pictures.empty()) {
+                written.path = PictureExport::Save(pictures, "time-lapse-" + std::to_string(picture),
+                                                   written.made.bytes, std::time(nullptr), ".webp")
+                                   .string();
+            } else if ((data.FolderExists(stored::TimeLapseFolder(data)) ||
+                        data.CreateFolder(stored::TimeLapseFolder(data))) &&
+                       data.Write(stored::TimeLapsePath(data, picture), written.made.bytes)) {
+                written.path = stored::TimeLapsePath(data, picture);
             }
-            return made;
+            if (written.path.empty()) {
+                written.made.bytes.clear();
+                written.made.problem = "could not write the time-lapse of picture " + std::to_string(picture);
+            }
+            return written;
         });
     }
     return true;
@@ -85,14 +98,14 @@ void TimeLapsePlayer::Update() {
 
 void TimeLapsePlayer::ToastWhenWritten() {
     if (!writing.valid() || writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    const TimeLapseExport made = writing.get();
-    if (made.bytes.empty()) {
-        LogLine("TimeLapsePlayer: no time-lapse file: " + made.problem);
+    const WrittenTimeLapse written = writing.get();
+    if (written.made.bytes.empty()) {
+        LogLine("TimeLapsePlayer: no time-lapse file: " + written.made.problem);
         return;
     }
-    const std::string note = TimeLapseNote(made);
+    const std::string note = TimeLapseNote(written.made);
     if (Communication::instanca)
-        Communication::instanca->Toastuj(SavedToast + writingPath + (note.empty() ? "" : " (" + note + ")"));
+        Communication::instanca->Toastuj(SavedToast + written.path + (note.empty() ? "" : " (" + note + ")"));
 }
 
 void TimeLapsePlayer::OnDisable() {

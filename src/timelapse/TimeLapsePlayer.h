@@ -5,6 +5,7 @@
 
 #include <future>
 #include <memory>
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "timelapse/TimeLapse.h"
@@ -16,6 +17,12 @@ namespace tinta {
 class GameObject;
 class Texture;
 struct Material;
+
+// A time-lapse file made for the player, and where it went (empty when it could not be written).
+struct WrittenTimeLapse {
+    TimeLapseExport made;
+    std::string path;
+};
 
 class TimeLapsePlayer : public Component {
 public:
@@ -44,10 +51,9 @@ private:
     TimeLapseSource source;             // the replay reads its line art
     std::unique_ptr<TimeLapse> replay;  // null when not playing
     std::shared_ptr<Texture> shown;
-    double startTime = 0;                  // seconds of game time
-    uint64_t startFrame = 0;               // the tap that started it is not the one that stops it
-    std::future<TimeLapseExport> writing;  // the file being made
-    std::string writingPath;
+    double startTime = 0;                   // seconds of game time
+    uint64_t startFrame = 0;                // the tap that started it is not the one that stops it
+    std::future<WrittenTimeLapse> writing;  // the file being made
 };
 
 }  // namespace tinta

@@ -1,9 +1,12 @@
 // The time-lapse button of the share screen and of My works: the replay shows at once over the screen,
-// a tap stops it, and the file it makes lands in the data folder with a toast.
+// a tap stops it, and the file it makes lands beside the shared pictures with a toast.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "TimeLapseFixture.h"
@@ -15,6 +18,26 @@ namespace {
 
 class TimeLapseButton : public TimeLapseSession {
 protected:
+    void SetUp() override {
+        TimeLapseSession::SetUp();
+        setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("XDG_PICTURES_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(pictures, ec);
+        TimeLapseSession::TearDown();
+    }
+    // The time-lapse files the pictures folder holds.
+    int SavedFiles() const {
+        int count = 0;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(pictures / "Tinta", ec))
+            count += entry.path().extension() == ".webp";
+        return count;
+    }
+    const std::filesystem::path pictures =
+        std::filesystem::temp_directory_path() / ("tinta-timelapse-pictures-" + std::to_string(::getpid()));
     bool Playing() { return engine->Scenes().Find(TimeLapsePlayer::ViewName) != nullptr; }
     // Runs frames until the toast of the written file shows, for at most ten seconds of real time.
     bool ToastedSaved() {
@@ -42,7 +65,7 @@ TEST_F(TimeLapseButton, ShareScreenPlaysAtOnceStopsOnATapAndSavesTheFile) {
     EXPECT_FALSE(Playing()) << "a tap stops it";
     EXPECT_EQ(Screens().ActiveScreen(), screens::Share) << "the tap reaches no button under the replay";
     EXPECT_TRUE(ToastedSaved());
-    EXPECT_TRUE(engine->Data().FileExists(stored::TimeLapsePath(engine->Data(), 3)));
+    EXPECT_EQ(SavedFiles(), 1);
     Steps("tap TimeLapseButton\nwait 14");
     EXPECT_FALSE(Playing()) << "it ends by itself after the finished work's hold";
 }

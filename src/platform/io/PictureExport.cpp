@@ -40,16 +40,18 @@ bool WriteNew(const std::filesystem::path& file, std::span<const uint8_t> bytes)
 }  // namespace
 
 std::filesystem::path PictureExport::Save(const std::filesystem::path& folder, std::string_view stem,
-                                          std::span<const uint8_t> png, std::time_t when) {
-    if (folder.empty() || png.empty()) return {};
+                                          std::span<const uint8_t> bytes, std::time_t when,
+                                          std::string_view extension) {
+    if (folder.empty() || bytes.empty()) return {};
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string base =
         (SafeStem(stem) ? std::string(stem) : std::string("picture")) + "_" + TimeStamp(when);
     for (int i = 1; i <= MaxSameNameTries; ++i) {
-        const std::filesystem::path file = folder / (base + (i == 1 ? "" : "-" + std::to_string(i)) + ".png");
+        const std::filesystem::path file =
+            folder / (base + (i == 1 ? "" : "-" + std::to_string(i)) + std::string(extension));
         if (std::filesystem::exists(file, ec)) continue;
-        if (WriteNew(file, png)) return file;
+        if (WriteNew(file, bytes)) return file;
         // Taken in the meantime, or not writable at all.
         if (!std::filesystem::exists(file, ec)) return {};
     }
