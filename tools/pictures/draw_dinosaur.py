@@ -3,7 +3,7 @@
 smoking volcano, a flying reptile and a nest of eggs, one of them hatching."""
 import math
 
-from svg_shapes import Band, Circle, Cloud, Ellipse, Leaf, P, Page, Petal, Polar, Smooth, Vein
+from svg_shapes import Band, Circle, Cloud, Ellipse, Leaf, P, Page, Petal, Polar, Smooth, StoutLeg, Vein
 
 page = Page(12, "a dinosaur reaching up to a palm tree by a volcano")
 
@@ -47,21 +47,11 @@ tail, tail_frames = Band([(780, 640), (920, 680), (1000, 600), (960, 500)], 120,
 page.Add(tail)
 
 
-def Leg(x, top, bottom, width, lean=0):
-    h = width / 2
-    x2 = x + lean
-    leg = Smooth([(x - h, top), (x + h, top), (x2 + h + 2, bottom - 40), (x2 + h + 6, bottom - 8), (x2 + h - 4, bottom),
-                  (x2 - h + 4, bottom), (x2 - h - 6, bottom - 8), (x2 - h - 2, bottom - 40)], tension=0.6)
-    nails = [f"M{P((x2 + dx * h * 0.6 - 10, bottom - 14))} Q{P((x2 + dx * h * 0.6, bottom - 38))} "
-             f"{P((x2 + dx * h * 0.6 + 10, bottom - 14))}" for dx in (-1, 0, 1)]
-    return leg, nails
-
-
 page.Group("legs")
 # the near front leg steps forward off the ground
 for x, top, bottom, width, lean in ((560, 680, 806, 82, 0), (740, 680, 806, 82, 0), (470, 680, 780, 96, -30),
                                     (680, 690, 826, 96, 0)):
-    leg, nails = Leg(x, top, bottom, width, lean)
+    leg, nails = StoutLeg(x, top, bottom, width, lean)
     page.Add(leg)
     for nail in nails:
         page.Line(nail, 5)

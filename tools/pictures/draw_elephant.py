@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/pictures/14.svg: a baby elephant spraying water from its trunk beside a pond, with a
 palm tree, a bird on its back and the sun."""
-from svg_shapes import Band, Circle, Cloud, Ellipse, Leaf, P, Page, Petal, Polar, Smooth, Vein
+from svg_shapes import Band, Circle, Cloud, Ellipse, Leaf, P, Page, Petal, Polar, Smooth, StoutLeg, Vein
 
 page = Page(14, "a baby elephant splashing by a pond")
 
@@ -49,22 +49,10 @@ page.Add(Band([(300, 600), (250, 620), (230, 660), (236, 700)], 14, 14)[0], 5)
 page.Add(Petal((236, 690), 95, 44, 34), 5)
 
 
-def Leg(x, top, bottom, width, lean=0):
-    """A stout leg, a little wider at the foot, with three toenails; `lean` moves the foot forward."""
-    h = width / 2
-    x2 = x + lean
-    leg = Smooth([(x - h, top), (x + h, top), (x2 + h + 2, bottom - 40), (x2 + h + 6, bottom - 8), (x2 + h - 4, bottom),
-                  (x2 - h + 4, bottom), (x2 - h - 6, bottom - 8), (x2 - h - 2, bottom - 40)], tension=0.6)
-    # toenails only decorate: their ends stay clear of the sole so they pinch off nothing
-    nails = [f"M{P((x2 + dx * h * 0.6 - 11, bottom - 14))} Q{P((x2 + dx * h * 0.6, bottom - 40))} "
-             f"{P((x2 + dx * h * 0.6 + 11, bottom - 14))}" for dx in (-1, 0, 1)]
-    return leg, nails
-
-
 page.Group("legs, under the body")
 # the front leg steps forward, the others stand
 for x, bottom, width, lean in ((444, 788, 80, 0), (566, 786, 80, 6), (356, 806, 94, -4), (630, 800, 94, 36)):
-    leg, nails = Leg(x, 640, bottom, width, lean)
+    leg, nails = StoutLeg(x, 640, bottom, width, lean, nail_half=11, nail_depth=40)
     page.Add(leg)
     for nail in nails:
         page.Line(nail, 5)

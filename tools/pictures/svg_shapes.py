@@ -212,3 +212,15 @@ class Page:
     def Script(self):
         import __main__
         return os.path.basename(getattr(__main__, "__file__", "draw.py"))
+
+
+def StoutLeg(x, top, bottom, width, lean=0, nail_half=10, nail_depth=38):
+    """A stout leg, a little wider at the foot, with three toenails; `lean` moves the foot forward.
+    The toenails only decorate: their ends stay clear of the sole so they pinch off nothing."""
+    h = width / 2
+    x2 = x + lean
+    leg = Smooth([(x - h, top), (x + h, top), (x2 + h + 2, bottom - 40), (x2 + h + 6, bottom - 8), (x2 + h - 4, bottom),
+                  (x2 - h + 4, bottom), (x2 - h - 6, bottom - 8), (x2 - h - 2, bottom - 40)], tension=0.6)
+    nails = [f"M{P((x2 + dx * h * 0.6 - nail_half, bottom - 14))} Q{P((x2 + dx * h * 0.6, bottom - nail_depth))} "
+             f"{P((x2 + dx * h * 0.6 + nail_half, bottom - 14))}" for dx in (-1, 0, 1)]
+    return leg, nails
