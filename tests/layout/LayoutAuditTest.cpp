@@ -1,12 +1,19 @@
 // Every screen and dialog in every language, measured as drawn: each text's ink stays inside its box,
-// clear of the icon beside it, and no smaller than a reader needs unless its box leaves no choice.
+// clear of the icon beside it, no smaller than a reader needs unless its box leaves no choice, and
+// no smaller than its box makes it. The same pass keeps the table of text places the text-table
+// generator measures against.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
+#include "TextPlaces.h"
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/text/LanguageList.h"
@@ -24,6 +31,12 @@ namespace {
 
 constexpr int ToleranceOfRounding = 1;  // pixels a measured edge may be off by
 constexpr float ReadableShare = 0.6f;   // of the English size
+// A text counts as shrunk more than its box needs when it would fit this much larger (a share of its
+// size, at least MinimumRoom pixels): the tables' factors come in hundredths and sizes in pixels.
+constexpr float NeedlessShrinkShare = 0.06f;
+constexpr int MinimumRoom = 2;
+
+const std::filesystem::path TextSources = TINTA_TEXT_SOURCES;
 
 struct View {
     const char* name;
@@ -57,6 +70,60 @@ std::string PathOf(const GameObject& object) {
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return !a.Intersect(b).Empty();
+}
+
+// The text at factor 1 and its box, in the pixels the renderer computes: the object's own scale is
+// the table's size factor, divided out.
+PlaceMeasure MeasureOf(const TextMesh& text, float pixelsPerUnit) {
+    const Vec3 world = text.Object().WorldScale();
+    const Vec3 own = text.Object().LocalScale();
+    const double sx = own.x != 0 ? std::abs(world.x / own.x) * pixelsPerUnit : 0;
+    const double sy = own.y != 0 ? std::abs(world.y / own.y) * pixelsPerUnit : 0;
+    const auto box = [](float size, double scale) {
+        return size > 0 ? std::max(1, static_cast<int>(std::lround(size * scale))) : 0;
+    };
+    return {static_cast<int>(text.font), text.characterSize * sy, text.wrapWidth * sx, text.lineSpacing,
+            box(text.box.x, sx),         box(text.box.y, sy)};
+}
+
+// Whether the text would still fit its box at that size, its wrap width growing with it as a larger
+// size factor would make it.
+bool FitsAt(TextRasterizer& rasterizer, const TextMesh& text, const PlaceMeasure& measure, int pixelSize) {
+    TextStyle style;
+    style.face = text.font;
+    style.pixelSize = pixelSize;
+    style.wrapWidth = measure.wrapPixels > 0
+                          ? static_cast<int>(std::lround(measure.wrapPixels * pixelSize / measure.emPixels))
+                          : 0;
+    style.alignment = text.alignment;
+    style.lineSpacing = text.lineSpacing;
+    return FitsBox(rasterizer.Render(text.text, style), measure.boxWidth, measure.boxHeight);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// The lines only one of the two texts has, marked - (committed) and + (seen now).
+std::string LineDifference(const std::string& committed, const std::string& seen) {
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<std::string> a = lines(committed);
+    const std::vector<std::string> b = lines(seen);
+    std::string difference;
+    for (const std::string& line : a)
+        if (!std::binary_search(b.begin(), b.end(), line)) difference += "- " + line + "\n";
+    for (const std::string& line : b)
+        if (!std::binary_search(a.begin(), a.end(), line)) difference += "+ " + line + "\n";
+    return difference;
 }
 
 class LayoutAudit : public AppTest {
@@ -102,10 +169,15 @@ constexpr TextId TutorialCaptions[] = {TextId::TutorialTap,           TextId::Tu
 TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
     std::map<std::string, int> englishSize;  // view and object path -> pixels per em
     std::ostringstream report;
+    TextPlaces places(ReadTextFamilies(TextSources));
+    FontLibrary fonts;
+    TextRasterizer rasterizer(fonts);
     for (std::string_view language : ImenaLok) {
         SwitchLanguage(language);
+        const ShownTexts shownTexts = LoadShownTexts(places.Families(), engine->Assets(), language);
         int worstMargin = 1 << 20;
         std::string worstText;
+        std::set<std::string> needlesslyShrunk;  // object path and text
         // Returns how many texts the view shows.
         const auto audit = [&](const std::string& viewName) {
             renderer.RenderFrame(*engine);
@@ -117,6 +189,8 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                 ++texts;
                 const std::string where = viewName + ": " + PathOf(text->Object());
                 const std::string context = std::string(language) + ", " + where + " \"" + text->text + "\"";
+                const PlaceMeasure measure = MeasureOf(*text, item.pixelsPerUnit);
+                places.See(viewName, PathOf(text->Object()), text->text, shownTexts, measure);
 
                 // A text without a box still stays on the screen when any of it shows.
                 const PixelRect screen{0, 0, engine->ScreenWidth(), engine->ScreenHeight()};
@@ -141,12 +215,33 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                     EXPECT_FALSE(Overlap(item.shown, other.shown)) << context << " runs over its icon";
                 }
 
+                // A boxed text that would not fit a little larger is as large as its box allows.
+                const int room = std::max(
+                    MinimumRoom, static_cast<int>(std::lround(item.pixelSize * NeedlessShrinkShare)));
+                const int larger = item.pixelSize + room;
+                const bool fittedByRenderer = item.pixelSize < item.wantedPixelSize;
+                const bool forcedByBox =
+                    fittedByRenderer || (!item.box.Empty() && !FitsAt(rasterizer, *text, measure, larger));
                 auto [english, first] = englishSize.emplace(where, item.pixelSize);
-                const bool forcedByBox = item.pixelSize < item.wantedPixelSize;
                 if (!first && !forcedByBox) {
                     EXPECT_GE(item.pixelSize, ReadableShare * english->second - ToleranceOfRounding)
                         << context << " is shrunk to " << item.pixelSize << " px from the English "
                         << english->second << " px";
+                }
+
+                // The opposite fault: a table factor that shrinks a text further than its box needs.
+                const std::vector<EntryRef>& entries = TextPlaces::Candidates(text->text, shownTexts);
+                if (!item.box.Empty() && !forcedByBox && !entries.empty()) {
+                    float design = 1;
+                    for (const EntryRef& entry : entries)
+                        design =
+                            std::min(design, places.Families()[entry.family].entries[entry.id].designFactor);
+                    const long designSize = std::lround(measure.emPixels * design);
+                    if (larger <= designSize) {
+                        needlesslyShrunk.insert(PathOf(text->Object()) + " \"" + text->text + "\"");
+                        ADD_FAILURE() << context << " is shrunk to " << item.pixelSize << " px of "
+                                      << designSize << " px though " << larger << " px fit its box";
+                    }
                 }
             }
             return texts;
@@ -182,12 +277,29 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
 
         report << "  " << language << ": ";
         if (worstText.empty()) {
-            report << "no boxed text\n";
+            report << "no boxed text";
         } else {
-            report << worstMargin << " px (" << worstText << ")\n";
+            report << worstMargin << " px (" << worstText << ")";
         }
+        report << ", " << needlesslyShrunk.size() << " shrunk more than their boxes need\n";
     }
     std::cout << "worst margin inside a box per language:\n" << report.str();
+
+    for (const std::string& place : places.Unresolved())
+        ADD_FAILURE() << place << " shows no one entry of the tables in every language";
+    const std::string table = places.Table();
+    if (const char* out = std::getenv("TINTA_WRITE_PLACES")) {
+        std::ofstream(out) << table;
+        std::cout << "wrote " << out << "\n";
+    } else {
+        const std::string committed = ReadFile(TextSources / "places.tsv");
+        EXPECT_TRUE(committed == table)
+            << "The screens show table texts in other places than tools/texttables/places.tsv holds, so\n"
+               "the tables' size factors are measured against old boxes. Write the table anew with\n"
+               "  TINTA_WRITE_PLACES=$PWD/tools/texttables/places.tsv build/tests/layout_tests\n"
+               "then run tools/texttables/make_tables.py. The difference:\n"
+            << LineDifference(committed, table);
+    }
 }
 
 }  // namespace

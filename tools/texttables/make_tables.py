@@ -2,11 +2,13 @@
 """Writes the text tables of all languages and the header of named text ids.
 
 Sources (beside this file):
-  entries.tsv        id, key (the TextId name), kind (label | text), English size factor
+  entries.tsv        id, key (the TextId name), kind (label | text | fitted), design size factor
   lang/<Name>.tsv    id <TAB> text for every id, plus "visit <TAB> text" for the second table;
                      "\\n" in a text is a line break
   filter_entries.tsv the filter names, in the same columns as entries.tsv
   filters/<Name>.tsv id <TAB> name of every filter
+  places.tsv         the places the screens show each text in: its size and wrap width at factor 1
+                     and its box, in pixels; written by the layout audit (tests/layout)
 
 Outputs (relative to the repository root):
   assets/text/Lokalizacija/<Name>.xml       the main table of a language
@@ -18,11 +20,22 @@ The app takes the document's first node as the root and an entry's position amon
 children as its id, so the tables carry no declaration, no comments and no whitespace between
 elements: every line break sits inside a tag ("</e\\n><e"), where XML allows it.
 
-  make_tables.py           write the outputs
-  make_tables.py --check   exit 1 if any committed output differs from what the sources give
+Size factors are measured: the measuring tool (tinta_measure_texts, built with the app's own text
+layer) draws every text of every language at the sizes a factor would give it in each boxed place
+and answers the largest factor, at most the design factor, at which it fits. An entry shown in
+several places takes the largest of their factors: a tighter place is fitted by the app's own
+shrink at run time, so no place shows its text smaller than it must. An entry with no boxed place
+(not yet shown, or shown without a box) is estimated from letter counts against the English text,
+and the generator says which entries these are.
+
+  make_tables.py [--measurer PROGRAM]          write the outputs
+  make_tables.py [--measurer PROGRAM] --check  exit 1 if any committed output differs from what
+                                               the sources give
+PROGRAM defaults to build/tinta_measure_texts (cmake --build build --target tinta_measure_texts).
 """
 
 import math
+import subprocess
 import sys
 import unicodedata
 from pathlib import Path
@@ -39,9 +52,14 @@ LANGUAGES = [
 ]
 REFERENCE = "Engleski"
 VISIT_KEY = "visit"
+THAI = "Tajlandski"
+ARABIC = "Arapski"
+THAI_FACE = 2  # FontFace::Thai: the app draws every Thai text in it
+APP_NAME_PLACEHOLDER = "[appname]"
 
-# Our places are laid out to fit the English text closely, so a longer translation shrinks almost
-# at once: the spare room is the English width and one letter.
+# The estimate for an entry without a boxed place. Our places are laid out to fit the English text
+# closely, so a longer translation shrinks almost at once: the spare room is the English width and
+# one letter.
 SLACK = 1.0
 PADDING = 1
 MIN_FACTOR = 0.4
@@ -120,6 +138,113 @@ def size_factor(kind, english_factor, english_text, text):
     return max(MIN_FACTOR, english_factor * scale)
 
 
+def read_places():
+    """Boxed places by (family, id): each a dict of the measurement fields; places.tsv may lack an
+    entry (a new one the audit has not seen yet) or hold one without a box (no measure)."""
+    path = HERE / "places.tsv"
+    places = {}
+    unboxed = set()
+    if not path.exists():
+        return places, unboxed
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 10:
+            fail(f"places.tsv:{number}: expected 10 fields")
+        family, entry_id, key, place, face, em, wrap, spacing, width, height = fields
+        if int(width) <= 0 or int(height) <= 0:
+            unboxed.add((family, int(entry_id)))
+            continue
+        places.setdefault((family, int(entry_id)), []).append({
+            "key": key, "place": place, "face": int(face), "em": em, "wrap": wrap, "spacing": spacing,
+            "width": width, "height": height,
+        })
+    return places, unboxed
+
+
+def measurer_path():
+    arguments = sys.argv[1:]
+    if "--measurer" in arguments:
+        at = arguments.index("--measurer")
+        if at + 1 >= len(arguments):
+            fail("--measurer needs the measuring program")
+        return Path(arguments[at + 1])
+    return ROOT / "build" / "tinta_measure_texts"
+
+
+def measure(requests):
+    """Runs the measuring tool once over all requests; returns a factor per request."""
+    if not requests:
+        return []
+    program = measurer_path()
+    if not program.exists():
+        fail(f"no measuring tool at {program}: build it with "
+             "'cmake --build build --target tinta_measure_texts' or name it with --measurer")
+    result = subprocess.run([str(program)], input="".join(requests), capture_output=True, text=True,
+                            encoding="utf-8")
+    if result.returncode != 0:
+        fail(f"the measuring tool failed: {result.stderr.strip()}")
+    factors = [float(line) for line in result.stdout.split()]
+    if len(factors) != len(requests):
+        fail("the measuring tool answered another number of requests than it was given")
+    return factors
+
+
+class FamilyMeasurement:
+    """The size factors of one table family in every language: measured where the entry has a boxed
+    place, estimated otherwise."""
+
+    def __init__(self, family, entries, texts_by_language, app_names, places):
+        self.family = family
+        self.entries = entries
+        self.texts = texts_by_language
+        self.unmeasured = []
+        self.too_long = []
+        requests = []
+        owners = []  # (language, id) of each request
+        for entry_id, entry in enumerate(entries):
+            entry_places = places.get((family, entry_id), [])
+            stale = [p for p in entry_places if p["key"] != entry["key"]]
+            if stale or not entry_places:
+                self.unmeasured.append(entry_id)
+                continue
+            for language, texts in texts_by_language.items():
+                text = texts[entry_id].replace(APP_NAME_PLACEHOLDER, app_names.get(language, "Tinta"))
+                for place in entry_places:
+                    face = THAI_FACE if language == THAI else place["face"]
+                    arabic = "1" if language == ARABIC else "0"
+                    escaped = text.replace("\n", "\\n")
+                    requests.append(f"{face}\t{place['em']}\t{place['wrap']}\t{place['spacing']}\t"
+                                    f"{place['width']}\t{place['height']}\t{entry['factor']:.2f}\t{arabic}\t"
+                                    f"{escaped}\n")
+                    owners.append((language, entry_id))
+        self.measured = {}
+        for (language, entry_id), factor in zip(owners, measure(requests)):
+            key = (language, entry_id)
+            self.measured[key] = max(self.measured.get(key, 0.0), factor)
+        for (language, entry_id), factor in self.measured.items():
+            if factor < MIN_FACTOR:
+                self.too_long.append((language, entry_id))
+
+    def factor(self, language, entry_id, reference_texts):
+        if (language, entry_id) in self.measured:
+            return max(MIN_FACTOR, self.measured[(language, entry_id)])
+        entry = self.entries[entry_id]
+        return size_factor(entry["kind"], entry["factor"], reference_texts[entry_id],
+                           self.texts[language][entry_id])
+
+    def report(self):
+        if self.unmeasured:
+            keys = ", ".join(f"{i} {self.entries[i]['key']}" for i in self.unmeasured)
+            print(f"make_tables: {self.family}: no boxed place known for {len(self.unmeasured)} entries, "
+                  f"so their factors are estimated from letter counts: {keys}", file=sys.stderr)
+        for language, entry_id in self.too_long:
+            print(f"make_tables: {self.family}: {language} entry {entry_id} "
+                  f"{self.entries[entry_id]['key']} fits its box only below {MIN_FACTOR}; the app shrinks "
+                  "it further at run time", file=sys.stderr)
+
+
 def xml_escape(text):
     return (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
             .replace('"', "&quot;").replace("\n", "&#10;"))
@@ -172,25 +297,33 @@ def header(entries, english, filter_count):
     return "\n".join(lines) + "\n"
 
 
-def build_outputs():
+def family_rows(measurement, language):
+    reference = measurement.texts[REFERENCE]
+    texts = measurement.texts[language]
+    return [(measurement.factor(language, i, reference), e["key"], texts[i])
+            for i, e in enumerate(measurement.entries)]
+
+
+def build_outputs(places):
     entries = read_entries()
     languages = {name: read_language(name, len(entries)) for name in LANGUAGES}
-    english, english_visit = languages[REFERENCE]
-    outputs = {}
-    for name, (texts, visit) in languages.items():
-        rows = [(size_factor(e["kind"], e["factor"], english[i], texts[i]), e["key"], texts[i])
-                for i, e in enumerate(entries)]
-        outputs[f"assets/text/Lokalizacija/{name}.xml"] = table_xml(name, rows)
-        visit_row = (size_factor("label", 1.0, english_visit, visit), "VisitOurWebsite", visit)
-        outputs[f"assets/text/LokalizacijaVisit/{name}.xml"] = table_xml(name, [visit_row])
+    app_names = {name: texts[0] for name, (texts, _) in languages.items()}
+    main = FamilyMeasurement("main", entries, {name: texts for name, (texts, _) in languages.items()},
+                             app_names, places)
+    visit_entries = [{"key": "VisitOurWebsite", "kind": "label", "factor": 1.0}]
+    visit = FamilyMeasurement("visit", visit_entries, {name: [v] for name, (_, v) in languages.items()},
+                              app_names, places)
     filter_entries = read_entries("filter_entries.tsv")
-    filter_english = read_language(REFERENCE, len(filter_entries), "filters", ())[0]
+    filter_names = {name: read_language(name, len(filter_entries), "filters", ())[0] for name in LANGUAGES}
+    filters = FamilyMeasurement("filters", filter_entries, filter_names, app_names, places)
+    outputs = {}
     for name in LANGUAGES:
-        names = read_language(name, len(filter_entries), "filters", ())[0]
-        rows = [(size_factor(e["kind"], e["factor"], filter_english[i], names[i]), e["key"], names[i])
-                for i, e in enumerate(filter_entries)]
-        outputs[f"assets/text/LokalizacijaFilteri/{name}.xml"] = table_xml(name, rows)
-    outputs["src/core/text/TextIds.h"] = header(entries, english, len(filter_entries))
+        outputs[f"assets/text/Lokalizacija/{name}.xml"] = table_xml(name, family_rows(main, name))
+        outputs[f"assets/text/LokalizacijaVisit/{name}.xml"] = table_xml(name, family_rows(visit, name))
+        outputs[f"assets/text/LokalizacijaFilteri/{name}.xml"] = table_xml(name, family_rows(filters, name))
+    outputs["src/core/text/TextIds.h"] = header(entries, main.texts[REFERENCE], len(filter_entries))
+    for measurement in (main, visit, filters):
+        measurement.report()
     return outputs
 
 
@@ -214,7 +347,7 @@ def write_or_check(outputs, script):
 
 
 def main():
-    write_or_check(build_outputs(), "make_tables.py")
+    write_or_check(build_outputs(read_places()[0]), "make_tables.py")
 
 
 if __name__ == "__main__":

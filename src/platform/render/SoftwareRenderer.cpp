@@ -221,11 +221,6 @@ struct SoftwareRenderer::Impl {
         canvas.DrawImage(image, window.x0, window.y0, window, mesh.material.color);
     }
 
-    // Whether the image, drawn at its anchor, stays inside a box of that many pixels (0 = no limit).
-    static bool Fits(const TextImage& image, int boxWidth, int boxHeight) {
-        return (boxWidth <= 0 || image.width <= boxWidth) && (boxHeight <= 0 || image.height <= boxHeight);
-    }
-
     void DrawText(Canvas& canvas, PixelRect viewport, const Projection& proj, const TextMesh& text) {
         if (text.text.empty() || text.color.a <= 0) return;
         const GameObject& o = text.Object();
@@ -252,13 +247,13 @@ struct SoftwareRenderer::Impl {
         const int boxWidth = boxPixels(text.box.x, scale.x, own.x);
         const int boxHeight = boxPixels(text.box.y, scale.y, own.y);
         const int wantedPixelSize = style.pixelSize;
-        if (!Fits(*image, boxWidth, boxHeight)) {
+        if (!FitsBox(*image, boxWidth, boxHeight)) {
             // The largest size that fits; the wrap width stays, so a smaller text may need fewer lines.
             int low = 1;
             int high = style.pixelSize;
             while (high - low > 1) {
                 style.pixelSize = (low + high) / 2;
-                (Fits(cache.Text(text.text, style), boxWidth, boxHeight) ? low : high) = style.pixelSize;
+                (FitsBox(cache.Text(text.text, style), boxWidth, boxHeight) ? low : high) = style.pixelSize;
             }
             style.pixelSize = low;
             image = &cache.Text(text.text, style);
@@ -293,7 +288,8 @@ struct SoftwareRenderer::Impl {
                               {x + ink.x0, y + ink.y0, x + ink.x1, y + ink.y1},
                               place,
                               style.pixelSize,
-                              wantedPixelSize});
+                              wantedPixelSize,
+                              proj.ppu});
         }
     }
 };

@@ -25,6 +25,7 @@ struct DrawnItem {
     PixelRect box;            // a text's box in screen pixels; empty without one
     int pixelSize = 0;        // a text's pixels per em as drawn
     int wantedPixelSize = 0;  // a text's pixels per em before it was fitted into its box
+    float pixelsPerUnit = 0;  // a text's screen pixels per world unit, as its camera draws it
 };
 
 class SoftwareRenderer final : public FrameRenderer {

@@ -51,6 +51,12 @@ struct TextImage {
     uint8_t At(int x, int y) const { return coverage[static_cast<size_t>(y) * width + x]; }
 };
 
+// Whether a text image stays inside a box of that many pixels (0 = no limit on that side): the test by
+// which the renderer shrinks a boxed text and the table generator's measurement sizes it.
+inline bool FitsBox(const TextImage& image, int boxWidth, int boxHeight) {
+    return (boxWidth <= 0 || image.width <= boxWidth) && (boxHeight <= 0 || image.height <= boxHeight);
+}
+
 class TextRasterizer {
 public:
     explicit TextRasterizer(FontLibrary& fonts);

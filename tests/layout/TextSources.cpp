@@ -1,0 +1,74 @@
+#include "TextSources.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/text/LanguageList.h"
+#include "core/text/TextTable.h"
+#include "platform/text/ArabicShaper.h"
+
+namespace tinta::testing {
+namespace {
+
+std::vector<std::vector<std::string>> Rows(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+// Files whose rows are id, key, kind, design factor.
+std::vector<SourceEntry> SizedEntries(const std::filesystem::path& path) {
+    std::vector<SourceEntry> entries;
+    for (const auto& row : Rows(path)) entries.push_back({row.at(1), std::stof(row.at(3))});
+    return entries;
+}
+
+std::string WithAppName(std::string text, const std::string& name) {
+    static const std::string placeholder = "[appname]";
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + name.size()))
+        text.replace(at, placeholder.size(), name);
+    return text;
+}
+
+}  // namespace
+
+std::vector<TextFamily> ReadTextFamilies(const std::filesystem::path& sources) {
+    std::vector<SourceEntry> colours;
+    for (const auto& row : Rows(sources / "colournames.tsv")) colours.push_back({row.at(1), 1});
+    return {
+        {"main", "Lokalizacija", SizedEntries(sources / "entries.tsv")},
+        {"visit", "LokalizacijaVisit", {{"VisitOurWebsite", 1}}},
+        {"filters", "LokalizacijaFilteri", SizedEntries(sources / "filter_entries.tsv")},
+        {"colours", "ColourNames", colours},
+    };
+}
+
+ShownTexts LoadShownTexts(const std::vector<TextFamily>& families, const Resources& assets,
+                          std::string_view language) {
+    ShownTexts shown;
+    std::string appName;
+    for (int family = 0; family < static_cast<int>(families.size()); ++family) {
+        const std::optional<TextTable> table = TextTable::Load(assets, families[family].folder, language);
+        if (!table)
+            throw std::runtime_error("no " + families[family].folder + " table for " + std::string(language));
+        if (family == 0) appName = table->Text(0);
+        for (int id = 0; id < table->EntryCount(); ++id) {
+            std::string text = WithAppName(table->Text(id), appName);
+            if (language == ArabicLanguage) text = ShapeArabic(text);
+            shown[text].push_back({family, id});
+        }
+    }
+    return shown;
+}
+
+}  // namespace tinta::testing
