@@ -200,6 +200,7 @@ GameObject& BuildPhotoFiltersScreen(SceneContext& context) {
                .position = Hud(0.25f, 4.15f),
                .size = 0.36f,
                .layer = layers::Buttons,
+               .box = {3.4f, 0.8f},  // from the back button as far again to the right
                .xml = context.xml,
                .slot = TitleSlot});
 
@@ -228,6 +229,7 @@ GameObject& BuildPhotoFiltersScreen(SceneContext& context) {
                                       .position = Hud(0, y),
                                       .size = 0.15f,
                                       .layer = layers::Buttons,
+                                      .box = {3.0f, 0.28f},
                                       .xml = context.xml,
                                       .slot = slot});
         credit.color = theme::WithAlpha(theme::Ink, 0.75f);

@@ -39,6 +39,7 @@ GameObject& BuildShareScreen(SceneContext& context) {
                .position = Hud(0, 4.2f),
                .size = 0.4f,
                .layer = layers::Buttons,
+               .box = HeaderTitleBox,
                .xml = context.xml,
                .slot = TitleSlot});
     MakeLabel(engine, &screen,
@@ -46,6 +47,7 @@ GameObject& BuildShareScreen(SceneContext& context) {
                .position = Hud(0, 3.6f),
                .size = 0.24f,
                .layer = layers::Buttons,
+               .box = {4.2f, 0.4f},  // under the header buttons, above the picture
                .xml = context.xml,
                .slot = SubtitleSlot});
 
@@ -64,6 +66,7 @@ GameObject& BuildShareScreen(SceneContext& context) {
                .position = Hud(0, -2.2f),
                .size = 0.24f,
                .layer = layers::Buttons,
+               .box = {4.7f, 0.56f},  // between the picture and the share buttons
                .xml = context.xml,
                .slot = ChooseHowSlot});
     MakePill(engine, &screen,

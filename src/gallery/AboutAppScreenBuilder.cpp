@@ -84,7 +84,8 @@ GameObject& BuildAboutAppScreen(SceneContext& context) {
                                          .position = Hud(0, -0.5f),
                                          .size = 0.3f,
                                          .layer = layers::Content,
-                                         .order = 1});
+                                         .order = 1,
+                                         .box = {4.6f, 0.6f}});  // between the card and the credit
     const struct {
         const char* name;
         float y;

@@ -41,6 +41,7 @@ GameObject& BuildContinueProgressDialog(SceneContext& context) {
                                     .size = 0.25f,
                                     .layer = layers::DialogButtons,
                                     .order = 0,
+                                    .box = {4.1f, 1.6f},  // above the answers
                                     .xml = xml,
                                     .slot = QuestionSlot});
     question.wrapWidth = 3.9f;

@@ -44,6 +44,7 @@ GameObject& MakeNoWorks(Engine& engine, GameObject& screen) {
                .size = 0.4f,
                .layer = layers::Content,
                .order = 0,
+               .box = {4.6f, 0.7f},  // between the picture and the hint
                .xml = xml,
                .slot = NoWorksTitleSlot});
     TextMesh& hint = MakeLabel(engine, &group,
@@ -53,6 +54,7 @@ GameObject& MakeNoWorks(Engine& engine, GameObject& screen) {
                                 .color = {0.36f, 0.3f, 0.48f, 1},
                                 .layer = layers::Content,
                                 .order = 0,
+                                .box = {4.6f, 1.0f},  // between the title and the button
                                 .xml = xml,
                                 .slot = NoWorksHintSlot});
     hint.wrapWidth = 4.4f;

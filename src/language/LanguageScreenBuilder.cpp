@@ -49,6 +49,7 @@ GameObject& BuildLanguageScreen(SceneContext& context) {
                .size = 0.5f,
                .layer = layers::Buttons,
                .order = 0,
+               .box = HeaderTitleBox,
                .xml = context.xml,
                .slot = TitleSlot});
 

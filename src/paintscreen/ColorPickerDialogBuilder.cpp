@@ -182,6 +182,7 @@ GameObject& BuildColorPickerDialog(SceneContext& context) {
                .size = 0.3f,
                .layer = layers::DialogButtons,
                .wrapWidth = 3.6f,
+               .box = {3.8f, 0.9f},  // above the wheel
                .xml = context.xml,
                .slot = TitleSlot});
     MakeDialogCloseButton(engine, &dialog, "closeDialogButton", CardSize);

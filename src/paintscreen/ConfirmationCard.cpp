@@ -22,6 +22,7 @@ GameObject& BuildConfirmationCard(SceneContext& context, const char* objectName,
                .size = 0.4f,
                .layer = layers::DialogButtons,
                .wrapWidth = 3.4f,
+               .box = {3.6f, 0.62f},  // above the question
                .xml = context.xml,
                .slot = slots.title});
     MakeLabel(engine, &dialog,
@@ -30,6 +31,7 @@ GameObject& BuildConfirmationCard(SceneContext& context, const char* objectName,
                .size = 0.26f,
                .layer = layers::DialogButtons,
                .wrapWidth = 4.0f,
+               .box = {4.2f, 1.1f},  // between the title and the answers
                .xml = context.xml,
                .slot = slots.question});
     MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);

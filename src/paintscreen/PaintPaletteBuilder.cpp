@@ -371,9 +371,12 @@ GameObject& BuildPalette(Engine& engine, GameObject& parent, PaintScreen& screen
     swipe.SetLocalPosition({0, 0.08f, 1});
     screen.myColider = &swipe.AddComponent<BoxCollider>(Vec3{}, Vec3{HudHalfHeight * 4, 2.46f, 0.01f});
 
-    screen.footerText = &MakeLabel(
-        engine, &group,
-        {.name = "footerText", .position = o + Vec3{0, TopRowY, 0}, .size = 0.24f, .order = PenOrder});
+    screen.footerText = &MakeLabel(engine, &group,
+                                   {.name = "footerText",
+                                    .position = o + Vec3{0, TopRowY, 0},
+                                    .size = 0.24f,
+                                    .order = PenOrder,
+                                    .box = {3.9f, 0.4f}});  // clear of the shade arrow
     screen.colourNameText = &MakeLabel(engine, &group,
                                        {.name = "ColourNameText",
                                         .position = o + Vec3{0, TopRowY - 0.24f, 0},

@@ -28,6 +28,7 @@ GameObject& BuildLowMemoDialog(SceneContext& context) {
                .size = 0.3f,
                .layer = layers::DialogButtons,
                .wrapWidth = 3.8f,
+               .box = {4.0f, 2.2f},  // above the button
                .xml = context.xml,
                .slot = NoticeSlot});
     MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);

@@ -31,6 +31,7 @@ GameObject& BuildRateDialog1(SceneContext& context) {
                .size = 0.38f,
                .layer = layers::DialogButtons,
                .wrapWidth = 3.6f,
+               .box = {3.8f, 1.7f},  // above the first answer
                .xml = context.xml,
                .slot = QuestionSlot});
     MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);

@@ -28,7 +28,8 @@ GameObject& BuildRateDialog2(SceneContext& context) {
                                     .position = Hud(0, 0.45f),
                                     .size = 0.31f,
                                     .layer = layers::DialogButtons,
-                                    .wrapWidth = 3.8f});
+                                    .wrapWidth = 3.8f,
+                                    .box = {4.0f, 2.5f}});  // above the answers
     MakeDialogCloseButton(engine, &dialog, buttons::Close, CardSize);
     MakeAnswerPair(engine, dialog,
                    {.x = 1.08f, .y = -1.3f, .xml = context.xml, .yesSlot = YesSlot, .noSlot = NoSlot});

@@ -36,6 +36,8 @@ constexpr float ReadableShare = 0.6f;   // of the English size
 constexpr float NeedlessShrinkShare = 0.06f;
 constexpr int MinimumRoom = 2;
 
+constexpr int MostSwitchLooks = 4;  // the colour-vision switch: normal and three deficiencies
+
 const std::filesystem::path TextSources = TINTA_TEXT_SOURCES;
 
 struct View {
@@ -249,6 +251,23 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
         for (const View& view : Views) {
             Show(view);
             EXPECT_GT(audit(view.name), 0) << language << ", " << view.name << " shows no text";
+        }
+        // A settings switch shows one of its looks (music on or off, each colour vision); each
+        // look is audited in turn.
+        for (int look = 0; look < MostSwitchLooks; ++look) {
+            Show({"settings", screens::Library, dialogs::Settings});
+            GameObject* holder = engine->Scenes().Find("SettingsHolder");
+            ASSERT_NE(holder, nullptr);
+            for (int i = 0; i < holder->ChildCount(); ++i) {
+                GameObject* button = holder->GetChild(i);
+                std::vector<GameObject*> looks;
+                for (int c = 0; c < button->ChildCount(); ++c)
+                    if (button->GetChild(c)->Name().ends_with("Look")) looks.push_back(button->GetChild(c));
+                for (size_t l = 0; l < looks.size(); ++l)
+                    looks[l]->SetActive(l == static_cast<size_t>(look) % looks.size());
+            }
+            renderer.Invalidate();
+            audit("settings, look " + std::to_string(look));
         }
 
         dialogs->TurnOffAllDialogs();
