@@ -44,7 +44,7 @@ TEST_P(XmlParserLanguages, FillsSlotAndAnswersRequests) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, XmlParserLanguages,
     ::testing::Values(LanguageCase{"Engleski", "Settings", 1.0f, FontFace::Latin},
-                      LanguageCase{"Nemacki", "Einstellungen", 0.69f, FontFace::Latin},
+                      LanguageCase{"Nemacki", "Einstellungen", 0.78f, FontFace::Latin},
                       LanguageCase{"Arapski", ShapeArabic("الإعدادات"), 1.0f, FontFace::Latin},
                       LanguageCase{"Tajlandski", "การตั้งค่า", 1.0f, FontFace::Thai},
                       // Damaged values, one of them a path out of the table folder, read as English.
@@ -72,14 +72,14 @@ TEST_F(XmlParserTest, EverySlotIsFilledAndEmptySlotsAreSkipped) {
     parser.RegisterSlot(xmlParser::SlotTotal, texts.front());  // out of range: ignored
     parser.Object().SetActive(true);
 
-    // Slots 4 and 5 share entry 10, slots 34 and 38 entry 4 with a size factor of its own.
+    // Slots 4 and 5 share entry 10, slots 36 and 37 entry 9 with a size factor of its own.
     for (int slot : {4, 5}) {
         EXPECT_EQ(parser.Tekstovi[slot]->text, "Sprache");
         EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 1.0f);
     }
-    for (int slot : {34, 38}) {
-        EXPECT_EQ(parser.Tekstovi[slot]->text, "Bibliothek");
-        EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 0.8f);
+    for (int slot : {36, 37}) {
+        EXPECT_EQ(parser.Tekstovi[slot]->text, "Einstellungen");
+        EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 0.78f);
     }
     EXPECT_EQ(parser.Tekstovi[150]->text, "Malbuch");
     for (TextMesh* text : texts) EXPECT_FALSE(text->text.empty()) << text->Object().Name();

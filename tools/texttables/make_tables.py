@@ -140,12 +140,11 @@ def size_factor(kind, english_factor, english_text, text):
 
 def read_places():
     """Boxed places by (family, id): each a dict of the measurement fields; places.tsv may lack an
-    entry (a new one the audit has not seen yet) or hold one without a box (no measure)."""
+    entry (a new one the audit has not seen yet) or hold one without a box, which measures nothing."""
     path = HERE / "places.tsv"
     places = {}
-    unboxed = set()
     if not path.exists():
-        return places, unboxed
+        return places
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line or line.startswith("#"):
             continue
@@ -154,17 +153,15 @@ def read_places():
             fail(f"places.tsv:{number}: expected 10 fields")
         family, entry_id, key, place, face, em, wrap, spacing, width, height = fields
         if int(width) <= 0 or int(height) <= 0:
-            unboxed.add((family, int(entry_id)))
             continue
         places.setdefault((family, int(entry_id)), []).append({
             "key": key, "place": place, "face": int(face), "em": em, "wrap": wrap, "spacing": spacing,
             "width": width, "height": height,
         })
-    return places, unboxed
+    return places
 
 
-def measurer_path():
-    arguments = sys.argv[1:]
+def measurer_path(arguments):
     if "--measurer" in arguments:
         at = arguments.index("--measurer")
         if at + 1 >= len(arguments):
@@ -173,11 +170,10 @@ def measurer_path():
     return ROOT / "build" / "tinta_measure_texts"
 
 
-def measure(requests):
+def measure(requests, program):
     """Runs the measuring tool once over all requests; returns a factor per request."""
     if not requests:
         return []
-    program = measurer_path()
     if not program.exists():
         fail(f"no measuring tool at {program}: build it with "
              "'cmake --build build --target tinta_measure_texts' or name it with --measurer")
@@ -195,18 +191,21 @@ class FamilyMeasurement:
     """The size factors of one table family in every language: measured where the entry has a boxed
     place, estimated otherwise."""
 
-    def __init__(self, family, entries, texts_by_language, app_names, places):
+    def __init__(self, family, entries, texts_by_language, app_names, places, measurer):
         self.family = family
         self.entries = entries
         self.texts = texts_by_language
         self.unmeasured = []
+        self.stale = []  # ids whose places name another key: the entries were renumbered since
         self.too_long = []
         requests = []
         owners = []  # (language, id) of each request
         for entry_id, entry in enumerate(entries):
             entry_places = places.get((family, entry_id), [])
-            stale = [p for p in entry_places if p["key"] != entry["key"]]
-            if stale or not entry_places:
+            if any(place["key"] != entry["key"] for place in entry_places):
+                self.stale.append(entry_id)
+                entry_places = []
+            if not entry_places:
                 self.unmeasured.append(entry_id)
                 continue
             for language, texts in texts_by_language.items():
@@ -220,21 +219,25 @@ class FamilyMeasurement:
                                     f"{escaped}\n")
                     owners.append((language, entry_id))
         self.measured = {}
-        for (language, entry_id), factor in zip(owners, measure(requests)):
+        for (language, entry_id), factor in zip(owners, measure(requests, measurer)):
             key = (language, entry_id)
             self.measured[key] = max(self.measured.get(key, 0.0), factor)
         for (language, entry_id), factor in self.measured.items():
             if factor < MIN_FACTOR:
                 self.too_long.append((language, entry_id))
 
-    def factor(self, language, entry_id, reference_texts):
+    def factor(self, language, entry_id):
         if (language, entry_id) in self.measured:
             return max(MIN_FACTOR, self.measured[(language, entry_id)])
         entry = self.entries[entry_id]
-        return size_factor(entry["kind"], entry["factor"], reference_texts[entry_id],
+        return size_factor(entry["kind"], entry["factor"], self.texts[REFERENCE][entry_id],
                            self.texts[language][entry_id])
 
     def report(self):
+        for entry_id in self.stale:
+            print(f"make_tables: {self.family}: places.tsv holds another entry than {entry_id} "
+                  f"{self.entries[entry_id]['key']} under its id; write places.tsv anew with the layout "
+                  "audit", file=sys.stderr)
         if self.unmeasured:
             keys = ", ".join(f"{i} {self.entries[i]['key']}" for i in self.unmeasured)
             print(f"make_tables: {self.family}: no boxed place known for {len(self.unmeasured)} entries, "
@@ -298,24 +301,22 @@ def header(entries, english, filter_count):
 
 
 def family_rows(measurement, language):
-    reference = measurement.texts[REFERENCE]
     texts = measurement.texts[language]
-    return [(measurement.factor(language, i, reference), e["key"], texts[i])
-            for i, e in enumerate(measurement.entries)]
+    return [(measurement.factor(language, i), e["key"], texts[i]) for i, e in enumerate(measurement.entries)]
 
 
-def build_outputs(places):
+def build_outputs(places, measurer):
     entries = read_entries()
     languages = {name: read_language(name, len(entries)) for name in LANGUAGES}
     app_names = {name: texts[0] for name, (texts, _) in languages.items()}
     main = FamilyMeasurement("main", entries, {name: texts for name, (texts, _) in languages.items()},
-                             app_names, places)
+                             app_names, places, measurer)
     visit_entries = [{"key": "VisitOurWebsite", "kind": "label", "factor": 1.0}]
     visit = FamilyMeasurement("visit", visit_entries, {name: [v] for name, (_, v) in languages.items()},
-                              app_names, places)
+                              app_names, places, measurer)
     filter_entries = read_entries("filter_entries.tsv")
     filter_names = {name: read_language(name, len(filter_entries), "filters", ())[0] for name in LANGUAGES}
-    filters = FamilyMeasurement("filters", filter_entries, filter_names, app_names, places)
+    filters = FamilyMeasurement("filters", filter_entries, filter_names, app_names, places, measurer)
     outputs = {}
     for name in LANGUAGES:
         outputs[f"assets/text/Lokalizacija/{name}.xml"] = table_xml(name, family_rows(main, name))
@@ -347,7 +348,7 @@ def write_or_check(outputs, script):
 
 
 def main():
-    write_or_check(build_outputs(read_places()[0]), "make_tables.py")
+    write_or_check(build_outputs(read_places(), measurer_path(sys.argv[1:])), "make_tables.py")
 
 
 if __name__ == "__main__":
