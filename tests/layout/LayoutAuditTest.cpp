@@ -289,6 +289,19 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                                     }))
                 << language << ": caption " << id << " is not shown";
         }
+        paint->TutorialText->SetActive(false);
+        // Each palette mode names itself in the footer.
+        const struct {
+            const char* name;
+            void (PaintScreen::*enter)();
+        } modes[] = {{"shades", &PaintScreen::ShadesMode},
+                     {"my palette", &PaintScreen::MyPalleteMode},
+                     {"pens", &PaintScreen::BucketMode}};
+        for (const auto& mode : modes) {
+            (paint->*mode.enter)();
+            runner->Frames(30);
+            audit(std::string("paint, ") + mode.name);
+        }
         // Painting destroys the library's screens until the main scene loads again.
         engine->Scenes().ReloadActiveScene();
         runner->Frames(2);
