@@ -102,7 +102,7 @@ GameObject& BuildSettingsDialog(SceneContext& context) {
                .position = Hud(0, -0.72f),
                .size = 0.46f,
                .layer = layers::DialogButtons,
-               .box = {CardWidth - 2.0f, 0.8f},  // between the credits and close buttons
+               .box = {CardWidth - 2.2f, 0.8f},  // between the credits and close buttons, clear of both
                .xml = context.xml,
                .slot = TitleSlot});
     const float cornerX = CardWidth / 2 - 0.55f;

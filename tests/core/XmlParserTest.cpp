@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/XmlParserFixture.h"
+#include "core/text/TextTable.h"
 #include "core/text/xmlParser.h"
 #include "core/text/xmlParserFirstScene.h"
 #include "core/text/xmlParserLoadingScene.h"
@@ -19,9 +22,16 @@ constexpr int SettingsEntry = 9;
 struct LanguageCase {
     const char* stored;    // the value under "jezik"
     std::string settings;  // the text of entry 9 as the slot must show it
-    float size;            // its size factor
+    const char* table;     // the language whose size factor it must take
     FontFace font;
 };
+
+// The size factor an entry has in a language's committed table; measured, so read rather than pinned.
+float TableSize(const Resources& assets, std::string_view language, int entry,
+                std::string_view folder = "Lokalizacija") {
+    const std::optional<TextTable> table = TextTable::Load(assets, folder, language);
+    return table ? table->Size(entry) : -1;
+}
 
 class XmlParserLanguages : public XmlParserTest, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -33,24 +43,25 @@ TEST_P(XmlParserLanguages, FillsSlotAndAnswersRequests) {
     parser.RegisterSlot(SettingsSlot, &text);
     parser.Object().SetActive(true);
 
+    const float size = TableSize(engine->Assets(), c.table, SettingsEntry);
     EXPECT_EQ(text.text, c.settings);
-    EXPECT_FLOAT_EQ(text.Object().LocalScale().x, c.size);
-    EXPECT_FLOAT_EQ(text.Object().LocalScale().z, c.size);
+    EXPECT_FLOAT_EQ(text.Object().LocalScale().x, size);
+    EXPECT_FLOAT_EQ(text.Object().LocalScale().z, size);
     EXPECT_EQ(text.font, c.font);
     EXPECT_EQ(parser.VratiMiTekst(SettingsEntry), c.settings);
-    EXPECT_FLOAT_EQ(parser.VratiMiVelicinu(SettingsEntry), c.size);
+    EXPECT_FLOAT_EQ(parser.VratiMiVelicinu(SettingsEntry), size);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, XmlParserLanguages,
-    ::testing::Values(LanguageCase{"Engleski", "Settings", 1.0f, FontFace::Latin},
-                      LanguageCase{"Nemacki", "Einstellungen", 0.78f, FontFace::Latin},
-                      LanguageCase{"Arapski", ShapeArabic("الإعدادات"), 1.0f, FontFace::Latin},
-                      LanguageCase{"Tajlandski", "การตั้งค่า", 1.0f, FontFace::Thai},
+    ::testing::Values(LanguageCase{"Engleski", "Settings", "Engleski", FontFace::Latin},
+                      LanguageCase{"Nemacki", "Einstellungen", "Nemacki", FontFace::Latin},
+                      LanguageCase{"Arapski", ShapeArabic("الإعدادات"), "Arapski", FontFace::Latin},
+                      LanguageCase{"Tajlandski", "การตั้งค่า", "Tajlandski", FontFace::Thai},
                       // Damaged values, one of them a path out of the table folder, read as English.
-                      LanguageCase{"../Lokalizacija/Nemacki", "Settings", 1.0f, FontFace::Latin},
-                      LanguageCase{"nemacki", "Settings", 1.0f, FontFace::Latin},
-                      LanguageCase{"", "Settings", 1.0f, FontFace::Latin}));
+                      LanguageCase{"../Lokalizacija/Nemacki", "Settings", "Engleski", FontFace::Latin},
+                      LanguageCase{"nemacki", "Settings", "Engleski", FontFace::Latin},
+                      LanguageCase{"", "Settings", "Engleski", FontFace::Latin}));
 
 TEST_F(XmlParserTest, ArabicRequestsAreShapedWithArabicIndicDigits) {
     SetLanguage("Arapski");
@@ -77,9 +88,11 @@ TEST_F(XmlParserTest, EverySlotIsFilledAndEmptySlotsAreSkipped) {
         EXPECT_EQ(parser.Tekstovi[slot]->text, "Sprache");
         EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 1.0f);
     }
+    const float settingsSize = TableSize(engine->Assets(), "Nemacki", SettingsEntry);
+    ASSERT_LT(settingsSize, 1.0f);
     for (int slot : {36, 37}) {
         EXPECT_EQ(parser.Tekstovi[slot]->text, "Einstellungen");
-        EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, 0.78f);
+        EXPECT_FLOAT_EQ(parser.Tekstovi[slot]->Object().LocalScale().y, settingsSize);
     }
     EXPECT_EQ(parser.Tekstovi[150]->text, "Malbuch");
     for (TextMesh* text : texts) EXPECT_FALSE(text->text.empty()) << text->Object().Name();
@@ -170,9 +183,10 @@ TEST_F(XmlParserTest, VariantsFillTheirOneText) {
 
     EXPECT_EQ(subtitle.text, "Malbuch");
     EXPECT_EQ(loading.text, "Wird geladen…");
-    EXPECT_FLOAT_EQ(loading.Object().LocalScale().x, 0.69f);
+    EXPECT_FLOAT_EQ(loading.Object().LocalScale().x, TableSize(engine->Assets(), "Nemacki", 1));
     EXPECT_EQ(visit.text, "Besuche unsere Website");
-    EXPECT_FLOAT_EQ(visit.Object().LocalScale().x, 0.82f);
+    EXPECT_FLOAT_EQ(visit.Object().LocalScale().x,
+                    TableSize(engine->Assets(), "Nemacki", 0, "LokalizacijaVisit"));
 
     // An unset text object is left alone in every pass.
     SetLanguage("Tajlandski");

@@ -90,7 +90,7 @@ GameObject& MakeScreenBackground(Engine& engine, GameObject& screen, Color tint)
 GameObject& MakeHeaderButton(Engine& engine, GameObject& screen, std::string name, std::string icon,
                              float side);
 // The box of a title centred between the two header buttons (TextMesh::box).
-inline constexpr Vec2 HeaderTitleBox{2.9f, 0.8f};
+inline constexpr Vec2 HeaderTitleBox{2.8f, 0.8f};
 
 enum class ScreenCorner { TopLeft, TopRight, BottomLeft, BottomRight };
 struct CornerDesc {
