@@ -128,6 +128,27 @@ std::string LineDifference(const std::string& committed, const std::string& seen
     return difference;
 }
 
+// The places seen are the ones the committed table holds, or with TINTA_WRITE_PLACES=FILE are written
+// there.
+void CheckPlaceTable(const TextPlaces& places) {
+    for (const std::string& place : places.Unresolved())
+        ADD_FAILURE()
+            << place << " shows no one entry of the tables in every language, so its text cannot be measured";
+    const std::string table = places.Table();
+    if (const char* out = std::getenv("TINTA_WRITE_PLACES")) {
+        std::ofstream(out) << table;
+        std::cout << "wrote " << out << "\n";
+        return;
+    }
+    const std::string committed = ReadFile(TextSources / "places.tsv");
+    EXPECT_TRUE(committed == table)
+        << "The screens show table texts in other places than tools/texttables/places.tsv holds, so\n"
+           "the tables' size factors are measured against old boxes. Write the table anew with\n"
+           "  TINTA_WRITE_PLACES=$PWD/tools/texttables/places.tsv build/tests/layout_tests\n"
+           "then run tools/texttables/make_tables.py. The difference:\n"
+        << LineDifference(committed, table);
+}
+
 class LayoutAudit : public AppTest {
 protected:
     void SetUp() override {
@@ -155,6 +176,23 @@ protected:
         screens->EnableScreen(view.screen);
         if (view.dialog >= 0) dialogs->EnableDialog(view.dialog);
         runner->Frames(30);
+    }
+
+    // A settings switch shows one of its looks (music on or off, each colour vision): every switch
+    // shows its look number `look`, counted round.
+    void ShowSettingsLook(int look) {
+        Show({"settings", screens::Library, dialogs::Settings});
+        GameObject* holder = engine->Scenes().Find("SettingsHolder");
+        ASSERT_NE(holder, nullptr);
+        for (int i = 0; i < holder->ChildCount(); ++i) {
+            GameObject* button = holder->GetChild(i);
+            std::vector<GameObject*> looks;
+            for (int c = 0; c < button->ChildCount(); ++c)
+                if (button->GetChild(c)->Name().ends_with("Look")) looks.push_back(button->GetChild(c));
+            for (size_t l = 0; l < looks.size(); ++l)
+                looks[l]->SetActive(l == static_cast<size_t>(look) % looks.size());
+        }
+        renderer.Invalidate();
     }
 
     ScreensControl* screens = nullptr;
@@ -252,21 +290,8 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
             Show(view);
             EXPECT_GT(audit(view.name), 0) << language << ", " << view.name << " shows no text";
         }
-        // A settings switch shows one of its looks (music on or off, each colour vision); each
-        // look is audited in turn.
         for (int look = 0; look < MostSwitchLooks; ++look) {
-            Show({"settings", screens::Library, dialogs::Settings});
-            GameObject* holder = engine->Scenes().Find("SettingsHolder");
-            ASSERT_NE(holder, nullptr);
-            for (int i = 0; i < holder->ChildCount(); ++i) {
-                GameObject* button = holder->GetChild(i);
-                std::vector<GameObject*> looks;
-                for (int c = 0; c < button->ChildCount(); ++c)
-                    if (button->GetChild(c)->Name().ends_with("Look")) looks.push_back(button->GetChild(c));
-                for (size_t l = 0; l < looks.size(); ++l)
-                    looks[l]->SetActive(l == static_cast<size_t>(look) % looks.size());
-            }
-            renderer.Invalidate();
+            ShowSettingsLook(look);
             audit("settings, look " + std::to_string(look));
         }
 
@@ -317,21 +342,7 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
     }
     std::cout << "worst margin inside a box per language:\n" << report.str();
 
-    for (const std::string& place : places.Unresolved())
-        ADD_FAILURE() << place << " shows no one entry of the tables in every language";
-    const std::string table = places.Table();
-    if (const char* out = std::getenv("TINTA_WRITE_PLACES")) {
-        std::ofstream(out) << table;
-        std::cout << "wrote " << out << "\n";
-    } else {
-        const std::string committed = ReadFile(TextSources / "places.tsv");
-        EXPECT_TRUE(committed == table)
-            << "The screens show table texts in other places than tools/texttables/places.tsv holds, so\n"
-               "the tables' size factors are measured against old boxes. Write the table anew with\n"
-               "  TINTA_WRITE_PLACES=$PWD/tools/texttables/places.tsv build/tests/layout_tests\n"
-               "then run tools/texttables/make_tables.py. The difference:\n"
-            << LineDifference(committed, table);
-    }
+    CheckPlaceTable(places);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/text/LanguageList.h"
 #include "core/text/TextTable.h"
 #include "platform/text/ArabicShaper.h"
+#include "settings/RateDialog2.h"
 
 namespace tinta::testing {
 namespace {
@@ -32,14 +33,6 @@ std::vector<SourceEntry> SizedEntries(const std::filesystem::path& path) {
     return entries;
 }
 
-std::string WithAppName(std::string text, const std::string& name) {
-    static const std::string placeholder = "[appname]";
-    for (size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + name.size()))
-        text.replace(at, placeholder.size(), name);
-    return text;
-}
-
 }  // namespace
 
 std::vector<TextFamily> ReadTextFamilies(const std::filesystem::path& sources) {
@@ -63,7 +56,7 @@ ShownTexts LoadShownTexts(const std::vector<TextFamily>& families, const Resourc
             throw std::runtime_error("no " + families[family].folder + " table for " + std::string(language));
         if (family == 0) appName = table->Text(0);
         for (int id = 0; id < table->EntryCount(); ++id) {
-            std::string text = WithAppName(table->Text(id), appName);
+            std::string text = RateDialog2::WithAppName(table->Text(id), appName);
             if (language == ArabicLanguage) text = ShapeArabic(text);
             shown[text].push_back({family, id});
         }
