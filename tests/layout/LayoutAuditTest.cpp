@@ -143,9 +143,8 @@ void CheckPlaceTable(const TextPlaces& places) {
     const std::string committed = ReadFile(TextSources / "places.tsv");
     EXPECT_TRUE(committed == table)
         << "The screens show table texts in other places than tools/texttables/places.tsv holds, so\n"
-           "the tables' size factors are measured against old boxes. Write the table anew with\n"
-           "  TINTA_WRITE_PLACES=$PWD/tools/texttables/places.tsv build/tests/layout_tests\n"
-           "then run tools/texttables/make_tables.py. The difference:\n"
+           "the tables' size factors are measured against old boxes. scripts/text-tables.sh writes the\n"
+           "places and the factors anew. The difference:\n"
         << LineDifference(committed, table);
 }
 

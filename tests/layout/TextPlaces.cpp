@@ -48,9 +48,8 @@ std::string TextPlaces::Table() const {
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::string table =
         "# The places the screens show table texts in, at 540 x 960, for the size factors of\n"
-        "# make_tables.py. Written by the layout audit (TINTA_WRITE_PLACES=this file "
-        "build/tests/layout_tests);\n"
-        "# the audit fails while it differs from the screens.\n"
+        "# make_tables.py. Written by the layout audit (scripts/text-tables.sh); the audit fails\n"
+        "# while it differs from the screens.\n"
         "# family\tid\tkey\tplace\tface\tem pixels\twrap pixels\tline spacing\tbox width\tbox height\n";
     for (const auto& [entry, line] : rows)
         table += families[entry.family].name + "\t" + std::to_string(entry.id) + "\t" + line + "\n";
