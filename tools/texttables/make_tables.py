@@ -152,8 +152,8 @@ def read_places():
         if len(fields) != 10:
             fail(f"places.tsv:{number}: expected 10 fields")
         family, entry_id, key, place, face, em, wrap, spacing, width, height = fields
-        if int(width) <= 0 or int(height) <= 0:
-            continue
+        if int(width) <= 0 and int(height) <= 0:
+            continue  # 0 leaves a side unlimited, as in TextMesh::box
         places.setdefault((family, int(entry_id)), []).append({
             "key": key, "place": place, "face": int(face), "em": em, "wrap": wrap, "spacing": spacing,
             "width": width, "height": height,
