@@ -381,7 +381,8 @@ GameObject& BuildPalette(Engine& engine, GameObject& parent, PaintScreen& screen
                                        {.name = "ColourNameText",
                                         .position = o + Vec3{0, TopRowY - 0.24f, 0},
                                         .size = 0.18f,
-                                        .order = PenOrder});
+                                        .order = PenOrder,
+                                        .box = {3.9f, 0.3f}});  // as wide as the footer's
 
     BuildPens(engine, group, screen);
     BuildShades(engine, group, screen);
