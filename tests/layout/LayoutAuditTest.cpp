@@ -273,8 +273,8 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                 if (!item.box.Empty() && !forcedByBox && !entries.empty()) {
                     float design = 1;
                     for (const EntryRef& entry : entries)
-                        design =
-                            std::min(design, places.Families()[entry.family].entries[entry.id].designFactor);
+                        design = std::min(
+                            design, places.Families().at(entry.family).entries.at(entry.id).designFactor);
                     const long designSize = std::lround(measure.emPixels * design);
                     if (larger <= designSize) {
                         needlesslyShrunk.insert(PathOf(text->Object()) + " \"" + text->text + "\"");
