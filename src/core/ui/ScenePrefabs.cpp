@@ -1,5 +1,6 @@
 #include "core/ui/ScenePrefabs.h"
 
+#include "core/ui/HudCamera.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -11,7 +12,7 @@ namespace tinta {
 
 namespace {
 
-constexpr Vec2 FullScreen{HudHalfHeight * 4, HudHalfHeight * 2};  // covers up to a 2:1 landscape screen
+constexpr Vec2 FullScreen{HudHalfHeight * 8, HudHalfHeight * 2};  // covers up to a 4:1 landscape screen
 constexpr Color Shade{0.16f, 0.11f, 0.26f, 0.55f};
 
 }  // namespace
@@ -62,12 +63,14 @@ GameObject& MakeScreenRoot(Engine& engine, std::string name) {
 }
 
 GameObject& MakeScreenBackground(Engine& engine, GameObject& screen, Color tint) {
-    return MakeRect(engine, &screen,
-                    {.name = "Background",
-                     .tint = tint,
-                     .position = Hud(0, 0),
-                     .size = FullScreen,
-                     .layer = layers::Background});
+    GameObject& background = MakeRect(engine, &screen,
+                                      {.name = "Background",
+                                       .tint = tint,
+                                       .position = Hud(0, 0),
+                                       .size = FullScreen,
+                                       .layer = layers::Background});
+    background.SetLayer(BackdropLayer);  // fills the screen beside a fitted layout too
+    return background;
 }
 
 GameObject& MakeHeaderButton(Engine& engine, GameObject& screen, std::string name, std::string icon,

@@ -44,6 +44,11 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {ScreenToWorldPoint({screen.x, screen.y, nearClip}), {0, 0, 1}};
 }
 
+bool Camera::ViewportContains(Vec2 screen) const {
+    const Rect r = PixelRect();
+    return screen.x >= r.x && screen.x <= r.x + r.width && screen.y >= r.y && screen.y <= r.y + r.height;
+}
+
 void Camera::OnEnable() {
     GetEngine().RegisterCamera(this);
 }
