@@ -52,7 +52,7 @@ PaintControlLogic& BuildPaintPlane(Engine& engine, GameObject* parent, const Pai
     mainCam.cullingMask = 0;  // only measures touches
     mainCam.clearColorBuffer = false;
 
-    rtObject.AddComponent<PlaneViewportFit>(std::vector<Camera*>{&rtCamera, &mainCam});
+    rtObject.AddComponent<PlaneViewportFit>(std::vector<Camera*>{&rtCamera, &mainCam}).Fit();
 
     GameObject& planeObject = scenes.CreateObject(PaintControlLogic::PlaneColliderName, parent);
     planeObject.SetLayer(PaintPlaneLayer);

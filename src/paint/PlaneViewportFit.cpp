@@ -7,7 +7,7 @@
 
 namespace tinta {
 
-void PlaneViewportFit::Awake() {
+void PlaneViewportFit::OnEnable() {
     Fit();
 }
 

@@ -1,5 +1,6 @@
-// Keeps the picture's cameras on the square between the paint screen's header and palette: at
-// creation and on every size change, so a resize keeps the zoom and the part of the picture in view.
+// Keeps the picture's cameras on the square between the paint screen's header and palette: when
+// built, shown and on every size change, so a resize keeps the zoom and the part of the picture in
+// view.
 #pragma once
 
 #include <utility>
@@ -17,10 +18,8 @@ public:
 
     explicit PlaneViewportFit(std::vector<Camera*> cameras) : cameras(std::move(cameras)) {}
 
-    void Awake() override;
+    void OnEnable() override;
     void OnScreenResize() override;
-
-private:
     void Fit();
 };
 

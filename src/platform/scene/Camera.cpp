@@ -44,9 +44,13 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {ScreenToWorldPoint({screen.x, screen.y, nearClip}), {0, 0, 1}};
 }
 
-bool Camera::ViewportContains(Vec2 screen) const {
+bool Camera::BesideView(Vec2 screen) const {
+    const Vec2 target = TargetSize();
+    const bool onScreen = screen.x >= 0 && screen.x <= target.x && screen.y >= 0 && screen.y <= target.y;
     const Rect r = PixelRect();
-    return screen.x >= r.x && screen.x <= r.x + r.width && screen.y >= r.y && screen.y <= r.y + r.height;
+    const bool inView =
+        screen.x >= r.x && screen.x <= r.x + r.width && screen.y >= r.y && screen.y <= r.y + r.height;
+    return onScreen && !inView;
 }
 
 void Camera::OnEnable() {

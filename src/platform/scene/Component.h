@@ -40,8 +40,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
-    // The screen changed size: every awoken component, active or not, fits itself again, so a
-    // hidden screen is right when it is shown.
+    // The screen changed size: every component, active or not, even one not yet awoken, fits itself
+    // again, so a hidden screen is right when it is shown.
     virtual void OnScreenResize() {}
     // A named message with one string argument (host messages, SendMessage); true when handled.
     virtual bool OnMessage(std::string_view /*method*/, std::string_view /*argument*/) { return false; }

@@ -288,7 +288,7 @@ void SceneManager::SendScreenResize() {
     const size_t count = registry.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = registry[i];
-        if (c && c->awoken && !c->destroyed) c->OnScreenResize();
+        if (c && !c->destroyed) c->OnScreenResize();
     }
 }
 
