@@ -1,0 +1,162 @@
+// The user resizes the window while using the app: from a tall phone's shape through a narrow window
+// to landscape monitors and back. Every control that is on the screen at the 9:16 reference size stays
+// wholly on the screen, the open screen, dialog, zoom and scroll positions are kept, only one pen page
+// shows, the mode chooser's tray opens on the screen, and back at the first size the frame is the one
+// from before.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/SceneIndices.h"
+#include "core/ShellAppFixture.h"
+#include "gallery/LibraryScreen.h"
+#include "paint/PaintControlLogic.h"
+#include "paint/PlaneView.h"
+#include "paintscreen/PaintScreen.h"
+#include "platform/io/Preferences.h"
+#include "platform/render/Drawable.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/Physics.h"
+
+namespace tinta::testing {
+namespace {
+
+constexpr std::pair<int, int> Sizes[] = {{450, 1050},   // a tall phone, 9:21
+                                         {420, 1000},   // a narrow window
+                                         {1280, 720},   // landscape
+                                         {1920, 1080},  // a landscape monitor
+                                         {540, 960}};   // back to the first size
+
+struct Control {
+    const GameObject* object;
+    std::string name;
+};
+
+class ResizeTest : public ShellAppTest {
+protected:
+    void SetUp() override {
+        {
+            // The tutorial has been watched, so the paint screen's buttons are live.
+            auto prefs = MakeSqlitePreferences(dataDir / PreferencesFileName);
+            prefs->SetString("showTutorial", "sss");
+            for (int step = 1; step <= 6; ++step) prefs->SetInt("korak" + std::to_string(step), 1);
+        }
+        withRenderer = true;
+        StartApp(540, 960);
+        ToMainScene();
+    }
+
+    // Every control whose collider lies wholly on the screen now.
+    std::vector<Control> ControlsOnScreen() const {
+        std::vector<Control> controls;
+        for (Collider* collider : engine->GetPhysics().ActiveColliders()) {
+            const GameObject& object = collider->Object();
+            if (Inside(object)) controls.push_back({&object, object.Name()});
+        }
+        return controls;
+    }
+    // Whether the object's collider is active and lies wholly on the screen, in what its camera draws.
+    bool Inside(const GameObject& object) const {
+        const Collider* collider = object.GetComponent<Collider>();
+        const Camera* camera = engine->CameraDrawing(object);
+        if (!collider || !collider->IsActiveAndEnabled() || !camera) return false;
+        const Bounds b = collider->WorldBounds();
+        const Vec3 lo = camera->WorldToScreenPoint(b.min), hi = camera->WorldToScreenPoint(b.max);
+        const Rect view = camera->PixelRect();
+        constexpr float Rounding = 0.5f;  // pixels
+        return lo.x >= std::max(0.0f, view.x) - Rounding && lo.y >= std::max(0.0f, view.y) - Rounding &&
+               hi.x <= std::min<float>(engine->ScreenWidth(), view.x + view.width) + Rounding &&
+               hi.y <= std::min<float>(engine->ScreenHeight(), view.y + view.height) + Rounding;
+    }
+    void ExpectAllInside(const std::vector<Control>& controls) const {
+        for (const Control& c : controls)
+            EXPECT_TRUE(Inside(*c.object)) << c.name << " is not wholly on the " << engine->ScreenWidth()
+                                           << " x " << engine->ScreenHeight() << " screen";
+    }
+
+    // How many of the pen pages have any pixel on the screen.
+    int PenPagesShown() const {
+        const PaintScreen& paint = ScreenComponent<PaintScreen>(screens::Paint);
+        int shown = 0;
+        for (const GameObject* page : paint.palletCetke) {
+            bool any = false;
+            for (const DrawnItem& item : renderer->DrawnItems()) {
+                if (item.shown.Empty()) continue;
+                for (const GameObject* up = &item.drawable->Object(); up && !any; up = up->Parent())
+                    any = up == page;
+            }
+            shown += any;
+        }
+        return shown;
+    }
+
+    std::vector<uint8_t> Frame() const {
+        const auto bytes = renderer->Frame().Bytes();
+        return {bytes.begin(), bytes.end()};
+    }
+};
+
+TEST_F(ResizeTest, LibraryKeepsItsScrollAndEveryControlOnScreen) {
+    Steps("drag 270 300 270 700 0.4\nwait 6");  // scrolled down the list, the glide ended
+    LibraryScreen& library = ScreenComponent<LibraryScreen>(screens::Library);
+    const float scroll = library.sliderHolder->LocalPosition().y;
+    ASSERT_GT(scroll, 1) << "the drag did not scroll the library";
+    const std::vector<Control> controls = ControlsOnScreen();
+    ASSERT_GT(controls.size(), 6u);
+    const std::vector<uint8_t> before = Frame();
+
+    for (const auto& [w, h] : Sizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        Steps("resize " + std::to_string(w) + "x" + std::to_string(h) + "\nwait 0.5");
+        EXPECT_EQ(Screens().ActiveScreen(), screens::Library);
+        EXPECT_FLOAT_EQ(library.sliderHolder->LocalPosition().y, scroll);
+        ExpectAllInside(controls);
+    }
+    EXPECT_TRUE(Frame() == before) << "the library looks otherwise after the round trip";
+}
+
+TEST_F(ResizeTest, ZoomedPictureWithADialogKeepsItsStateAndEveryControlOnScreen) {
+    Steps("tap PaintsBoxes0\nwait 2\ntap-uv 0.3 0.8\nwait 1\nwheel 300 500 3\nwait 1");
+    const PaintControlLogic& logic = *ScreenComponent<PaintScreen>(screens::Paint).paintControl;
+    const float zoom = logic.Zoom();
+    const Vec3 view = logic.rtCamera->Object().WorldPosition();
+    ASSERT_LT(zoom, WholePictureZoom) << "the wheel did not zoom in";
+    const std::vector<Control> paintControls = ControlsOnScreen();
+    Steps("tap SettingsButton\nwait 1.5");
+    const int dialog = Dialogs().ActiveDialog();
+    ASSERT_GE(dialog, 0) << "the settings button opened no dialog";
+    const std::vector<Control> dialogControls = ControlsOnScreen();
+    ASSERT_GT(dialogControls.size(), 3u);
+    const std::vector<uint8_t> before = Frame();
+
+    for (const auto& [w, h] : Sizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        Steps("resize " + std::to_string(w) + "x" + std::to_string(h) + "\nwait 0.5");
+        EXPECT_EQ(Screens().ActiveScreen(), screens::Paint);
+        EXPECT_EQ(Dialogs().ActiveDialog(), dialog);
+        EXPECT_FLOAT_EQ(logic.Zoom(), zoom);
+        EXPECT_EQ(logic.rtCamera->Object().WorldPosition(), view);
+        ExpectAllInside(dialogControls);
+    }
+    EXPECT_TRUE(Frame() == before) << "the paint screen looks otherwise after the round trip";
+
+    // Without the dialog, the paint screen's own controls at every size, and one pen page only.
+    Steps("key back\nwait 1.5");
+    ASSERT_LT(Dialogs().ActiveDialog(), 0);
+    for (const auto& [w, h] : Sizes) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h << ", no dialog");
+        Steps("resize " + std::to_string(w) + "x" + std::to_string(h) + "\nwait 0.5");
+        ExpectAllInside(paintControls);
+        EXPECT_EQ(PenPagesShown(), 1);
+        // The mode chooser's tray opens inside the layout too.
+        Steps("tap ColorPaletteChooserWrap\nwait 1.2");
+        for (const char* mode : {"StandardButton", "ShadesButton", "MyPalleteButton"})
+            EXPECT_TRUE(Inside(Active(mode))) << mode << " of the open tray";
+        Steps("tap StandardButton\nwait 1");
+    }
+}
+
+}  // namespace
+}  // namespace tinta::testing
