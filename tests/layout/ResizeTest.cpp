@@ -1,8 +1,8 @@
 // The user resizes the window while using the app: from a tall phone's shape through a narrow window
 // to landscape monitors and back. Every control that is on the screen at the 9:16 reference size stays
 // wholly on the screen, the open screen, dialog, zoom and scroll positions are kept, only one pen page
-// shows, the mode chooser's tray opens on the screen, and back at the first size the frame is the one
-// from before.
+// shows, the mode chooser's tray opens on the screen, a dialog's shade dims the bars beside the layout,
+// and back at the first size the frame is the one from before.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -16,6 +16,7 @@
 #include "paintscreen/PaintScreen.h"
 #include "platform/io/Preferences.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Physics.h"
@@ -92,6 +93,10 @@ protected:
         return shown;
     }
 
+    float CornerBrightness() const {
+        const Color c = renderer->Frame().GetPixel(1, 1);
+        return (c.r + c.g + c.b) / 3;
+    }
     std::vector<uint8_t> Frame() const {
         const auto bytes = renderer->Frame().Bytes();
         return {bytes.begin(), bytes.end()};
@@ -131,9 +136,11 @@ TEST_F(ResizeTest, ZoomedPictureWithADialogKeepsItsStateAndEveryControlOnScreen)
     ASSERT_GT(dialogControls.size(), 3u);
     const std::vector<uint8_t> before = Frame();
 
+    std::vector<float> barWithDialog;  // brightness of the bottom-left pixel, on a bar beside the layout
     for (const auto& [w, h] : Sizes) {
         SCOPED_TRACE(::testing::Message() << w << "x" << h);
         Steps("resize " + std::to_string(w) + "x" + std::to_string(h) + "\nwait 0.5");
+        barWithDialog.push_back(CornerBrightness());
         EXPECT_EQ(Screens().ActiveScreen(), screens::Paint);
         EXPECT_EQ(Dialogs().ActiveDialog(), dialog);
         EXPECT_FLOAT_EQ(logic.Zoom(), zoom);
@@ -145,9 +152,14 @@ TEST_F(ResizeTest, ZoomedPictureWithADialogKeepsItsStateAndEveryControlOnScreen)
     // Without the dialog, the paint screen's own controls at every size, and one pen page only.
     Steps("key back\nwait 1.5");
     ASSERT_LT(Dialogs().ActiveDialog(), 0);
-    for (const auto& [w, h] : Sizes) {
+    for (size_t i = 0; i < std::size(Sizes); ++i) {
+        const auto [w, h] = Sizes[i];
         SCOPED_TRACE(::testing::Message() << w << "x" << h << ", no dialog");
         Steps("resize " + std::to_string(w) + "x" + std::to_string(h) + "\nwait 0.5");
+        // The dialog's shade dims the bars beside the layout as well.
+        if (w * 16 != h * 9) {
+            EXPECT_LT(barWithDialog[i], CornerBrightness() - 0.1f);
+        }
         ExpectAllInside(paintControls);
         EXPECT_EQ(PenPagesShown(), 1);
         // The mode chooser's tray opens inside the layout too.

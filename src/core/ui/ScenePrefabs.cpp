@@ -1,5 +1,6 @@
 #include "core/ui/ScenePrefabs.h"
 
+#include "core/ui/BarShade.h"
 #include "core/ui/HudCamera.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -127,6 +128,16 @@ GameObject& MakeDialogRoot(Engine& engine, std::string name, Vec2 cardSize) {
                                   .size = FullScreen,
                                   .layer = layers::DialogShade});
     shade.AddComponent<BoxCollider>(Vec3{0, 0, -0.5f}, Vec3{FullScreen.x, FullScreen.y, 0.01f});
+    auto& beside = dialog.CreateChild("DialogShadeBeside").AddComponent<BarShade>();
+    for (GameObject*& bar : beside.bars) {
+        bar = &MakeRect(engine, &beside.Object(),
+                        {.name = "Bar",
+                         .tint = Shade,
+                         .position = Hud(0, 0),
+                         .size = {0, 0},
+                         .layer = layers::DialogShade});
+        bar->SetLayer(BackdropLayer);
+    }
     MakeSprite(engine, &dialog,
                {.name = "DialogPanel",
                 .texture = "UI/dialog_panel",
