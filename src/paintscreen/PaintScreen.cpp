@@ -203,20 +203,10 @@ void PaintScreen::PinScreenEdges() {
     }
     MoveToWorldX(Tutorial, pointRight);
     MoveToWorldX(TutorialLongTap, leftEdge);
-    if (TutorialLongTap) {
-        // The hint art was made for three screen shapes; others keep the scene's scale.
-        const float aspect = HudCamera->Aspect();
-        Vec3 p = TutorialLongTap->LocalPosition();
-        if (aspect == 0.5625f) {
-            TutorialLongTap->SetLocalScale({-0.7f, 0.7f, 0.7f});
-        } else if (aspect == 0.625f) {
-            TutorialLongTap->SetLocalScale({-0.8f, 0.8f, 0.8f});
-            TutorialLongTap->SetLocalPosition({p.x, 1.26f, p.z});
-        } else if (aspect == 0.75f) {
-            TutorialLongTap->SetLocalScale({-1.05f, 1.05f, 1.05f});
-            TutorialLongTap->SetLocalPosition({p.x, 1.17f, p.z});
-        }
-    }
+    // The hint art was made for the 9:16 layout, which the fitted HUD draws but for the rounding of its
+    // viewport; a screen within the fit's margin of 9:16 keeps the scene's scale.
+    if (TutorialLongTap && std::fabs(HudCamera->Aspect() - 0.5625f) < 1e-4f)
+        TutorialLongTap->SetLocalScale({-0.7f, 0.7f, 0.7f});
     PlaceCorners({coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno}, leftEdge, pointRight);
     pomeraj = (pointRight - pointLeft) / 10;
     MoveToWorldX(headerButtons[0], pointLeft + pomeraj);

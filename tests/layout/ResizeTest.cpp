@@ -11,6 +11,7 @@
 #include "core/SceneIndices.h"
 #include "core/ShellAppFixture.h"
 #include "gallery/LibraryScreen.h"
+#include "layout/OnScreen.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PlaneView.h"
 #include "paintscreen/PaintScreen.h"
@@ -30,11 +31,6 @@ constexpr std::pair<int, int> Sizes[] = {{450, 1050},   // a tall phone, 9:21
                                          {1920, 1080},  // a landscape monitor
                                          {540, 960}};   // back to the first size
 
-struct Control {
-    const GameObject* object;
-    std::string name;
-};
-
 class ResizeTest : public ShellAppTest {
 protected:
     void SetUp() override {
@@ -47,34 +43,6 @@ protected:
         withRenderer = true;
         StartApp(540, 960);
         ToMainScene();
-    }
-
-    // Every control whose collider lies wholly on the screen now.
-    std::vector<Control> ControlsOnScreen() const {
-        std::vector<Control> controls;
-        for (Collider* collider : engine->GetPhysics().ActiveColliders()) {
-            const GameObject& object = collider->Object();
-            if (Inside(object)) controls.push_back({&object, object.Name()});
-        }
-        return controls;
-    }
-    // Whether the object's collider is active and lies wholly on the screen, in what its camera draws.
-    bool Inside(const GameObject& object) const {
-        const Collider* collider = object.GetComponent<Collider>();
-        const Camera* camera = engine->CameraDrawing(object);
-        if (!collider || !collider->IsActiveAndEnabled() || !camera) return false;
-        const Bounds b = collider->WorldBounds();
-        const Vec3 lo = camera->WorldToScreenPoint(b.min), hi = camera->WorldToScreenPoint(b.max);
-        const Rect view = camera->PixelRect();
-        constexpr float Rounding = 0.5f;  // pixels
-        return lo.x >= std::max(0.0f, view.x) - Rounding && lo.y >= std::max(0.0f, view.y) - Rounding &&
-               hi.x <= std::min<float>(engine->ScreenWidth(), view.x + view.width) + Rounding &&
-               hi.y <= std::min<float>(engine->ScreenHeight(), view.y + view.height) + Rounding;
-    }
-    void ExpectAllInside(const std::vector<Control>& controls) const {
-        for (const Control& c : controls)
-            EXPECT_TRUE(Inside(*c.object)) << c.name << " is not wholly on the " << engine->ScreenWidth()
-                                           << " x " << engine->ScreenHeight() << " screen";
     }
 
     // How many of the pen pages have any pixel on the screen.
@@ -108,7 +76,7 @@ TEST_F(ResizeTest, LibraryKeepsItsScrollAndEveryControlOnScreen) {
     LibraryScreen& library = ScreenComponent<LibraryScreen>(screens::Library);
     const float scroll = library.sliderHolder->LocalPosition().y;
     ASSERT_GT(scroll, 1) << "the drag did not scroll the library";
-    const std::vector<Control> controls = ControlsOnScreen();
+    const std::vector<Control> controls = ControlsOnScreen(*engine);
     ASSERT_GT(controls.size(), 6u);
     const std::vector<uint8_t> before = Frame();
 
@@ -117,7 +85,7 @@ TEST_F(ResizeTest, LibraryKeepsItsScrollAndEveryControlOnScreen) {
         Steps("resize " + std::to_string(w) + "x" + std::to_string(h) + "\nwait 0.5");
         EXPECT_EQ(Screens().ActiveScreen(), screens::Library);
         EXPECT_FLOAT_EQ(library.sliderHolder->LocalPosition().y, scroll);
-        ExpectAllInside(controls);
+        ExpectAllOnScreen(*engine, controls);
     }
     EXPECT_TRUE(Frame() == before) << "the library looks otherwise after the round trip";
 }
@@ -128,11 +96,11 @@ TEST_F(ResizeTest, ZoomedPictureWithADialogKeepsItsStateAndEveryControlOnScreen)
     const float zoom = logic.Zoom();
     const Vec3 view = logic.rtCamera->Object().WorldPosition();
     ASSERT_LT(zoom, WholePictureZoom) << "the wheel did not zoom in";
-    const std::vector<Control> paintControls = ControlsOnScreen();
+    const std::vector<Control> paintControls = ControlsOnScreen(*engine);
     Steps("tap SettingsButton\nwait 1.5");
     const int dialog = Dialogs().ActiveDialog();
     ASSERT_GE(dialog, 0) << "the settings button opened no dialog";
-    const std::vector<Control> dialogControls = ControlsOnScreen();
+    const std::vector<Control> dialogControls = ControlsOnScreen(*engine);
     ASSERT_GT(dialogControls.size(), 3u);
     const std::vector<uint8_t> before = Frame();
 
@@ -145,7 +113,14 @@ TEST_F(ResizeTest, ZoomedPictureWithADialogKeepsItsStateAndEveryControlOnScreen)
         EXPECT_EQ(Dialogs().ActiveDialog(), dialog);
         EXPECT_FLOAT_EQ(logic.Zoom(), zoom);
         EXPECT_EQ(logic.rtCamera->Object().WorldPosition(), view);
-        ExpectAllInside(dialogControls);
+        // The picture is the square the whole width of the layout, between header and palette.
+        const Rect picture = logic.rtCamera->PixelRect(), layout = logic.HUDCamera->PixelRect();
+        EXPECT_NEAR(picture.width, layout.width, 1);
+        EXPECT_NEAR(picture.height, layout.width, 1);
+        EXPECT_NEAR(picture.x, layout.x, 1);
+        EXPECT_GE(picture.y, layout.y);
+        EXPECT_LE(picture.y + picture.height, layout.y + layout.height);
+        ExpectAllOnScreen(*engine, dialogControls);
     }
     EXPECT_TRUE(Frame() == before) << "the paint screen looks otherwise after the round trip";
 
@@ -160,12 +135,12 @@ TEST_F(ResizeTest, ZoomedPictureWithADialogKeepsItsStateAndEveryControlOnScreen)
         if (w * 16 != h * 9) {
             EXPECT_LT(barWithDialog[i], CornerBrightness() - 0.1f);
         }
-        ExpectAllInside(paintControls);
+        ExpectAllOnScreen(*engine, paintControls);
         EXPECT_EQ(PenPagesShown(), 1);
         // The mode chooser's tray opens inside the layout too.
         Steps("tap ColorPaletteChooserWrap\nwait 1.2");
         for (const char* mode : {"StandardButton", "ShadesButton", "MyPalleteButton"})
-            EXPECT_TRUE(Inside(Active(mode))) << mode << " of the open tray";
+            EXPECT_TRUE(WhollyOnScreen(*engine, Active(mode))) << mode << " of the open tray";
         Steps("tap StandardButton\nwait 1");
     }
 }
