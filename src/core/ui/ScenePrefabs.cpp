@@ -116,6 +116,21 @@ CornerDecorations MakeCorners(Engine& engine, GameObject& screen, const CornerDe
             &MakeCorner(engine, screen, ScreenCorner::BottomRight, desc)};
 }
 
+GameObject& MakeShadeBeside(Engine& engine, GameObject& parent, std::string name, Color tint) {
+    GameObject& beside = parent.CreateChild(std::move(name));
+    auto& shade = beside.AddComponent<BarShade>();
+    for (GameObject*& bar : shade.bars) {
+        bar = &MakeRect(engine, &beside,
+                        {.name = "Bar",
+                         .tint = tint,
+                         .position = Hud(0, 0),
+                         .size = {0, 0},
+                         .layer = layers::DialogShade});
+        bar->SetLayer(BackdropLayer);
+    }
+    return beside;
+}
+
 GameObject& MakeDialogRoot(Engine& engine, std::string name, Vec2 cardSize) {
     GameObject& dialog = engine.Scenes().CreateObject(std::move(name));
     dialog.SetActive(false);
@@ -128,16 +143,7 @@ GameObject& MakeDialogRoot(Engine& engine, std::string name, Vec2 cardSize) {
                                   .size = FullScreen,
                                   .layer = layers::DialogShade});
     shade.AddComponent<BoxCollider>(Vec3{0, 0, -0.5f}, Vec3{FullScreen.x, FullScreen.y, 0.01f});
-    auto& beside = dialog.CreateChild("DialogShadeBeside").AddComponent<BarShade>();
-    for (GameObject*& bar : beside.bars) {
-        bar = &MakeRect(engine, &beside.Object(),
-                        {.name = "Bar",
-                         .tint = Shade,
-                         .position = Hud(0, 0),
-                         .size = {0, 0},
-                         .layer = layers::DialogShade});
-        bar->SetLayer(BackdropLayer);
-    }
+    MakeShadeBeside(engine, dialog, "DialogShadeBeside", Shade);
     MakeSprite(engine, &dialog,
                {.name = "DialogPanel",
                 .texture = "UI/dialog_panel",
