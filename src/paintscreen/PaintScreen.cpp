@@ -134,7 +134,9 @@ void PaintScreen::HandleKeys() {
 void PaintScreen::HandlePointer() {
     Input& input = GetInput();
     const Vec2 pointer = input.MousePosition();
+    AnswerStrayClick();
     if (input.GetMouseButtonDown(0)) {
+        NoteTutorialPress();
         rez2dKamera = RaycastFunct2DCamera(pointer);
         if (rez2dKamera.find("Button") != std::string::npos) ButtonAnim(rez2dKamera, false);
         if (rez2dKamera == paintnames::UndoButton) {
@@ -150,6 +152,7 @@ void PaintScreen::HandlePointer() {
         ClickOn(paintnames::ResetButton);
         temps = 0;
     } else if (input.GetMouseButtonUp(0)) {
+        NoteTutorialRelease({pointer.x - StartMousePos.x, pointer.y - StartMousePos.y});
         click = false;
         temps = 0;
         const std::string name = RaycastFunct2DCamera(pointer);

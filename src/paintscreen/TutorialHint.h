@@ -26,12 +26,17 @@ public:
     void Update() override;
     void OnDisable() override;
 
+    // Swells the hand once over its gesture, to answer a click that the waiting step cannot take.
+    void Pulse();
+    bool Pulsing() const { return pulseLeft > 0; }
+
 private:
     void Pose(float cycle);  // cycle: 0 … 1 through the gesture
 
     Vec3 basePosition{};
     Vec3 baseScale{1, 1, 1};
-    float phase = 0;  // seconds since shown
+    float phase = 0;      // seconds since shown
+    float pulseLeft = 0;  // seconds of the pulse still to play
     bool posed = false;
 };
 
