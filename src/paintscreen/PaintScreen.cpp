@@ -27,6 +27,8 @@ constexpr double LongPressSeconds = 1.5;
 constexpr float SwipeAreaReach = 50;  // world units
 constexpr double BannerDelay = 0.1;   // seconds after the screen becomes active
 constexpr const char* BannerInvoke = "UpaliIPodesiBaner";
+constexpr double CelebrationDelay = 0.6;  // seconds: the view zooms out to the whole picture first
+constexpr const char* CelebrationInvoke = "Celebrate";
 
 const ProcessValues::Registration registration{{"customColorPicked", PaintScreen::customColorPicked}};
 
@@ -87,6 +89,7 @@ void PaintScreen::Start() {
 void PaintScreen::OnDisable() {
     TouchButtonComponent::OnDisable();
     CancelInvoke(BannerInvoke);
+    CancelInvoke(CelebrationInvoke);
     EndTutorialDisplay();
 }
 
@@ -227,6 +230,15 @@ void PaintScreen::UpaliIPodesiBaner() {
         {static_cast<float>(GetEngine().ScreenWidth()), pixelHeight - Communication::visinabanera, 0});
     placeHolders(5 - std::fabs(world.y));
     if (Communication::instanca) Communication::instanca->BannerPosition(0);
+}
+
+// Finishing
+
+void PaintScreen::PictureCompleted() {
+    Invoke(CelebrationInvoke, CelebrationDelay, [this] {
+        // A dialog opened meanwhile (a reset, the settings) keeps the screen; the praise would cover it.
+        if (dialogCon && !DialogsControl::dialogActive) dialogCon->EnableDialog(dialogs::Celebration);
+    });
 }
 
 // Leaving the screen

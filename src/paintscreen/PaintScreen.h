@@ -183,6 +183,8 @@ public:
     void ResetImageFromDialog();
     void ContinueToLibraryScren() override;
     void ContinueToShareScren() override;
+    // Celebrates a picture just completed, once its last fill has shown.
+    void PictureCompleted() override;
 
     // Pens and palette modes
     void BucketMode();

@@ -18,6 +18,7 @@
 #include "language/LanguageScreenBuilder.h"
 #include "paintscreen/AreYouSureDialogBuilder.h"
 #include "paintscreen/AreYouSureDialogResetColorsBuilder.h"
+#include "paintscreen/CelebrationDialogBuilder.h"
 #include "paintscreen/ColorPickerDialogBuilder.h"
 #include "paintscreen/PaintScreenBuilder.h"
 #include "platform/Engine.h"
@@ -96,6 +97,7 @@ void BuildMainScene(Engine& engine) {
     d[dialogs::ClearOwnPalette] = &BuildAreYouSureDialogResetColors(context);
     d[dialogs::ContinueProgress] = &BuildContinueProgressDialog(context);
     d[dialogs::Banner] = &BuildBannerDialog(context);
+    d[dialogs::Celebration] = &BuildCelebrationDialog(context);
 }
 
 }  // namespace tinta
