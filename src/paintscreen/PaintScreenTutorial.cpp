@@ -8,7 +8,7 @@
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
 #include "paintscreen/PaintScreen.h"
-#include "paintscreen/TutorialHint.h"
+#include "core/ui/TutorialHint.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"

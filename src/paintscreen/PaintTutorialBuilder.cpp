@@ -5,7 +5,7 @@
 #include "core/ui/ScenePrefabs.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
-#include "paintscreen/TutorialHint.h"
+#include "core/ui/TutorialHint.h"
 #include "paintscreen/TutorialText.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "paintscreen/TutorialHint.h"
+#include "core/ui/TutorialHint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-// Plays a tutorial hint's gesture while the hint is shown: the hand taps, holds, pinches or glides
-// the way the user should, so the still art reads as a movement.
+// Plays a gesture hint while it is shown (the paint tutorial, the how-to-play pages): the hand or the
+// mouse taps, holds, pinches or glides the way the user should, so the still art reads as a movement.
 #pragma once
 
 #include "platform/Math.h"
