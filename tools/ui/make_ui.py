@@ -510,9 +510,8 @@ def loading(kind):
                         '<rect x="40" y="16" width="720" height="12" rx="6" fill="#FFFFFF" opacity="0.45"/>', defs)
 
 
-def logo():
-    defs = (f'<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{SKY}"/>'
-            f'<stop offset="1" stop-color="{LILAC}"/></linearGradient>')
+def logo_mark():
+    """The logo's palette and brush on their own: the app's mark where it stands beside other UI."""
     splash = ("M256,120 C300,120 318,150 352,150 C392,150 410,190 396,226 C384,258 410,280 396,318 "
               "C382,356 340,356 316,384 C290,414 232,414 206,386 C180,360 130,366 116,326 C102,286 130,262 "
               "120,226 C110,190 140,150 178,152 C208,154 220,120 256,120 Z")
@@ -524,13 +523,24 @@ def logo():
              f'<rect x="232" y="230" width="48" height="34" rx="6" fill="#D9D4E6" stroke="{INK}" stroke-width="10"/>'
              f'<path d="M232,232 C232,190 244,160 256,130 C268,160 280,190 280,232 Z" fill="{CORAL}" '
              f'stroke="{INK}" stroke-width="10" stroke-linejoin="round"/></g>')
+    return (f'<path d="{splash}" fill="{WHITE}" stroke="{INK}" stroke-width="10" stroke-linejoin="round"/>'
+            + blobs + f'<g transform="translate(70 40)">{brush}</g>')
+
+
+def logo():
+    defs = (f'<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{SKY}"/>'
+            f'<stop offset="1" stop-color="{LILAC}"/></linearGradient>')
     body = (f'<rect x="16" y="24" width="480" height="480" rx="112" fill="{INK}" opacity="0.25"/>'
             f'<rect x="16" y="12" width="480" height="480" rx="112" fill="url(#bg)" stroke="{INK}" stroke-width="14"/>'
-            f'<path d="{splash}" fill="{WHITE}" stroke="{INK}" stroke-width="10" stroke-linejoin="round"/>'
-            + blobs + f'<g transform="translate(70 40)">{brush}</g>'
+            + logo_mark() +
             f'<path d="{star_path(110, 110, 34, 14)}" fill="{SUN}" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>'
             f'<path d="{star_path(112, 404, 24, 10)}" fill="{WHITE}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
     return svg(512, 512, body, defs)
+
+
+def header_mark():
+    # No tile and no shadow: in a header beside round buttons, the tiled icon would pass for one.
+    return svg(512, 512, f'<g transform="translate(-30 -40) scale(1.12)">{logo_mark()}</g>')
 
 
 # Colour wheel ------------------------------------------------------------------------------------
@@ -602,6 +612,7 @@ def catalogue():
     items += [(f"howto_{k}", 480, 320, howto(k)) for k in ("fill", "zoom", "pages", "shades", "undo")]
     items += [("loading_frame", 800, 80, loading("frame")), ("loading_fill", 800, 80, loading("fill"))]
     items.append(("logo", 512, 512, logo()))
+    items.append(("logo_mark", 512, 512, header_mark()))
     return items
 
 
