@@ -42,7 +42,9 @@ TEST_F(HowToPlay, ItsPagesTeachTheTutorialsGesturesAndTheLastLeadsBack) {
         EXPECT_TRUE(Screen().dots[i]->GetChild(0)->ActiveSelf());
         EXPECT_EQ(Screen().nextLabel->text, i + 1 < std::size(tips) ? "Next" : "Got it!");
         for (size_t other = 0; other < Screen().pages.size(); ++other)
-            if (other != i) EXPECT_FALSE(Screen().pages[other].root->ActiveSelf()) << other;
+            if (other != i) {
+                EXPECT_FALSE(Screen().pages[other].root->ActiveSelf()) << other;
+            }
         Steps(std::string("tap ") + HowToPlayScreen::NextButtonName + "\nframes 1");
     }
     EXPECT_EQ(Screens().ActiveScreen(), screens::Library);

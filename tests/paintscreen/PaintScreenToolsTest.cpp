@@ -99,10 +99,11 @@ TEST_F(PaintScreenTest, TheModeLabelsTakeAClickLikeTheirButtons) {
         EXPECT_LT(Active(label).LocalScale().x, 1.0f) << c.label << " shows the press";
         Steps("release\nwait 1");
         EXPECT_FALSE(paint->animated) << c.label << " closes the chooser";
-        if (c.mode)
+        if (c.mode) {
             EXPECT_TRUE(paint->*c.mode) << c.label;
-        else
+        } else {
             EXPECT_FALSE(paint->ShadesModeBool || paint->MyPalleteModeBool) << c.label;
+        }
     }
 }
 

@@ -369,6 +369,14 @@ def fat_arrow(d, head_x, head_y, angle, colour=CORAL):
     return sticker([line(d, 18, colour), (head[0], head[1], colour)], 6)
 
 
+SWIPE_ARROWS = {  # arrow path, head x, head y, head angle; the fingertip or pointer's tip
+    "left": ("M250,70 L100,70", 64, 70, 180, (150, 110)),
+    "right": ("M70,70 L220,70", 256, 70, 0, (170, 110)),
+    "up": ("M64,250 L64,100", 64, 64, -90, (180, 90)),
+    "down": ("M64,70 L64,220", 64, 256, 90, (180, 80)),
+}
+
+
 def hint(kind):
     if kind == "tap":
         body = ripples(150, 80) + hand(150, 80, scale=0.8)
@@ -385,15 +393,7 @@ def hint(kind):
                 + fat_arrow("M210,70 L250,34", 268, 18, -45)
                 + fat_arrow("M92,150 L60,182", 42, 200, 135))
     else:
-        arrows = {
-            "swipe_left": ("M250,70 L100,70", 64, 70, 180),
-            "swipe_right": ("M70,70 L220,70", 256, 70, 0),
-            "swipe_up": ("M64,250 L64,100", 64, 64, -90),
-            "swipe_down": ("M64,70 L64,220", 64, 256, 90),
-        }
-        d, hx, hy, a = arrows[kind]
-        tip = {"swipe_left": (150, 110), "swipe_right": (170, 110), "swipe_up": (180, 90),
-               "swipe_down": (180, 80)}[kind]
+        d, hx, hy, a, tip = SWIPE_ARROWS[kind.split("_")[1]]
         body = fat_arrow(d, hx, hy, a) + hand(tip[0], tip[1], scale=0.8)
     return svg(320, 320, body)
 
@@ -418,14 +418,17 @@ def mouse(x, y, scale=1.0, wheel=True):
 
 
 def mouse_hint(kind):
+    """The mouse user's hints, shaped like the hands' so both sit alike on the screen: the pointer's
+    tip where the fingertip is."""
     if kind == "click":
-        body = ripples(110, 80) + cursor(110, 80, 0.9)
+        body = ripples(150, 80) + cursor(150, 80, 0.9)
     elif kind == "wheel":
         body = (mouse(160, 190, 0.9)
                 + fat_arrow("M160,66 L160,34", 160, 18, -90)
                 + fat_arrow("M266,150 L266,182", 266, 200, 90, MINT))
-    else:
-        body = ripples(110, 80, LILAC) + cursor(110, 80, 0.9)
+    else:  # drag_left, drag_up, drag_down
+        d, hx, hy, a, (tx, ty) = SWIPE_ARROWS[kind.split("_")[1]]
+        body = fat_arrow(d, hx, hy, a) + ripples(tx, ty, LILAC) + cursor(tx, ty, 0.9)
     return svg(320, 320, body)
 
 
@@ -607,7 +610,8 @@ def catalogue():
     items += [(f"shade_strip_{k}", 1024, 64, strip(k)) for k in ("light", "dark", "base")]
     items += [(f"hint_{k}", 320, 320, hint(k))
               for k in ("tap", "long_tap", "pinch", "swipe_left", "swipe_right", "swipe_up", "swipe_down")]
-    items += [(f"hint_mouse_{k}", 320, 320, mouse_hint(k)) for k in ("click", "wheel", "drag")]
+    items += [(f"hint_mouse_{k}", 320, 320, mouse_hint(k))
+              for k in ("click", "wheel", "drag_left", "drag_up", "drag_down")]
     items.append(("badge_complete", 320, 330, badge()))
     items += [(f"howto_{k}", 480, 320, howto(k)) for k in ("fill", "zoom", "pages", "shades", "undo")]
     items += [("loading_frame", 800, 80, loading("frame")), ("loading_fill", 800, 80, loading("fill"))]

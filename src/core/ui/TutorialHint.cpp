@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/GameTime.h"
 
@@ -30,7 +32,16 @@ float Press(float cycle, float in, float hold) {
 
 }  // namespace
 
+void TutorialHint::ShowArtForPointer() {
+    if (touchArt.empty() || mouseArt.empty()) return;
+    auto* sprite = Object().GetComponent<SpriteRenderer>();
+    if (!sprite) return;
+    const std::string& art = GetInput().MouseOnly() ? mouseArt : touchArt;
+    if (auto texture = Textures(GetEngine()).Get(art)) sprite->texture = std::move(texture);
+}
+
 void TutorialHint::OnEnable() {
+    ShowArtForPointer();
     // The pose is taken fresh at each showing: the screen pins and mirrors some hints while hidden.
     basePosition = Object().LocalPosition();
     baseScale = Object().LocalScale();

@@ -2,6 +2,8 @@
 // mouse taps, holds, pinches or glides the way the user should, so the still art reads as a movement.
 #pragma once
 
+#include <string>
+
 #include "platform/Math.h"
 #include "platform/scene/Component.h"
 
@@ -21,6 +23,9 @@ public:
     HintGesture gesture = HintGesture::Tap;
     Vec3 direction{};     // Swipe: world units travelled in one cycle, in the parent's axes
     float period = 1.6f;  // seconds per cycle
+    // With both set, each showing takes the art for the user's pointer: a mouse-only user sees the
+    // mouse, everyone else the hand. Empty: the sprite keeps the art it was built with.
+    std::string touchArt, mouseArt;  // resource paths
 
     void OnEnable() override;
     void Update() override;
@@ -31,6 +36,7 @@ public:
     bool Pulsing() const { return pulseLeft > 0; }
 
 private:
+    void ShowArtForPointer();
     void Pose(float cycle);  // cycle: 0 … 1 through the gesture
 
     Vec3 basePosition{};
