@@ -14,6 +14,7 @@ CelebrationDialog::CelebrationDialog()
                             .backKey = BackKeyRule::Always,
                             .marksDialogActive = true}) {
     AddButton(CloseButtonName, NameTest::Exact, [this](const std::string&) { BackAction(); });
+    AddButton(KeepColouringButtonName, NameTest::Exact, [this](const std::string&) { BackAction(); });
     AddButton(FiltersButtonName, NameTest::Exact, [this](const std::string&) {
         // Closed first: the finishing routine saves and switches screens with no dialog over them.
         BackAction();
@@ -30,6 +31,7 @@ void CelebrationDialog::OnEnable() {
     fill(title, TextId::WellDone);
     fill(message, TextId::PictureReady);
     fill(filtersLabel, TextId::FiltersTitle);
+    fill(keepColouringLabel, TextId::KeepColouring);
     if (soundCtrl) soundCtrl->PustiZvuk(clips::Celebration);
 }
 

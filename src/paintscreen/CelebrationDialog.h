@@ -15,6 +15,7 @@ public:
     // Object names its builder gives and it tests.
     static constexpr const char* FiltersButtonName = "CelebrationFiltersButton";
     static constexpr const char* CloseButtonName = "CelebrationCloseButton";
+    static constexpr const char* KeepColouringButtonName = "CelebrationKeepColouringButton";
 
     // Scene slots
     PaintScreen* paintScreen = nullptr;
@@ -22,6 +23,7 @@ public:
     TextMesh* title = nullptr;
     TextMesh* message = nullptr;
     TextMesh* filtersLabel = nullptr;
+    TextMesh* keepColouringLabel = nullptr;
 
     CelebrationDialog();
 

@@ -17,8 +17,8 @@ namespace tinta {
 
 namespace {
 
-constexpr Vec2 CardSize{4.6f, 5.0f};
-constexpr float BadgeY = 1.1f;
+constexpr Vec2 CardSize{4.6f, 5.8f};
+constexpr float BadgeY = 1.45f;
 constexpr Vec2 BadgeSize{2.2f, 2.27f};  // the art is 320 × 330
 constexpr int ConfettiPieces = 40;
 constexpr Vec2 PieceSize{0.16f, 0.26f};
@@ -58,23 +58,30 @@ GameObject& BuildCelebrationDialog(SceneContext& context) {
     badge.GetComponent<Animator>()->SetBool("Celebrate", true);
     TextMesh& title = MakeLabel(engine, &dialog,
                                 {.name = "CelebrationTitle",
-                                 .position = Hud(0, -0.45f),
+                                 .position = Hud(0, -0.1f),
                                  .size = 0.42f,
                                  .layer = layers::DialogButtons,
                                  .wrapWidth = 4.0f,
                                  .box = {4.1f, 0.6f}});
     TextMesh& message = MakeLabel(engine, &dialog,
                                   {.name = "CelebrationMessage",
-                                   .position = Hud(0, -1.05f),
+                                   .position = Hud(0, -0.7f),
                                    .size = 0.27f,
                                    .layer = layers::DialogButtons,
                                    .wrapWidth = 4.0f,
                                    .box = {4.1f, 0.6f}});
     const Pill filters = MakePill(engine, &dialog,
                                   {.name = CelebrationDialog::FiltersButtonName,
-                                   .position = HudFront(0, -1.85f),
+                                   .position = HudFront(0, -1.42f),
                                    .size = {3.4f, 0.8f},
                                    .icon = "UI/icon_next"});
+    // Spelled out beside the corner's cross: a child looking for the way back to the picture finds it.
+    const Pill keep = MakePill(engine, &dialog,
+                               {.name = CelebrationDialog::KeepColouringButtonName,
+                                .position = HudFront(0, -2.28f),
+                                .size = {3.4f, 0.7f},
+                                .fill = theme::Green,
+                                .icon = "UI/icon_back"});
     MakeDialogCloseButton(engine, &dialog, CelebrationDialog::CloseButtonName, CardSize);
     BuildConfetti(engine, dialog);
 
@@ -83,6 +90,7 @@ GameObject& BuildCelebrationDialog(SceneContext& context) {
     celebration.title = &title;
     celebration.message = &message;
     celebration.filtersLabel = &filters.label;
+    celebration.keepColouringLabel = &keep.label;
     // The paint screen is built before the dialogs.
     if (context.screensControl)
         if (GameObject* paint = context.screensControl->screens[screens::Paint])

@@ -34,6 +34,7 @@ const std::set<std::string> SetByTheirComponent = {
     "CelebrationDialog/CelebrationTitle",
     "CelebrationDialog/CelebrationMessage",
     "CelebrationDialog/CelebrationFiltersButton/Label",
+    "CelebrationDialog/CelebrationKeepColouringButton/Label",
 };
 
 // Pills whose face is drawn by looks of their own: their own label stays empty.

@@ -31,7 +31,6 @@ TEST_F(Celebration, TheCompletingFillIsCelebratedAndItsButtonOpensTheFilters) {
     EXPECT_TRUE(Prefs().HasKey("CheckFinish0"));
     EXPECT_FALSE(Celebrating()) << "the whole picture shows first";
     Steps("wait 0.5");
-    if (const char* shots = std::getenv("TINTA_TEST_SHOTS")) Steps(std::string("shot ") + shots + "/celebration.png");
     ASSERT_TRUE(Celebrating());
     EXPECT_TRUE(PlayedClip(*audio, "Sounds/celebration.wav"));
     EXPECT_TRUE(Component<Confetti>("Confetti").Flying());
@@ -53,9 +52,13 @@ TEST_F(Celebration, ClosingKeepsThePictureAndAFurtherFillIsNotCelebratedAgain) {
     ColourAllButTheLastFill();
     Steps("tap-uv 0.5 0.5\nwait 1");
     ASSERT_TRUE(Celebrating());
-    Steps(std::string("tap ") + CelebrationDialog::CloseButtonName + "\nwait 0.3");
-    EXPECT_EQ(screens->dialogCon->ActiveDialog(), -1);
-    EXPECT_EQ(screens->ActiveScreen(), screens::Paint);
+    for (const char* way :
+         {CelebrationDialog::CloseButtonName, CelebrationDialog::KeepColouringButtonName, "back"}) {
+        screens->dialogCon->EnableDialog(dialogs::Celebration);
+        Steps(std::string(way == std::string("back") ? "key " : "tap ") + way + "\nwait 0.3");
+        EXPECT_EQ(screens->dialogCon->ActiveDialog(), -1) << way;
+        EXPECT_EQ(screens->ActiveScreen(), screens::Paint) << way;
+    }
 
     Steps("tap Pen7\ntap-uv 0.5 0.5\nwait 1");
     EXPECT_FALSE(Celebrating());

@@ -162,10 +162,11 @@ enum class TextId : int {
     TimeLapseSavedToast = 153,    // Time-lapse saved to [path]
     TimeLapseDamagedNote = 154,   // Part of the colouring record is damaged: the time-lapse shows only the...
     MusicCredits = 155,           // Music credits
+    KeepColouring = 156,          // Keep colouring
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 156;
+constexpr int TextEntryCount = 157;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 // A filter-name table (LokalizacijaFilteri/) holds the name of each filter, filter 0 first.
