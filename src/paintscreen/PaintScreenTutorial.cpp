@@ -2,6 +2,7 @@
 // captions, and the step transitions that swipes, pen taps, the shade arrow and the long press raise.
 #include <string>
 
+#include "core/DialogsControl.h"
 #include "core/KonstanteZaMenjanje.h"
 #include "core/StoredKeys.h"
 #include "core/text/PointerWording.h"
@@ -226,7 +227,8 @@ int PaintScreen::WaitingTutorialStep() const {
 }
 
 void PaintScreen::NoteTutorialPress() {
-    pressedInStep = WaitingTutorialStep();
+    // A click on a dialog belongs to the dialog.
+    pressedInStep = DialogsControl::dialogActive ? 0 : WaitingTutorialStep();
 }
 
 void PaintScreen::NoteTutorialRelease(Vec2 travel) {
