@@ -72,6 +72,8 @@ private:
     std::optional<Vec2> ObjectCentre(const std::string& name);
     std::optional<Vec2> PlanePoint(float u, float v);
     void Tap(Vec2 at);
+    // Two fingers FROM pixels apart at `from`, their midpoint moving to `to` and their spread to TO.
+    bool Pinch(Vec2 from, Vec2 to, double fromSpread, double toSpread, double seconds);
     std::string OutputPath(const std::string& file) const;
 
     // Steps, one per entry of StepTable
@@ -84,7 +86,9 @@ private:
     bool MoveStep(const Arguments& a);
     bool ReleaseStep(const Arguments& a);
     bool DragStep(const Arguments& a);
+    bool MouseDragStep(const Arguments& a);
     bool PinchStep(const Arguments& a);
+    bool PinchDragStep(const Arguments& a);
     bool WheelStep(const Arguments& a);
     bool KeyStep(const Arguments& a);
     bool BackgroundStep(const Arguments& a);

@@ -50,11 +50,20 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
       "finger 0 down at the first point, moved in a straight line over SECONDS, released at the second"},
      true,
      &HeadlessRunner::DragStep},
+    {{"mouse-drag", "X1 Y1 X2 Y2 SECONDS",
+      "the left mouse button down at the first point, moved in a straight line over SECONDS, released at "
+      "the second"},
+     true,
+     &HeadlessRunner::MouseDragStep},
     {{"pinch", "CX CY FROM TO SECONDS",
       "two fingers side by side around (CX, CY), FROM pixels apart, moving to TO pixels apart over "
       "SECONDS; finger 0 goes down first and up last"},
      true,
      &HeadlessRunner::PinchStep},
+    {{"pinch-drag", "X1 Y1 X2 Y2 FROM TO SECONDS",
+      "the same with the fingers' midpoint moving in a straight line from (X1, Y1) to (X2, Y2) meanwhile"},
+     true,
+     &HeadlessRunner::PinchDragStep},
     {{"wheel", "X Y STEPS",
       "mouse wheel at a point; positive steps (turned away from the user) zoom in on the paint screen and "
       "scroll lists and the filter strip back towards their start"},
@@ -306,22 +315,52 @@ bool HeadlessRunner::DragStep(const Arguments& a) {
     return true;
 }
 
-bool HeadlessRunner::PinchStep(const Arguments& a) {
+bool HeadlessRunner::MouseDragStep(const Arguments& a) {
     const auto& n = a.numbers;
-    if (n[2] < 0 || n[3] < 0) return Usage("FROM and TO from 0");
     if (!Spendable(n[4])) return false;
     Input& input = engine.GetInput();
-    const Vec2 c{float(n[0]), float(n[1])};
-    const float from = float(n[2]) / 2;
-    const float to = float(n[3]) / 2;
+    const Vec2 from{float(n[0]), float(n[1])};
+    const Vec2 to{float(n[2]), float(n[3])};
     const int steps = std::max(1, static_cast<int>(std::lround(n[4] / clock.FrameTime())));
-    input.QueueFingerDown(Finger0, {c.x - from, c.y});
+    input.QueueMouseMove(from);
+    input.QueueMouseButton(true, from);
     Frames(1);
-    input.QueueFingerDown(Finger1, {c.x + from, c.y});
-    Frames(1);
-    float half = from;
     for (int i = 1; i <= steps; ++i) {
-        half = from + (to - from) * float(i) / steps;
+        const float t = float(i) / steps;
+        input.QueueMouseMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Frames(1);
+    }
+    input.QueueMouseButton(false, to);
+    Frames(1);
+    pointer = to;
+    return true;
+}
+
+bool HeadlessRunner::PinchStep(const Arguments& a) {
+    const auto& n = a.numbers;
+    return Pinch({float(n[0]), float(n[1])}, {float(n[0]), float(n[1])}, n[2], n[3], n[4]);
+}
+
+bool HeadlessRunner::PinchDragStep(const Arguments& a) {
+    const auto& n = a.numbers;
+    return Pinch({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4], n[5], n[6]);
+}
+
+bool HeadlessRunner::Pinch(Vec2 from, Vec2 to, double fromSpread, double toSpread, double seconds) {
+    if (fromSpread < 0 || toSpread < 0) return Usage("FROM and TO from 0");
+    if (!Spendable(seconds)) return false;
+    Input& input = engine.GetInput();
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / clock.FrameTime())));
+    Vec2 c = from;
+    float half = float(fromSpread) / 2;
+    input.QueueFingerDown(Finger0, {c.x - half, c.y});
+    Frames(1);
+    input.QueueFingerDown(Finger1, {c.x + half, c.y});
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / steps;
+        c = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        half = float(fromSpread + (toSpread - fromSpread) * t) / 2;
         input.QueueFingerMove(Finger0, {c.x - half, c.y});
         input.QueueFingerMove(Finger1, {c.x + half, c.y});
         Frames(1);
