@@ -170,7 +170,10 @@ protected:
         if (IsSkipped()) return;
         for (const auto& folder : {DataDir(), home / "model"}) {
             std::filesystem::create_directories(folder);
-            MakeSqlitePreferences(folder / PreferencesFileName)->SetString(keys::ShowTutorial, keys::Marker);
+            auto prefs = MakeSqlitePreferences(folder / PreferencesFileName);
+            prefs->SetString(keys::ShowTutorial, keys::Marker);
+            for (int step = 1; step <= 6 && paintTutorialDone; ++step)
+                prefs->SetInt(stored::KorakKey(step), 1);
         }
         // The model shares into a folder of the test, never into the user's pictures.
         setenv("XDG_PICTURES_DIR", (home / "model-pictures").c_str(), 1);
@@ -203,6 +206,7 @@ protected:
         SleepUntil(clicked, seconds);
     }
 
+    bool paintTutorialDone = false;  // the paint screen's tutorial steps are stored as done
     double start = 0;
     std::unique_ptr<AppProcess> app;
     unsigned long window = 0;
@@ -249,6 +253,42 @@ TEST_F(WindowSessionTest, ShareSavesACopyInThePicturesFolder) {
     const auto copy = ReadPng(saved[0]), modelCopy = ReadPng(expected[0]);
     ASSERT_TRUE(copy && modelCopy);
     EXPECT_TRUE(copy->bytes == modelCopy->bytes) << "another picture than the app's";
+}
+
+// The paint screen with its tutorial done, so nothing on it moves by itself.
+class WindowPaintTest : public WindowSessionTest {
+protected:
+    WindowPaintTest() { paintTutorialDone = true; }
+};
+
+TEST_F(WindowPaintTest, ZoomedInTheMouseDragsThePictureAsFarAsItMoves) {
+    Tap("PaintsBoxes3", 0.5f, 0.5f, 1.5);
+    const auto plane = model->RectOf("PaintPlaneCol");
+    ASSERT_TRUE(plane);
+    const int cx = static_cast<int>(plane->x + plane->width / 2);
+    const int cy = static_cast<int>(plane->y + plane->height / 2);
+    x->Wheel(window, cx, size.height - cy, 8);
+    ASSERT_TRUE(model->Step("wheel " + std::to_string(cx) + " " + std::to_string(cy) + " 8", error)) << error;
+    ASSERT_TRUE(model->Step("wait 0.5", error)) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto zoomed = model->RectOf("PaintPlaneCol");
+    ASSERT_TRUE(zoomed);
+    ASSERT_GT(zoomed->width, plane->width * 2) << "the wheel did not zoom in";
+
+    const int dx = 60, dy = -40;  // screen pixels, y up
+    x->Drag(window, cx, size.height - cy, cx + dx, size.height - (cy + dy), 0.4);
+    ASSERT_TRUE(model->Step("mouse-drag " + std::to_string(cx) + " " + std::to_string(cy) + " " +
+                                std::to_string(cx + dx) + " " + std::to_string(cy + dy) + " 0.4",
+                            error))
+        << error;
+    ASSERT_TRUE(model->Step("wait 0.5", error)) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto dragged = model->RectOf("PaintPlaneCol");
+    ASSERT_TRUE(dragged);
+    EXPECT_NEAR(dragged->x - zoomed->x, dx, 0.01) << "the picture moved otherwise than the pointer";
+    EXPECT_NEAR(dragged->y - zoomed->y, dy, 0.01) << "the picture moved otherwise than the pointer";
+    EXPECT_LT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01)
+        << "the window's picture is elsewhere than the app's";
 }
 
 // The window is resized by the window manager once the library is up. The window must show what the

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -154,6 +155,30 @@ void XSession::Click(unsigned long window, int x, int y) {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
+void XSession::Drag(unsigned long window, int x1, int y1, int x2, int y2, double seconds) {
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x1, y1, &fromX, &fromY, &child);
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x2, y2, &toX, &toY, &child);
+    XTestFakeMotionEvent(display, -1, fromX, fromY, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XSync(display, False);
+    constexpr int StepMilliseconds = 16;  // about one motion event a frame
+    const int steps = std::max(1, static_cast<int>(seconds * 1000 / StepMilliseconds));
+    for (int i = 1; i <= steps; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(StepMilliseconds));
+        XTestFakeMotionEvent(display, -1, fromX + (toX - fromX) * i / steps,
+                             fromY + (toY - fromY) * i / steps, CurrentTime);
+        XSync(display, False);
+    }
+    // The last position must be read before the release, as a hand rests before letting go.
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
