@@ -158,5 +158,32 @@ TEST_F(PictureFollowsFinger, TapsFillUpToTheEdgesOfTheVisiblePicture) {
     }
 }
 
+// In a landscape window the picture keeps its column: beside it no tap reaches the zoomed plane.
+class PictureFollowsFingerLandscape : public PictureFollowsFinger {
+protected:
+    void SetUp() override { OpenPaintScreen(1280, 720); }
+};
+
+TEST_F(PictureFollowsFingerLandscape, TapsBesideThePictureFillNothing) {
+    ZoomIn(20);
+    const Rect view = PlaneCamera().PixelRect();
+    if (view.x < 40) GTEST_SKIP() << "the picture fills the window's width";
+    const auto before = Engine().Colouring();
+    ASSERT_NE(before, nullptr);
+    const std::vector<Color32> shown = before->GetPixels32();
+    const float y = view.y + view.height / 2;
+    for (const float side : {view.x - 40, view.x + view.width + 10}) {
+        // A point of a white region of the hidden picture, where a tap would fill.
+        std::optional<Vec2> white;
+        for (float x = side; x < side + 30 && !white; x += 3) {
+            const auto uv = UvAt({x, y});
+            if (uv && PixelOf(*before, *uv) == Color32{255, 255, 255, 255}) white = Vec2{x, y};
+        }
+        ASSERT_TRUE(white) << "no white picture beside the view at x " << side;
+        Steps("tap-at " + At(*white) + "\nwait 0.3");
+    }
+    EXPECT_TRUE(Engine().Colouring()->GetPixels32() == shown) << "a tap beside the picture filled it";
+}
+
 }  // namespace
 }  // namespace tinta::testing

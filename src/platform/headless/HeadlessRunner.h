@@ -72,6 +72,8 @@ private:
     std::optional<Vec2> ObjectCentre(const std::string& name);
     std::optional<Vec2> PlanePoint(float u, float v);
     void Tap(Vec2 at);
+    // Finger 0, or the mouse's left button, down at `from`, moved in a straight line, up at `to`.
+    bool Drag(Vec2 from, Vec2 to, double seconds, bool mouse);
     // Two fingers FROM pixels apart at `from`, their midpoint moving to `to` and their spread to TO.
     bool Pinch(Vec2 from, Vec2 to, double fromSpread, double toSpread, double seconds);
     std::string OutputPath(const std::string& file) const;

@@ -297,40 +297,38 @@ bool HeadlessRunner::ReleaseStep(const Arguments&) {
 
 bool HeadlessRunner::DragStep(const Arguments& a) {
     const auto& n = a.numbers;
-    if (!Spendable(n[4])) return false;
-    Input& input = engine.GetInput();
-    const Vec2 from{float(n[0]), float(n[1])};
-    const Vec2 to{float(n[2]), float(n[3])};
-    const int steps = std::max(1, static_cast<int>(std::lround(n[4] / clock.FrameTime())));
-    input.QueueFingerDown(Finger0, from);
-    Frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        const float t = float(i) / steps;
-        input.QueueFingerMove(Finger0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        Frames(1);
-    }
-    input.QueueFingerUp(Finger0, to);
-    Frames(1);
-    pointer = to;
-    return true;
+    return Drag({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4], false);
 }
 
 bool HeadlessRunner::MouseDragStep(const Arguments& a) {
     const auto& n = a.numbers;
-    if (!Spendable(n[4])) return false;
+    return Drag({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4], true);
+}
+
+bool HeadlessRunner::Drag(Vec2 from, Vec2 to, double seconds, bool mouse) {
+    if (!Spendable(seconds)) return false;
     Input& input = engine.GetInput();
-    const Vec2 from{float(n[0]), float(n[1])};
-    const Vec2 to{float(n[2]), float(n[3])};
-    const int steps = std::max(1, static_cast<int>(std::lround(n[4] / clock.FrameTime())));
-    input.QueueMouseMove(from);
-    input.QueueMouseButton(true, from);
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / clock.FrameTime())));
+    if (mouse) {
+        input.QueueMouseMove(from);
+        input.QueueMouseButton(true, from);
+    } else {
+        input.QueueFingerDown(Finger0, from);
+    }
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
         const float t = float(i) / steps;
-        input.QueueMouseMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        const Vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        if (mouse)
+            input.QueueMouseMove(at);
+        else
+            input.QueueFingerMove(Finger0, at);
         Frames(1);
     }
-    input.QueueMouseButton(false, to);
+    if (mouse)
+        input.QueueMouseButton(false, to);
+    else
+        input.QueueFingerUp(Finger0, to);
     Frames(1);
     pointer = to;
     return true;
