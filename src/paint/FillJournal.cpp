@@ -168,8 +168,9 @@ void FillJournal::UseFile(std::shared_ptr<AppendFile> next, uint32_t records) {
 }
 
 void FillJournal::Close() {
-    if (file && !unwritten.empty() && file->Append(unwritten)) unwritten.clear();
-    if (!unwritten.empty()) LogLine("FillJournal: the last records of " + path + " could not be written");
+    if (file && !unwritten.empty() && !file->Append(unwritten))
+        LogLine("FillJournal: the last records of " + path + " could not be written");
+    unwritten.clear();
     std::lock_guard lock(mutex);
     file.reset();
 }
