@@ -253,6 +253,14 @@ TEST_F(WindowSessionTest, ShareSavesACopyInThePicturesFolder) {
     const auto copy = ReadPng(saved[0]), modelCopy = ReadPng(expected[0]);
     ASSERT_TRUE(copy && modelCopy);
     EXPECT_TRUE(copy->bytes == modelCopy->bytes) << "another picture than the app's";
+
+    // The toast with the path is drawn by the window alone; it goes after its time with no input, so
+    // the idle window wakes for it.
+    EXPECT_GT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01) << "no toast in the window";
+    const double shared = Seconds();
+    ASSERT_TRUE(model->Step("wait 3", error)) << error;
+    SleepUntil(shared, 3);
+    EXPECT_LT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01) << "the toast stays";
 }
 
 // The paint screen with its tutorial done, so nothing on it moves by itself.

@@ -51,6 +51,9 @@ public:
     DecodedImage Screenshot(unsigned long window);
 
 private:
+    // The pointer moved to a point of the window and the left button pressed there.
+    void PressAt(unsigned long window, int x, int y);
+
     _XDisplay* display = nullptr;
     int serverPid = -1;
     std::string name;
