@@ -41,20 +41,14 @@ float PaintControlLogic::Zoom() const {
 }
 
 std::string PaintControlLogic::RaycastFunctCamera(Vec3 screenPosition) const {
-    if (!rtCamera) return {};
-    // The picture shows only inside rtCamera's viewport; beside it (a wide window's sides) the zoomed
-    // plane reaches on unseen.
-    const Rect view = rtCamera->PixelRect();
-    if (screenPosition.x < view.x || screenPosition.x > view.x + view.width || screenPosition.y < view.y ||
-        screenPosition.y > view.y + view.height)
-        return {};
+    if (!rtCamera || rtCamera->BesideView({screenPosition.x, screenPosition.y})) return {};
     const auto hit = GetEngine().GetPhysics().Raycast(
         rtCamera->ScreenPointToRay({screenPosition.x, screenPosition.y}), RayLength);
     return hit ? hit->object->Name() : std::string();
 }
 
 std::string PaintControlLogic::RaycastFunctCameraHudCamera(Vec3 screenPosition) const {
-    if (!HUDCamera) return {};
+    if (!HUDCamera || HUDCamera->BesideView({screenPosition.x, screenPosition.y})) return {};
     const auto hit = GetEngine().GetPhysics().Raycast(
         HUDCamera->ScreenPointToRay({screenPosition.x, screenPosition.y}), RayLength);
     return hit ? hit->object->Name() : std::string();

@@ -60,9 +60,10 @@ protected:
 };
 
 TEST_F(PictureFollowsFinger, DragMovesThePictureExactlyAsFarAsThePointerAtEveryZoom) {
-    for (const char* drag : {"drag", "mouse-drag"})
+    for (const char* pointer : {"finger", "mouse"})
         for (const int notches : {0, 5, 12, 30}) {
-            SCOPED_TRACE(std::string(drag) + " after " + std::to_string(notches) + " wheel notches");
+            SCOPED_TRACE(std::string(pointer) + " after " + std::to_string(notches) + " wheel notches");
+            Steps(std::string("pointer ") + pointer);
             Engine().PocetnaPozicijaAvatar = {};
             Engine().plane->SetLocalPosition({});
             PlaneCamera().orthographicSize = WholePictureZoom;
@@ -71,7 +72,7 @@ TEST_F(PictureFollowsFinger, DragMovesThePictureExactlyAsFarAsThePointerAtEveryZ
             const Vec2 to{from.x + 70, from.y - 45};
             const Vec2 centreBefore = ScreenOf({0.5f, 0.5f});
             const auto grabbed = UvAt(from);
-            Steps(std::string(drag) + " " + At(from) + " " + At(to) + " 0.3");
+            Steps("drag " + At(from) + " " + At(to) + " 0.3");
             const Vec2 centreAfter = ScreenOf({0.5f, 0.5f});
             if (notches == 0) {
                 // The whole picture does not pan.

@@ -38,12 +38,15 @@ double Seconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Share of pixels that differ visibly between two frames of the same size; 1 for different sizes.
-double DifferingShare(const DecodedImage& a, const DecodedImage& b) {
+// Share of pixels that differ visibly between two frames of the same size, in the rows from firstRow
+// up to endRow (bottom-up; -1: the top); 1 for different sizes.
+double DifferingShare(const DecodedImage& a, const DecodedImage& b, int firstRow = 0, int endRow = -1) {
     if (a.width != b.width || a.height != b.height || a.width == 0) return 1;
+    if (endRow < 0) endRow = a.height;
     size_t differing = 0;
-    const size_t pixels = static_cast<size_t>(a.width) * a.height;
-    for (size_t i = 0; i < pixels; ++i)
+    const size_t first = static_cast<size_t>(a.width) * firstRow;
+    const size_t pixels = static_cast<size_t>(a.width) * (endRow - firstRow);
+    for (size_t i = first; i < first + pixels; ++i)
         for (int c = 0; c < 3; ++c)
             if (std::abs(a.bytes[i * a.channels + c] - b.bytes[i * b.channels + c]) > 40) {
                 ++differing;
@@ -170,10 +173,12 @@ protected:
         if (IsSkipped()) return;
         for (const auto& folder : {DataDir(), home / "model"}) {
             std::filesystem::create_directories(folder);
-            auto prefs = MakeSqlitePreferences(folder / PreferencesFileName);
-            prefs->SetString(keys::ShowTutorial, keys::Marker);
-            for (int step = 1; step <= 6 && paintTutorialDone; ++step)
-                prefs->SetInt(stored::KorakKey(step), 1);
+            if (TutorialSeen() || PaintStepsDone()) {
+                auto prefs = MakeSqlitePreferences(folder / PreferencesFileName);
+                if (TutorialSeen()) prefs->SetString(keys::ShowTutorial, keys::Marker);
+                for (int step = 1; step <= 6 && PaintStepsDone(); ++step)
+                    prefs->SetInt(stored::KorakKey(step), 1);
+            }
         }
         // The model shares into a folder of the test, never into the user's pictures.
         setenv("XDG_PICTURES_DIR", (home / "model-pictures").c_str(), 1);
@@ -193,6 +198,11 @@ protected:
         WindowTest::TearDown();
     }
 
+    // Most sessions come after the paint tutorial.
+    virtual bool TutorialSeen() const { return true; }
+    // The paint screen's tutorial steps are stored as done, so nothing on it moves by itself.
+    virtual bool PaintStepsDone() const { return false; }
+
     // A tap on the model's object `name` (or at a point of it, 0 … 1 from its bottom-left), then
     // `seconds` in both.
     void Tap(const std::string& name, float u = 0.5f, float v = 0.5f, double seconds = 1) {
@@ -206,7 +216,6 @@ protected:
         SleepUntil(clicked, seconds);
     }
 
-    bool paintTutorialDone = false;  // the paint screen's tutorial steps are stored as done
     double start = 0;
     std::unique_ptr<AppProcess> app;
     unsigned long window = 0;
@@ -263,10 +272,9 @@ TEST_F(WindowSessionTest, ShareSavesACopyInThePicturesFolder) {
     EXPECT_LT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01) << "the toast stays";
 }
 
-// The paint screen with its tutorial done, so nothing on it moves by itself.
 class WindowPaintTest : public WindowSessionTest {
 protected:
-    WindowPaintTest() { paintTutorialDone = true; }
+    bool PaintStepsDone() const override { return true; }
 };
 
 TEST_F(WindowPaintTest, ZoomedInTheMouseDragsThePictureAsFarAsItMoves) {
@@ -285,7 +293,8 @@ TEST_F(WindowPaintTest, ZoomedInTheMouseDragsThePictureAsFarAsItMoves) {
 
     const int dx = 60, dy = -40;  // screen pixels, y up
     x->Drag(window, cx, size.height - cy, cx + dx, size.height - (cy + dy), 0.4);
-    ASSERT_TRUE(model->Step("mouse-drag " + std::to_string(cx) + " " + std::to_string(cy) + " " +
+    ASSERT_TRUE(model->Step("pointer mouse", error)) << error;
+    ASSERT_TRUE(model->Step("drag " + std::to_string(cx) + " " + std::to_string(cy) + " " +
                                 std::to_string(cx + dx) + " " + std::to_string(cy + dy) + " 0.4",
                             error))
         << error;
@@ -297,6 +306,27 @@ TEST_F(WindowPaintTest, ZoomedInTheMouseDragsThePictureAsFarAsItMoves) {
     EXPECT_NEAR(dragged->y - zoomed->y, dy, 0.01) << "the picture moved otherwise than the pointer";
     EXPECT_LT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01)
         << "the window's picture is elsewhere than the app's";
+}
+
+// A first visit with only a mouse: the tutorial's caption says what the mouse does.
+class WindowTutorialTest : public WindowSessionTest {
+protected:
+    bool TutorialSeen() const override { return false; }
+};
+
+TEST_F(WindowTutorialTest, TheFirstCaptionSpeaksOfTheMouse) {
+    ASSERT_TRUE(model->Step("pointer mouse", error)) << error;
+    Tap("PaintsBoxes3", 0.5f, 0.5f, 2.5);
+    const DecodedImage shown = x->Screenshot(window);
+    // The caption hangs below the header; no hint moves in that band.
+    const int bottom = size.height * 73 / 100, top = size.height * 83 / 100;
+    EXPECT_LT(DifferingShare(shown, model->Frame(), bottom, top), 0.01)
+        << "the window's caption is not the mouse wording";
+    // A finger in the model brings the touch wording: the band then differs, so it was the words.
+    ASSERT_TRUE(model->Step("pointer finger", error)) << error;
+    ASSERT_TRUE(model->Step("tap-at 5 5", error)) << error;
+    ASSERT_TRUE(model->Step("wait 0.5", error)) << error;
+    EXPECT_GT(DifferingShare(shown, model->Frame(), bottom, top), 0.02);
 }
 
 // The window is resized by the window manager once the library is up. The window must show what the
@@ -343,10 +373,8 @@ std::string SizeName(const ::testing::TestParamInfo<std::pair<int, int>>& info) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, WindowResizeTest, ::testing::Values(std::pair{1280, 720}), SizeName);
-// FIXME: the screens are fitted once, to the first size; until a size change fits them again, the
-// settings button is cut off at the left of a window narrower than 9:16 (its left edge at -63 px).
-INSTANTIATE_TEST_SUITE_P(DISABLED_NarrowerThanNineBySixteen, WindowResizeTest,
-                         ::testing::Values(std::pair{420, 1000}), SizeName);
+INSTANTIATE_TEST_SUITE_P(NarrowerThanNineBySixteen, WindowResizeTest, ::testing::Values(std::pair{420, 1000}),
+                         SizeName);
 
 }  // namespace
 }  // namespace tinta::testing
