@@ -64,6 +64,8 @@ protected:
     bool ClickAllowed() const override;
 
 private:
+    // A library picture, or an own picture still present.
+    bool IsKnownPicture(int picture) const;
     void ListWorks();
     void ShowDeleteMarks(bool shown);
     // Places the shown boxes in two columns and sizes the list to them.

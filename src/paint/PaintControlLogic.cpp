@@ -2,6 +2,7 @@
 #include "paint/PaintControlLogic.h"
 
 #include "core/Communication.h"
+#include "core/MyPictures.h"
 #include "core/PaintSession.h"
 #include "core/StoredKeys.h"
 #include "paint/PaintScreenHooks.h"
@@ -53,10 +54,22 @@ void PaintControlLogic::ShowOnPlane(std::shared_ptr<Texture> texture) {
 }
 
 std::shared_ptr<Texture> PaintControlLogic::LoadPictureResource(int picture) const {
+    if (mypictures::IsOwn(picture)) return LoadOwnPicture(picture);
     if (picture < 0 || picture >= PictureCount) return nullptr;
     std::shared_ptr<Texture> texture =
         GetEngine().Assets().LoadTexture(PictureResource(picture, session && session->SmallScreen()));
     if (texture) ConvertToRgba(*texture);
+    return texture;
+}
+
+// An own picture's line art is kept at 1024²; a small screen paints it at the small pictures' size.
+std::shared_ptr<Texture> PaintControlLogic::LoadOwnPicture(int picture) const {
+    DataFolder& data = GetEngine().Data();
+    auto texture = std::make_shared<Texture>(0, 0);
+    if (!LoadPngFile(data, stored::MyPicturePath(data, picture), *texture)) return nullptr;
+    ConvertToRgba(*texture);
+    const int edge = session && session->SmallScreen() ? 512 : 1024;
+    if (texture->Width() != edge || texture->Height() != edge) ResampleTo(*texture, edge, edge);
     return texture;
 }
 

@@ -133,6 +133,7 @@ private:
     std::shared_ptr<Texture> PlaneTexture() const;
     void ShowOnPlane(std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> LoadPictureResource(int picture) const;
+    std::shared_ptr<Texture> LoadOwnPicture(int picture) const;
     int Picture() const;
     void MarkProgressSaved(bool finished);
     // A save that failed is logged, and the user hears of it once until a save succeeds again.

@@ -13,8 +13,15 @@
 #include "finishing/ShareScreenBuilder.h"
 #include "gallery/AboutAppScreenBuilder.h"
 #include "gallery/ContinueProgressDialogBuilder.h"
+#include "gallery/LibraryScreen.h"
 #include "gallery/LibraryScreenBuilder.h"
+#include "gallery/MyPictureDeleteDialog.h"
+#include "gallery/MyPictureDeleteDialogBuilder.h"
 #include "gallery/MyWorksScreenBuilder.h"
+#if TINTA_IMPORT
+#include "imports/ImportPreviewDialogBuilder.h"
+#include "imports/PictureImportFlow.h"
+#endif
 #include "language/LanguageScreenBuilder.h"
 #include "paintscreen/AreYouSureDialogBuilder.h"
 #include "paintscreen/AreYouSureDialogResetColorsBuilder.h"
@@ -96,6 +103,16 @@ void BuildMainScene(Engine& engine) {
     d[dialogs::ClearOwnPalette] = &BuildAreYouSureDialogResetColors(context);
     d[dialogs::ContinueProgress] = &BuildContinueProgressDialog(context);
     d[dialogs::Banner] = &BuildBannerDialog(context);
+
+    // The user's own pictures: deleting needs nothing but the data folder, importing needs the import
+    // library, which a build may leave out.
+    auto* library = s[screens::Library]->GetComponent<LibraryScreen>();
+    auto& deleteDialog = *BuildMyPictureDeleteDialog(context).GetComponent<MyPictureDeleteDialog>();
+    deleteDialog.library = library;
+    library->deleteDialog = &deleteDialog;
+#if TINTA_IMPORT
+    library->imports = &BuildPictureImport(context);
+#endif
 }
 
 }  // namespace tinta

@@ -70,6 +70,9 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
     {{"host", "MESSAGE [ARG]", "a host message to the app's bridge object; ARG is the rest of the line"},
      false,
      &HeadlessRunner::HostStep},
+    {{"import", "FILE", "the file is dropped on the window, as a picture to colour"},
+     false,
+     &HeadlessRunner::ImportStep},
     {{"shot", "FILE", "writes the current frame as PNG"}, false, &HeadlessRunner::ShotStep},
     {{"dump", "FILE", "writes a JSON snapshot of the app's state"}, false, &HeadlessRunner::DumpStep},
     {{"timelapse", "FILE [SIZE]",
@@ -368,6 +371,15 @@ bool HeadlessRunner::HostStep(const Arguments& a) {
     if (!bridge) return Fail("no active object named \"" + bridgeName + "\"");
     if (!bridge->SendMessage(a.words[0], a.rest))
         return Fail("\"" + bridgeName + "\" has no message " + a.words[0]);
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::ImportStep(const Arguments& a) {
+    // A drop names a full path; the script's is taken from where the run started, as a shell would.
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(a.words[0], ec);
+    engine.GetInput().QueueDroppedFile(ec ? a.words[0] : path.string());
     Frames(1);
     return true;
 }

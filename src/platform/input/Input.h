@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -49,7 +50,13 @@ public:
     bool DeveloperKeys() const { return developerKeys; }
     void SetDeveloperKeys(bool on) { developerKeys = on; }
 
+    // Files dropped on the window (or handed over on the command line), oldest first; they wait
+    // until a screen that takes them does, so a drop during start-up is not lost.
+    std::vector<std::string> TakeDroppedFiles() { return std::exchange(droppedFiles, {}); }
+    bool HasDroppedFiles() const { return !droppedFiles.empty(); }
+
     // Backend side: events queued between frames.
+    void QueueDroppedFile(std::string path) { droppedFiles.push_back(std::move(path)); }
     void QueueFingerDown(int sourceId, Vec2 position);
     void QueueFingerMove(int sourceId, Vec2 position);
     void QueueFingerUp(int sourceId, Vec2 position);
@@ -98,6 +105,7 @@ private:
     int FreeFingerId() const;
 
     std::deque<Event> queue;
+    std::vector<std::string> droppedFiles;
     std::vector<Finger> fingers;  // in the order they went down
     std::vector<Touch> touches;
     int primarySource = -1;  // source id of the finger that drives the primary pointer

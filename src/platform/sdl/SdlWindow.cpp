@@ -222,6 +222,10 @@ bool SdlWindow::Handle(const SDL_Event& e, Engine& engine) {
             if (!IsTouchScreen(e.mgesture.touchId) && e.mgesture.dDist != 0)
                 input.QueueZoom(e.mgesture.dDist * PinchZoomSteps, pointer);
             break;
+        case SDL_DROPFILE:
+            if (e.drop.file) input.QueueDroppedFile(e.drop.file);
+            SDL_free(e.drop.file);
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) input.QueueKey(KeyName(e.key.keysym.sym), true);
             break;

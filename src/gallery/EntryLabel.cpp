@@ -1,0 +1,16 @@
+#include "gallery/EntryLabel.h"
+
+#include "core/text/xmlParser.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
+
+namespace tinta {
+
+void ShowEntry(TextMesh& label, const xmlParser* xml, TextId id) {
+    if (!xml) return;
+    label.text = xml->VratiMiTekst(ToIndex(id));
+    const float factor = xml->VratiMiVelicinu(ToIndex(id));
+    label.Object().SetLocalScale({factor, factor, factor});
+}
+
+}  // namespace tinta
