@@ -50,9 +50,9 @@ int ImportPreviewDialog::ThicknessStep() const {
     return static_cast<int>(std::lround(settings.thickness * (ThicknessSteps - 1)));
 }
 
-void ImportPreviewDialog::Show(GreyImage source) {
+void ImportPreviewDialog::Show(GreyImage source, LineArtSource kind) {
     picture = std::move(source);
-    settings = {.source = GuessLineArtSource(picture),
+    settings = {.source = kind,
                 .thickness = static_cast<float>(DefaultThicknessStep) / (ThicknessSteps - 1)};
     Object().SetActive(true);
     Highlight(drawingButton, settings.source == LineArtSource::Drawing);

@@ -37,8 +37,8 @@ public:
 
     ImportPreviewDialog();
 
-    // Shows the picture (OwnPictureEdge², grey) with the source guessed from it.
-    void Show(GreyImage picture);
+    // Shows the picture (OwnPictureEdge², grey) as line art found as `source` says.
+    void Show(GreyImage picture, LineArtSource source);
     bool Shown() const;
     const LineArtSettings& Settings() const { return settings; }
     int ThicknessStep() const;

@@ -9,8 +9,8 @@ namespace tinta {
 
 ImportSource ReadImportSource(const std::string& path) {
     ImageFileResult file = ReadImageFile(path);
-    if (!file.image) return {{}, file.error};
-    return {GreySquare(*file.image, OwnPictureEdge), ImageFileError::None};
+    if (!file.image) return {{}, LineArtSource::Drawing, file.error};
+    return {GreySquare(*file.image, OwnPictureEdge), GuessLineArtSource(*file.image), ImageFileError::None};
 }
 
 int StoreOwnPicture(DataFolder& data, Preferences& prefs, const GreyImage& lineArt) {

@@ -16,6 +16,7 @@ inline constexpr int OwnPictureEdge = 1024;  // pixels: the edge of an own pictu
 
 struct ImportSource {
     GreyImage picture;                          // OwnPictureEdge², the file's picture centred on white
+    LineArtSource guess = LineArtSource::Drawing;  // what the picture looks like
     ImageFileError error = ImageFileError::None;  // why there is no picture
 };
 

@@ -25,7 +25,7 @@ void PictureImportFlow::Open(const std::string& path) {
         ShowImportToast(xml, ToastFor(source.error));
         return;
     }
-    if (preview) preview->Show(std::move(source.picture));
+    if (preview) preview->Show(std::move(source.picture), source.guess);
 }
 
 PictureImportFlow::DropTarget PictureImportFlow::Target() const {

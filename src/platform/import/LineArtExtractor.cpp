@@ -25,6 +25,10 @@ constexpr int PinHole = 24;                 // px²: paper smaller than this can
 constexpr double MaxExtraRadius = 3;        // px: the thickness slider's full stroke growth each side
 constexpr int PaperLevel = 230;             // a pixel at least this bright against its paper is paper
 constexpr double DrawingPaperShare = 0.6;   // a drawing is at least this much paper
+constexpr int GuessEdge = 256;              // px: the guess looks at a small copy
+constexpr size_t GuessSamples = 65536;      // pixels whose colour the guess looks at
+constexpr int ClearColour = 60;             // max − min channel: paper under warm light stays below
+constexpr double PhotoColourShare = 0.25;   // a photo has at least this much clear colour
 
 int Scaled(double pixels, int edge) {
     return std::max(1, static_cast<int>(std::lround(pixels * edge / ReferenceEdge)));
@@ -113,9 +117,21 @@ GreyImage GreySquare(const DecodedImage& image, int edge) {
     return square;
 }
 
-LineArtSource GuessLineArtSource(const GreyImage& picture) {
+LineArtSource GuessLineArtSource(const DecodedImage& image) {
+    if (image.width <= 0 || image.height <= 0) return LineArtSource::Drawing;
+    const int channels = image.channels;
+    const size_t pixels = static_cast<size_t>(image.width) * image.height;
+    const size_t stride = std::max<size_t>(1, pixels / GuessSamples);
+    size_t samples = 0, coloured = 0;
+    for (size_t p = 0; p < pixels; p += stride, ++samples) {
+        const uint8_t* rgb = &image.bytes[p * channels];
+        const auto [low, high] = std::minmax({rgb[0], rgb[1], rgb[2]});
+        if (high - low > ClearColour) ++coloured;
+    }
+    if (coloured >= PhotoColourShare * samples) return LineArtSource::Photo;
+    const GreyImage small = GreySquare(image, GuessEdge);
     cv::Mat blurred;
-    cv::GaussianBlur(View(picture), blurred, {0, 0}, DrawingBlurSigma * picture.width / ReferenceEdge);
+    cv::GaussianBlur(View(small), blurred, {0, 0}, DrawingBlurSigma * GuessEdge / ReferenceEdge);
     const cv::Mat relative = AgainstPaper(blurred);
     const double paper = cv::countNonZero(relative >= PaperLevel) / static_cast<double>(relative.total());
     return paper >= DrawingPaperShare ? LineArtSource::Drawing : LineArtSource::Photo;

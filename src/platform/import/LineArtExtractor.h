@@ -29,8 +29,9 @@ struct LineArtSettings {
 // The picture in grey over white, scaled so its longer side is `edge` and centred on an edge² square.
 GreyImage GreySquare(const DecodedImage& image, int edge);
 
-// Drawing when most of the picture is paper once its uneven light is evened out, else Photo.
-LineArtSource GuessLineArtSource(const GreyImage& picture);
+// Photo when a good part of the picture is in clear colour (ink and paper are grey, or tinted a little
+// by the light) or when little of it is paper once its uneven light is evened out; else Drawing.
+LineArtSource GuessLineArtSource(const DecodedImage& image);
 
 // Line art of the same size: 0 on strokes, 255 elsewhere; specks of ink and pin-holes of paper too
 // small to see or to tap are gone.
