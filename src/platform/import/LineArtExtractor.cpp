@@ -18,7 +18,7 @@ constexpr int StrokeUpTo = 150;             // grey of a stroke relative to its 
 constexpr int AlwaysStroke = 70;            // so dark against its paper that it is a stroke anyway
 constexpr double PhotoFineSigma = 1.0;      // px: the two blurs whose difference finds a photo's edges
 constexpr double PhotoCoarseSigma = 2.2;
-constexpr float PhotoEdgeDepth = 3.5f;      // grey levels the fine blur lies under the coarse one
+constexpr int PhotoEdgeDepth = 3;           // grey levels the fine blur lies under the coarse one
 constexpr int DrawingSpeck = 16;            // px²: ink smaller than this is dust or noise
 constexpr int PhotoSpeck = 60;              // px²: a photo's texture gives more and larger specks
 constexpr int PinHole = 24;                 // px²: paper smaller than this cannot be tapped
@@ -91,9 +91,9 @@ cv::Mat DrawingStrokes(const cv::Mat& grey) {
 cv::Mat PhotoStrokes(const cv::Mat& grey) {
     const double scale = grey.cols / ReferenceEdge;
     cv::Mat fine, coarse;
-    grey.convertTo(fine, CV_32F);
-    cv::GaussianBlur(fine, coarse, {0, 0}, PhotoCoarseSigma * scale);
-    cv::GaussianBlur(fine, fine, {0, 0}, PhotoFineSigma * scale);
+    cv::GaussianBlur(grey, coarse, {0, 0}, PhotoCoarseSigma * scale);
+    cv::GaussianBlur(grey, fine, {0, 0}, PhotoFineSigma * scale);
+    // Bytes saturate at 0, which keeps only the dark side of each edge: one stroke, not two.
     cv::Mat ink = (coarse - fine) > PhotoEdgeDepth;
     DropSmallParts(ink, ScaledArea(PhotoSpeck, grey.cols));
     return ink;
