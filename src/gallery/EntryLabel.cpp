@@ -6,8 +6,9 @@
 
 namespace tinta {
 
-void ShowEntry(TextMesh& label, const xmlParser* xml, TextId id) {
+void ShowEntry(TextMesh& label, xmlParser* xml, TextId id) {
     if (!xml) return;
+    xml->BindEntry(&label, ToIndex(id));
     label.text = xml->VratiMiTekst(ToIndex(id));
     const float factor = xml->VratiMiVelicinu(ToIndex(id));
     label.Object().SetLocalScale({factor, factor, factor});

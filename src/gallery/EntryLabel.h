@@ -1,6 +1,5 @@
-// Fills a label with a text entry of the current language at its size factor: for the texts of
-// pieces that have no slot among the main scene's fixed text slots. A language switch reloads the
-// scene, so filling once when built is enough.
+// Binds a label to a text entry of the main scene's tables and fills it at once with the current
+// language's text at its size factor: for pieces that have no place among the fixed text slots.
 #pragma once
 
 #include "core/text/TextIds.h"
@@ -10,6 +9,6 @@ namespace tinta {
 class TextMesh;
 class xmlParser;
 
-void ShowEntry(TextMesh& label, const xmlParser* xml, TextId id);
+void ShowEntry(TextMesh& label, xmlParser* xml, TextId id);
 
 }  // namespace tinta

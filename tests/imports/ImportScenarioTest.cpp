@@ -6,12 +6,14 @@
 
 #include "core/MyPictures.h"
 #include "core/ProcessValues.h"
+#include "core/text/xmlParser.h"
 #include "gallery/GalleryFixture.h"
 #include "gallery/GalleryNames.h"
 #include "gallery/MyPictureDeleteDialog.h"
 #include "imports/ImportFiles.h"
 #include "imports/ImportPreviewDialog.h"
 #include "platform/io/DataFolder.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta::testing {
 
@@ -193,6 +195,26 @@ TEST_F(ImportTest, ThePlusCardWithoutAFileChooserSaysHowToAddAPicture) {
     ToMyPictures();
     Steps("tap " + std::string(gallerynames::AddPictureBox));
     EXPECT_TRUE(Toasted("Drop a picture file on the window to add it"));
+}
+
+}  // namespace tinta::testing
+
+namespace tinta::testing {
+
+TEST_F(ImportTest, TheRowsTextsFollowTheLanguageInItsOwnFace) {
+    OpenApp();
+    const auto title = [this]() -> TextMesh& { return Component<TextMesh>(gallerynames::MyPicturesTitle); };
+    ASSERT_EQ(title().text, "My pictures");
+    engine->Prefs().SetString(keys::Jezik, "Tajlandski");
+    Component<xmlParser>("xmlParser").PromeniJezik();
+    EXPECT_EQ(title().text, "ภาพของฉัน");
+    EXPECT_EQ(title().font, FontFace::Thai);
+    // Started in Thai, the row is in Thai from the first frame on.
+    StopApp();
+    ProcessValues::ResetAll();
+    OpenApp();
+    EXPECT_EQ(title().text, "ภาพของฉัน");
+    EXPECT_EQ(title().font, FontFace::Thai);
 }
 
 }  // namespace tinta::testing

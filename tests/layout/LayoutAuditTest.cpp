@@ -8,14 +8,23 @@
 
 #include "AppFixture.h"
 #include "core/DialogsControl.h"
+#include "core/MyPictures.h"
 #include "core/ScreensControl.h"
 #include "core/text/LanguageList.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/DialogParts.h"
+#include "gallery/LibraryScreen.h"
+#include "gallery/MyPictureDeleteDialog.h"
+#if TINTA_IMPORT
+#include "imports/ImportPreviewDialog.h"
+#include "imports/OwnPictureStore.h"
+#endif
 #include "paintscreen/PaintScreen.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/text/TextMesh.h"
 #include "scenes/Scenes.h"
 
@@ -23,13 +32,43 @@ namespace tinta::testing {
 namespace {
 
 constexpr int ToleranceOfRounding = 1;  // pixels a measured edge may be off by
+#if TINTA_IMPORT
+constexpr const char* ImportPreviewDialogName = ImportPreviewDialog::ObjectName;
+#else
+constexpr const char* ImportPreviewDialogName = "";
+#endif
 constexpr float ReadableShare = 0.6f;   // of the English size
 
 struct View {
     const char* name;
     int screen = -1;  // shown with no dialog when dialog is -1
     int dialog = -1;  // over the library
+    // Shows what the dialogs control does not know (the own pictures' row and dialogs); may be null.
+    void (*open)(Engine& engine) = nullptr;
 };
+
+LibraryScreen& Library(Engine& engine) {
+    return *engine.Scenes().Find("LibraryScreen")->GetComponent<LibraryScreen>();
+}
+
+// The library at its end, where the row of own pictures and its "+" card are.
+void ShowMyPictures(Engine& engine) {
+    Library(engine).rectScroll->SetNormalizedPosition(0);
+}
+
+void ShowDeleteMyPicture(Engine& engine) {
+    Library(engine).deleteDialog->Ask(mypictures::FirstNumber);
+}
+
+#if TINTA_IMPORT
+void ShowImportPreview(Engine& engine) {
+    GreyImage page{OwnPictureEdge, OwnPictureEdge,
+                   std::vector<uint8_t>(static_cast<size_t>(OwnPictureEdge) * OwnPictureEdge, 255)};
+    FindInScene(engine, ImportPreviewDialog::ObjectName)
+        ->GetComponent<ImportPreviewDialog>()
+        ->Show(std::move(page), LineArtSource::Drawing);
+}
+#endif
 const View Views[] = {
     {"library", screens::Library},
     {"my works", screens::MyWorks},
@@ -46,6 +85,11 @@ const View Views[] = {
     {"quit", screens::Library, dialogs::Quit},
     {"clear own palette", screens::Library, dialogs::ClearOwnPalette},
     {"continue progress", screens::Library, dialogs::ContinueProgress},
+    {"my pictures", screens::Library, -1, ShowMyPictures},
+    {"delete own picture", screens::Library, -1, ShowDeleteMyPicture},
+#if TINTA_IMPORT
+    {"import preview", screens::Library, -1, ShowImportPreview},
+#endif
 };
 
 std::string PathOf(const GameObject& object) {
@@ -83,9 +127,17 @@ protected:
 
     void Show(const View& view) {
         dialogs->TurnOffAllDialogs();
+        HideOwnDialogs();
         screens->EnableScreen(view.screen);
         if (view.dialog >= 0) dialogs->EnableDialog(view.dialog);
+        if (view.open) view.open(*engine);
         runner->Frames(30);
+    }
+
+    // The own pictures' dialogs lie outside the dialogs control.
+    void HideOwnDialogs() {
+        for (const char* name : {MyPictureDeleteDialog::ObjectName, ImportPreviewDialogName})
+            if (GameObject* dialog = FindInScene(*engine, name)) dialog->SetActive(false);
     }
 
     ScreensControl* screens = nullptr;
@@ -157,6 +209,7 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
         }
 
         dialogs->TurnOffAllDialogs();
+        HideOwnDialogs();
         screens->OpenImageFromLibrary();
         runner->Frames(10);
         auto* paint = engine->Scenes().Find("PaintScreen")->GetComponent<PaintScreen>();
