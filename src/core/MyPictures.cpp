@@ -19,7 +19,8 @@ int NumberOfFile(const std::string& path) {
     if (name.size() <= Prefix.size() + Suffix.size() || !name.starts_with(Prefix) || !name.ends_with(Suffix))
         return -1;
     const std::string digits = name.substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
-    if (digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.size() > 4 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     const int number = std::stoi(digits);
     return IsOwn(number) && digits == std::to_string(number) ? number : -1;

@@ -3,7 +3,7 @@
 
 namespace tinta::gallerynames {
 
-inline constexpr const char* PictureBox = "PaintsBoxes";  // followed by the picture's number
+inline constexpr const char* PictureBox = "PaintsBoxes";           // followed by the picture's number
 inline constexpr const char* AddPictureBox = "AddPictureBox";      // the "+" card after the own pictures
 inline constexpr const char* DeleteMyPicture = "DeleteMyPicture";  // followed by the picture's number
 inline constexpr const char* MyPicturesTitle = "MyPicturesTitle";

@@ -50,8 +50,8 @@ public:
     GameObject* addPictureBox = nullptr;    // the "+" card after them, in sliderHolder
     PictureImports* imports = nullptr;      // the "+" card's chooser; nullptr: the card stays hidden
     MyPictureDeleteDialog* deleteDialog = nullptr;
-    std::vector<int> ownNumbers;             // the pictures the row shows
-    std::vector<GameObject*> ownBoxes;       // their boxes, in the same order
+    std::vector<int> ownNumbers;        // the pictures the row shows
+    std::vector<GameObject*> ownBoxes;  // their boxes, in the same order
 
     // Grid set-up
     float startXPoz1 = 0;

@@ -22,22 +22,22 @@ namespace {
 // Text slots of the main scene's tables shown by this screen.
 constexpr int TitleSlot = 34;            // "Library"
 constexpr TabLabelSlots TabSlots{1, 2};  // "Library", "My works"
-constexpr float PlusIconSize = 1.1f;  // world units of the "+" on its card
+constexpr float PlusIconSize = 1.1f;     // world units of the "+" on its card
 
 // The row's title and its "+" card; the own pictures' boxes are made by the screen from the data folder.
 void BuildMyPicturesRow(SceneContext& context, LibraryScreen& library, const GalleryArt& art) {
     Engine& engine = context.engine;
-    TextMesh& title = MakeLabel(engine, library.sliderHolder,
-                                {.name = gallerynames::MyPicturesTitle,
-                                 .size = 0.42f,
-                                 .color = theme::Ink,
-                                 .box = {5.0f, 0.8f}});
+    TextMesh& title = MakeLabel(
+        engine, library.sliderHolder,
+        {.name = gallerynames::MyPicturesTitle, .size = 0.42f, .color = theme::Ink, .box = {5.0f, 0.8f}});
     ShowEntry(title, context.xml, TextId::MyPicturesTitle);
     library.myPicturesTitle = &title.Object();
     GameObject& add = MakePictureBox(engine, *library.sliderHolder, gallerynames::AddPictureBox, art);
-    if (auto* caption = add.GetChild(0)->GetComponent<TextMesh>()) ShowEntry(*caption, context.xml, TextId::AddPicture);
-    MakeSprite(engine, &add,
-               {.name = "PlusIcon", .texture = "UI/icon_plus", .size = {PlusIconSize, PlusIconSize}, .order = 3});
+    if (auto* caption = add.GetChild(0)->GetComponent<TextMesh>())
+        ShowEntry(*caption, context.xml, TextId::AddPicture);
+    MakeSprite(
+        engine, &add,
+        {.name = "PlusIcon", .texture = "UI/icon_plus", .size = {PlusIconSize, PlusIconSize}, .order = 3});
     add.FindDescendant("PlusIcon")->SetLocalPosition({0, 0.2f, -0.05f});
     library.addPictureBox = &add;
     add.SetActive(false);

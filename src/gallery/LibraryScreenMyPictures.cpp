@@ -23,15 +23,17 @@ namespace tinta {
 namespace {
 
 constexpr int ThumbnailChild = 2;
-constexpr float TitleHeight = 0.9f;  // world units between the library's last row and the row's boxes
+constexpr float TitleHeight = 0.9f;         // world units between the library's last row and the row's boxes
 constexpr float DeleteButtonInset = 0.45f;  // from the box's top-right corner, world units
 constexpr float DeleteButtonDiameter = 0.7f;
 
 // A progress picture shows its colouring; one never started shows its line art.
 std::shared_ptr<Texture> OwnThumbnail(Engine& engine, int picture) {
     DataFolder& data = engine.Data();
-    for (const std::string& path : {stored::ProgressPath(data, picture), stored::MyPicturePath(data, picture)}) {
-        if (path == stored::ProgressPath(data, picture) && !engine.Prefs().HasKey(stored::ProgressKey(picture)))
+    for (const std::string& path :
+         {stored::ProgressPath(data, picture), stored::MyPicturePath(data, picture)}) {
+        if (path == stored::ProgressPath(data, picture) &&
+            !engine.Prefs().HasKey(stored::ProgressKey(picture)))
             continue;
         if (auto bytes = data.FileExists(path) ? data.Read(path) : std::nullopt)
             if (auto thumbnail = LoadThumbnail(*bytes)) return thumbnail;

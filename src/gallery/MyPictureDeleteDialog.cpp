@@ -6,8 +6,9 @@
 namespace tinta {
 
 MyPictureDeleteDialog::MyPictureDeleteDialog()
-    : TouchButtonComponent(
-          {.clickSound = ClickSound::IfNameIsButton, .backKey = BackKeyRule::Always, .marksDialogActive = true}) {
+    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
+                            .backKey = BackKeyRule::Always,
+                            .marksDialogActive = true}) {
     auto close = [this](const std::string&) { BackAction(); };
     AddButton(CloseButtonName, NameTest::Exact, close);
     AddButton(NoButtonName, NameTest::Exact, close);

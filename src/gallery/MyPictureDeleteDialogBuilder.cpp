@@ -45,7 +45,8 @@ GameObject& BuildMyPictureDeleteDialog(SceneContext& context) {
     for (auto [name, id] : {std::pair{MyPictureDeleteDialog::YesButtonName, TextId::Yes},
                             std::pair{MyPictureDeleteDialog::NoButtonName, TextId::No}})
         if (GameObject* answer = dialog.FindDescendant(name))
-            if (TextMesh* label = answer->GetComponentInChildren<TextMesh>()) ShowEntry(*label, context.xml, id);
+            if (TextMesh* label = answer->GetComponentInChildren<TextMesh>())
+                ShowEntry(*label, context.xml, id);
     AddTouchComponent<MyPictureDeleteDialog>(dialog, context);
     return dialog;
 }

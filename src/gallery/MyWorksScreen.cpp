@@ -116,7 +116,8 @@ void MyWorksScreen::OnDisable() {
 
 bool MyWorksScreen::IsKnownPicture(int picture) const {
     return (picture >= 0 && picture < KonstanteZaMenjanje::brojSlika) ||
-           (mypictures::IsOwn(picture) && GetEngine().Data().FileExists(stored::MyPicturePath(GetEngine().Data(), picture)));
+           (mypictures::IsOwn(picture) &&
+            GetEngine().Data().FileExists(stored::MyPicturePath(GetEngine().Data(), picture)));
 }
 
 void MyWorksScreen::ListWorks() {

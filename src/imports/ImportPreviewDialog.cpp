@@ -18,26 +18,30 @@ namespace tinta {
 
 namespace {
 
-constexpr int DefaultThicknessStep = 1;  // a little thicker than found: scans lose some ink
+constexpr int DefaultThicknessStep = 1;        // a little thicker than found: scans lose some ink
 constexpr Color UnchosenTint{1, 1, 1, 0.45f};  // the source not chosen fades
 
 void Highlight(GameObject* pill, bool chosen) {
     for (int i = 0; pill && i < pill->ChildCount(); ++i)
         if (GameObject* part = pill->GetChild(i); part->Name() == "PillPart")
-            if (auto* sprite = part->GetComponent<SpriteRenderer>()) sprite->tint = chosen ? theme::White : UnchosenTint;
+            if (auto* sprite = part->GetComponent<SpriteRenderer>())
+                sprite->tint = chosen ? theme::White : UnchosenTint;
 }
 
 }  // namespace
 
 ImportPreviewDialog::ImportPreviewDialog()
-    : TouchButtonComponent(
-          {.clickSound = ClickSound::IfNameIsButton, .backKey = BackKeyRule::Always, .marksDialogActive = true}) {
+    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
+                            .backKey = BackKeyRule::Always,
+                            .marksDialogActive = true}) {
     auto close = [this](const std::string&) { BackAction(); };
     AddButton(CloseButtonName, NameTest::Exact, close);
     AddButton(NoButtonName, NameTest::Exact, close);
     AddButton(YesButtonName, NameTest::Exact, [this](const std::string&) { Keep(); });
-    AddButton(DrawingButtonName, NameTest::Exact, [this](const std::string&) { SetSource(LineArtSource::Drawing); });
-    AddButton(PhotoButtonName, NameTest::Exact, [this](const std::string&) { SetSource(LineArtSource::Photo); });
+    AddButton(DrawingButtonName, NameTest::Exact,
+              [this](const std::string&) { SetSource(LineArtSource::Drawing); });
+    AddButton(PhotoButtonName, NameTest::Exact,
+              [this](const std::string&) { SetSource(LineArtSource::Photo); });
     // A tap on the slider moves the knob there; Update follows a drag.
     AddButton(SliderName, NameTest::Exact, [](const std::string&) {});
 }
@@ -52,8 +56,7 @@ int ImportPreviewDialog::ThicknessStep() const {
 
 void ImportPreviewDialog::Show(GreyImage source, LineArtSource kind) {
     picture = std::move(source);
-    settings = {.source = kind,
-                .thickness = static_cast<float>(DefaultThicknessStep) / (ThicknessSteps - 1)};
+    settings = {.source = kind, .thickness = static_cast<float>(DefaultThicknessStep) / (ThicknessSteps - 1)};
     Object().SetActive(true);
     Highlight(drawingButton, settings.source == LineArtSource::Drawing);
     Highlight(photoButton, settings.source == LineArtSource::Photo);

@@ -43,15 +43,19 @@ GameObject& BuildDialog(SceneContext& context, ImportPreviewDialog*& component) 
                          .box = {4.6f, 0.7f}}),
               context.xml, TextId::ImportTitle);
     GameObject& previewSprite = MakeSprite(engine, &dialog,
-                                     {.name = "ImportPreview",
-                                      .position = Hud(0, PreviewY),
-                                      .size = {PreviewEdge, PreviewEdge},
-                                      .layer = layers::DialogButtons});
+                                           {.name = "ImportPreview",
+                                            .position = Hud(0, PreviewY),
+                                            .size = {PreviewEdge, PreviewEdge},
+                                            .layer = layers::DialogButtons});
     LabelPill(engine, dialog, context.xml,
-              {.name = ImportPreviewDialog::DrawingButtonName, .position = HudFront(-1.2f, SourceY), .size = SourceSize},
+              {.name = ImportPreviewDialog::DrawingButtonName,
+               .position = HudFront(-1.2f, SourceY),
+               .size = SourceSize},
               TextId::SourceDrawing);
     LabelPill(engine, dialog, context.xml,
-              {.name = ImportPreviewDialog::PhotoButtonName, .position = HudFront(1.2f, SourceY), .size = SourceSize},
+              {.name = ImportPreviewDialog::PhotoButtonName,
+               .position = HudFront(1.2f, SourceY),
+               .size = SourceSize},
               TextId::SourcePhoto);
     ShowEntry(MakeLabel(engine, &dialog,
                         {.name = "ImportThicknessLabel",
@@ -85,7 +89,8 @@ GameObject& BuildDialog(SceneContext& context, ImportPreviewDialog*& component) 
     for (auto [name, id] : {std::pair{ImportPreviewDialog::YesButtonName, TextId::ColourIt},
                             std::pair{ImportPreviewDialog::NoButtonName, TextId::Cancel}})
         if (GameObject* answer = dialog.FindDescendant(name))
-            if (TextMesh* label = answer->GetComponentInChildren<TextMesh>()) ShowEntry(*label, context.xml, id);
+            if (TextMesh* label = answer->GetComponentInChildren<TextMesh>())
+                ShowEntry(*label, context.xml, id);
 
     auto& preview = AddTouchComponent<ImportPreviewDialog>(dialog, context);
     preview.preview = previewSprite.GetComponent<SpriteRenderer>();

@@ -15,9 +15,11 @@ ImportSource ReadImportSource(const std::string& path) {
 
 int StoreOwnPicture(DataFolder& data, Preferences& prefs, const GreyImage& lineArt) {
     const int picture = mypictures::NextNumber(data);
-    if (picture < 0 || lineArt.pixels.size() != static_cast<size_t>(lineArt.width) * lineArt.height) return -1;
+    if (picture < 0 || lineArt.pixels.size() != static_cast<size_t>(lineArt.width) * lineArt.height)
+        return -1;
     std::vector<uint8_t> rgb(lineArt.pixels.size() * 3);
-    for (size_t i = 0; i < lineArt.pixels.size(); ++i) rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = lineArt.pixels[i];
+    for (size_t i = 0; i < lineArt.pixels.size(); ++i)
+        rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = lineArt.pixels[i];
     const std::vector<uint8_t> png = EncodePng(lineArt.width, lineArt.height, 3, rgb);
     const std::string folder = stored::MyPicturesFolder(data);
     if (!data.FolderExists(folder)) data.CreateFolder(folder);

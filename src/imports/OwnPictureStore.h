@@ -15,9 +15,9 @@ class Preferences;
 inline constexpr int OwnPictureEdge = 1024;  // pixels: the edge of an own picture's line art
 
 struct ImportSource {
-    GreyImage picture;                          // OwnPictureEdge², the file's picture centred on white
+    GreyImage picture;                             // OwnPictureEdge², the file's picture centred on white
     LineArtSource guess = LineArtSource::Drawing;  // what the picture looks like
-    ImageFileError error = ImageFileError::None;  // why there is no picture
+    ImageFileError error = ImageFileError::None;   // why there is no picture
 };
 
 ImportSource ReadImportSource(const std::string& path);

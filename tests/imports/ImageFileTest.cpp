@@ -57,10 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                  ImageFileError::NotAnImage},
         FileCase{"an empty file", [] { return std::vector<uint8_t>{}; }, ImageFileError::NotAnImage},
         FileCase{"a truncated PNG", [] { return Truncated(DrawingPng()); }, ImageFileError::Undecodable},
-        FileCase{"a truncated JPEG header", [] { return std::vector<uint8_t>{0xff, 0xd8, 0xff, 0xe0, 0, 16}; },
+        FileCase{"a truncated JPEG header",
+                 [] { return std::vector<uint8_t>{0xff, 0xd8, 0xff, 0xe0, 0, 16}; },
                  ImageFileError::Undecodable},
-        FileCase{"an SVG that is not one", [] { return Bytes("<svg><g></svg"); }, ImageFileError::Undecodable},
-        FileCase{"a PNG wider than 4096", [] { return DrawingPng(MaxImportEdge + 4, 8); }, ImageFileError::TooBig},
+        FileCase{"an SVG that is not one", [] { return Bytes("<svg><g></svg"); },
+                 ImageFileError::Undecodable},
+        FileCase{"a PNG wider than 4096", [] { return DrawingPng(MaxImportEdge + 4, 8); },
+                 ImageFileError::TooBig},
         FileCase{"a JPEG taller than 4096", [] { return DrawingJpeg(8, MaxImportEdge + 8); },
                  ImageFileError::TooBig}));
 

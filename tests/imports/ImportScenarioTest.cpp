@@ -34,7 +34,9 @@ protected:
         std::filesystem::remove_all(filesFolder, ec);
     }
 
-    ImportPreviewDialog& Preview() const { return Component<ImportPreviewDialog>(ImportPreviewDialog::ObjectName); }
+    ImportPreviewDialog& Preview() const {
+        return Component<ImportPreviewDialog>(ImportPreviewDialog::ObjectName);
+    }
     bool Exists(const std::string& path) const { return engine->Data().FileExists(path); }
     bool Toasted(const std::string& text) const {
         return std::find(host->calls.begin(), host->calls.end(), "toast:" + text) != host->calls.end();
@@ -96,7 +98,8 @@ TEST_F(ImportTest, AnImportedPictureKeepsItsColouringAndWorksAcrossStarts) {
     EXPECT_TRUE(Active("PaintsBoxes30").ActiveInHierarchy());
     EXPECT_TRUE(Active(gallerynames::MyPicturesTitle).ActiveInHierarchy());
     Steps("tap PaintsBoxes30");
-    EXPECT_EQ(Dialogs().ActiveDialog(), dialogs::ContinueProgress) << "its progress is offered as a library picture's";
+    EXPECT_EQ(Dialogs().ActiveDialog(), dialogs::ContinueProgress)
+        << "its progress is offered as a library picture's";
     Steps("key back\ntap MyWorksButton\nwait 0.5");
     EXPECT_TRUE(Active("PaintsBoxes-30/0").ActiveInHierarchy()) << "its work is in My works";
 }
@@ -125,7 +128,8 @@ TEST_F(ImportTest, DeletingAsksFirstThenRemovesThePictureWithEverythingKeptForIt
           stored::JournalPath(data, 30), stored::FinishedPath(data, 30, 0),
           stored::FinishedForLoadingPath(data, 30, 0)})
         EXPECT_FALSE(Exists(path)) << path;
-    for (const std::string& key : {stored::ProgressKey(30), stored::SavedOriginalKey(30), stored::FinishedTexKey(30)})
+    for (const std::string& key :
+         {stored::ProgressKey(30), stored::SavedOriginalKey(30), stored::FinishedTexKey(30)})
         EXPECT_FALSE(engine->Prefs().HasKey(key)) << key;
     EXPECT_EQ(engine->Scenes().Find("PaintsBoxes30"), nullptr);
     EXPECT_TRUE(Active(gallerynames::AddPictureBox).ActiveInHierarchy());
@@ -141,11 +145,13 @@ TEST_F(ImportTest, ABadFileGetsItsToastAndChangesNothing) {
     } cases[] = {
         {"a text file named .png", UserFile("notes.png", {'h', 'e', 'l', 'l', 'o', '\n'}),
          "This file is not a PNG, JPEG or SVG picture"},
-        {"a truncated PNG", UserFile("cut.png", [] {
-             auto png = DrawingPng();
-             png.resize(png.size() / 2);
-             return png;
-         }()),
+        {"a truncated PNG",
+         UserFile("cut.png",
+                  [] {
+                      auto png = DrawingPng();
+                      png.resize(png.size() / 2);
+                      return png;
+                  }()),
          "This picture is damaged and cannot be opened"},
         {"a PNG of huge size", UserFile("huge.png", DrawingPng(5000, 4)),
          "This picture is too big: at most 4096 x 4096 pixels"},

@@ -54,7 +54,8 @@ TEST(LineArtExtraction, PhotoModeFindsEdgesBetweenAreas) {
             p[2] = x < 128 ? 40 : 230;
         }
     EXPECT_EQ(GuessLineArtSource(photo), LineArtSource::Photo);
-    const GreyImage art = ExtractLineArt(GreySquare(photo, 256), {.source = LineArtSource::Photo, .thickness = 0});
+    const GreyImage art =
+        ExtractLineArt(GreySquare(photo, 256), {.source = LineArtSource::Photo, .thickness = 0});
     int inkOnEdge = 0, inkElsewhere = 0;
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)

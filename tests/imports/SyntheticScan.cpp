@@ -87,8 +87,8 @@ std::vector<uint8_t> PrintedAndPhotographed(const DecodedImage& page, uint32_t s
     std::unique_ptr<void, int (*)(tjhandle)> jpeg(tjInitCompress(), tjDestroy);
     unsigned char* file = nullptr;
     unsigned long size = 0;
-    const int failed = tjCompress2(jpeg.get(), rgb.data(), w, 0, h, TJPF_RGB, &file, &size, TJSAMP_420, 70,
-                                   TJFLAG_BOTTOMUP);
+    const int failed =
+        tjCompress2(jpeg.get(), rgb.data(), w, 0, h, TJPF_RGB, &file, &size, TJSAMP_420, 70, TJFLAG_BOTTOMUP);
     std::vector<uint8_t> bytes;
     if (!failed) bytes.assign(file, file + size);
     tjFree(file);

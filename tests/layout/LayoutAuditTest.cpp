@@ -37,7 +37,7 @@ constexpr const char* ImportPreviewDialogName = ImportPreviewDialog::ObjectName;
 #else
 constexpr const char* ImportPreviewDialogName = "";
 #endif
-constexpr float ReadableShare = 0.6f;   // of the English size
+constexpr float ReadableShare = 0.6f;  // of the English size
 
 struct View {
     const char* name;

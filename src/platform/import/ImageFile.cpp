@@ -23,7 +23,8 @@ FileKind KindOf(std::span<const uint8_t> file) {
         return FileKind::Png;
     if (file.size() >= 3 && file[0] == 0xff && file[1] == 0xd8 && file[2] == 0xff) return FileKind::Jpeg;
     // SVG is text: an "<svg" element near the start, after an optional declaration and comments.
-    const std::string_view head(reinterpret_cast<const char*>(file.data()), std::min<size_t>(file.size(), 4096));
+    const std::string_view head(reinterpret_cast<const char*>(file.data()),
+                                std::min<size_t>(file.size(), 4096));
     if (head.find("<svg") != std::string_view::npos && head.find('\0') == std::string_view::npos)
         return FileKind::Svg;
     return FileKind::Other;
@@ -44,12 +45,14 @@ DecodedImage OverWhite(DecodedImage image) {
         for (size_t i = 0; i + 3 < image.bytes.size(); i += 4) {
             const int alpha = image.bytes[i + 3];
             for (int c = 0; c < 3; ++c)
-                image.bytes[i + c] = static_cast<uint8_t>((image.bytes[i + c] * alpha + 255 * (255 - alpha) + 127) / 255);
+                image.bytes[i + c] =
+                    static_cast<uint8_t>((image.bytes[i + c] * alpha + 255 * (255 - alpha) + 127) / 255);
             image.bytes[i + 3] = 255;
         }
         return image;
     }
-    DecodedImage rgba{image.width, image.height, 4, std::vector<uint8_t>(size_t{4} * image.width * image.height)};
+    DecodedImage rgba{image.width, image.height, 4,
+                      std::vector<uint8_t>(size_t{4} * image.width * image.height)};
     for (size_t p = 0, n = size_t{1} * image.width * image.height; p < n; ++p) {
         std::copy_n(&image.bytes[p * 3], 3, &rgba.bytes[p * 4]);
         rgba.bytes[p * 4 + 3] = 255;
@@ -70,8 +73,8 @@ ImageFileResult DecodeJpegFile(std::span<const uint8_t> file) {
     std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitDecompress(), tjDestroy);
     if (!handle) return {std::nullopt, ImageFileError::Undecodable};
     int width = 0, height = 0, subsampling = 0, colourspace = 0;
-    if (tjDecompressHeader3(handle.get(), file.data(), static_cast<unsigned long>(file.size()), &width, &height,
-                            &subsampling, &colourspace) != 0 ||
+    if (tjDecompressHeader3(handle.get(), file.data(), static_cast<unsigned long>(file.size()), &width,
+                            &height, &subsampling, &colourspace) != 0 ||
         width <= 0 || height <= 0)
         return {std::nullopt, ImageFileError::Undecodable};
     if (!EdgesFit(width, height)) return {std::nullopt, ImageFileError::TooBig};

@@ -19,9 +19,9 @@ enum class ImageFileError {
     Undecodable,  // looks like one of them but does not decode
 };
 
-inline constexpr int MaxImportEdge = MaxPngEdge;                  // pixels of a raster picture
-inline constexpr size_t MaxImportFileBytes = size_t{64} << 20;   // bytes of any file
-inline constexpr int SvgRenderEdge = 1024;                        // pixels of an SVG's longer side
+inline constexpr int MaxImportEdge = MaxPngEdge;                // pixels of a raster picture
+inline constexpr size_t MaxImportFileBytes = size_t{64} << 20;  // bytes of any file
+inline constexpr int SvgRenderEdge = 1024;                      // pixels of an SVG's longer side
 
 struct ImageFileResult {
     std::optional<DecodedImage> image;  // four channels when present

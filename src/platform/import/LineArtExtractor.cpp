@@ -10,25 +10,25 @@ namespace {
 
 // Sizes are tuned at 1024² and scale with the picture's edge.
 constexpr double ReferenceEdge = 1024;
-constexpr double DrawingBlurSigma = 1.2;    // px: smooths scan noise and JPEG blocks before thresholding
-constexpr int AdaptiveBlock = 21;           // px: the neighbourhood a stroke is darker than
-constexpr double AdaptiveOffset = 8;        // grey levels darker than that neighbourhood
-constexpr int PaperWindow = 15;             // px: wider than any stroke, so a max filter sees paper
-constexpr int StrokeUpTo = 150;             // grey of a stroke relative to its paper (255), at most
-constexpr int AlwaysStroke = 70;            // so dark against its paper that it is a stroke anyway
-constexpr double PhotoFineSigma = 1.0;      // px: the two blurs whose difference finds a photo's edges
+constexpr double DrawingBlurSigma = 1.2;  // px: smooths scan noise and JPEG blocks before thresholding
+constexpr int AdaptiveBlock = 21;         // px: the neighbourhood a stroke is darker than
+constexpr double AdaptiveOffset = 8;      // grey levels darker than that neighbourhood
+constexpr int PaperWindow = 15;           // px: wider than any stroke, so a max filter sees paper
+constexpr int StrokeUpTo = 150;           // grey of a stroke relative to its paper (255), at most
+constexpr int AlwaysStroke = 70;          // so dark against its paper that it is a stroke anyway
+constexpr double PhotoFineSigma = 1.0;    // px: the two blurs whose difference finds a photo's edges
 constexpr double PhotoCoarseSigma = 2.2;
-constexpr int PhotoEdgeDepth = 3;           // grey levels the fine blur lies under the coarse one
-constexpr int DrawingSpeck = 16;            // px²: ink smaller than this is dust or noise
-constexpr int PhotoSpeck = 60;              // px²: a photo's texture gives more and larger specks
-constexpr int PinHole = 24;                 // px²: paper smaller than this cannot be tapped
-constexpr double MaxExtraRadius = 3;        // px: the thickness slider's full stroke growth each side
-constexpr int PaperLevel = 230;             // a pixel at least this bright against its paper is paper
-constexpr double DrawingPaperShare = 0.6;   // a drawing is at least this much paper
-constexpr int GuessEdge = 256;              // px: the guess looks at a small copy
-constexpr size_t GuessSamples = 65536;      // pixels whose colour the guess looks at
-constexpr int ClearColour = 60;             // max − min channel: paper under warm light stays below
-constexpr double PhotoColourShare = 0.25;   // a photo has at least this much clear colour
+constexpr int PhotoEdgeDepth = 3;          // grey levels the fine blur lies under the coarse one
+constexpr int DrawingSpeck = 16;           // px²: ink smaller than this is dust or noise
+constexpr int PhotoSpeck = 60;             // px²: a photo's texture gives more and larger specks
+constexpr int PinHole = 24;                // px²: paper smaller than this cannot be tapped
+constexpr double MaxExtraRadius = 3;       // px: the thickness slider's full stroke growth each side
+constexpr int PaperLevel = 230;            // a pixel at least this bright against its paper is paper
+constexpr double DrawingPaperShare = 0.6;  // a drawing is at least this much paper
+constexpr int GuessEdge = 256;             // px: the guess looks at a small copy
+constexpr size_t GuessSamples = 65536;     // pixels whose colour the guess looks at
+constexpr int ClearColour = 60;            // max − min channel: paper under warm light stays below
+constexpr double PhotoColourShare = 0.25;  // a photo has at least this much clear colour
 
 int Scaled(double pixels, int edge) {
     return std::max(1, static_cast<int>(std::lround(pixels * edge / ReferenceEdge)));
@@ -142,7 +142,8 @@ GreyImage ExtractLineArt(const GreyImage& picture, const LineArtSettings& settin
     if (picture.width <= 0 || picture.height <= 0) return art;
     const cv::Mat grey = View(picture);
     cv::Mat ink = settings.source == LineArtSource::Photo ? PhotoStrokes(grey) : DrawingStrokes(grey);
-    const double radius = std::clamp(settings.thickness, 0.0f, 1.0f) * MaxExtraRadius * picture.width / ReferenceEdge;
+    const double radius =
+        std::clamp(settings.thickness, 0.0f, 1.0f) * MaxExtraRadius * picture.width / ReferenceEdge;
     if (const int r = static_cast<int>(std::lround(radius)); r > 0)
         cv::dilate(ink, ink, cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * r + 1, 2 * r + 1}));
     // Paper closed in by ink too small for a finger becomes ink, so every region left can be tapped.

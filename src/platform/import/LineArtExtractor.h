@@ -23,7 +23,7 @@ enum class LineArtSource {
 
 struct LineArtSettings {
     LineArtSource source = LineArtSource::Drawing;  // how strokes are found
-    float thickness = 1.0f / 3;                     // 0 … 1: the strokes as found … 6 px thicker at 1024²
+    float thickness = 1.0f / 3;  // 0 … 1: the strokes as found … 6 px thicker at 1024²
 };
 
 // The picture in grey over white, scaled so its longer side is `edge` and centred on an edge² square.

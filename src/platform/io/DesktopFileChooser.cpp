@@ -29,8 +29,9 @@ bool DesktopFileChooser::Start(const std::string& title) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return false;
     // An argument vector, never a shell: the title cannot change what runs.
-    std::vector<std::string> args = {"zenity", "--file-selection", "--title=" + title,
-                                     "--file-filter=PNG, JPEG, SVG | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.svg *.SVG"};
+    std::vector<std::string> args = {
+        "zenity", "--file-selection", "--title=" + title,
+        "--file-filter=PNG, JPEG, SVG | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.svg *.SVG"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -28,7 +28,7 @@ private:
 
     std::mutex mutex;
     std::thread worker;
-    pid_t child = -1;                   // the chooser while it is open
+    pid_t child = -1;  // the chooser while it is open
     bool open = false;
     std::optional<std::string> answer;  // set when it closed, until taken
 };
