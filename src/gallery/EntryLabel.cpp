@@ -14,4 +14,9 @@ void ShowEntry(TextMesh& label, xmlParser* xml, TextId id) {
     label.Object().SetLocalScale({factor, factor, factor});
 }
 
+void ShowEntryOnButton(GameObject& root, const char* name, xmlParser* xml, TextId id) {
+    if (GameObject* button = root.FindDescendant(name))
+        if (TextMesh* label = button->GetComponentInChildren<TextMesh>()) ShowEntry(*label, xml, id);
+}
+
 }  // namespace tinta

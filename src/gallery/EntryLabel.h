@@ -6,9 +6,12 @@
 
 namespace tinta {
 
+class GameObject;
 class TextMesh;
 class xmlParser;
 
 void ShowEntry(TextMesh& label, xmlParser* xml, TextId id);
+// The same for the label of the button `name` below `root` (a pill, an answer of a prompt).
+void ShowEntryOnButton(GameObject& root, const char* name, xmlParser* xml, TextId id);
 
 }  // namespace tinta

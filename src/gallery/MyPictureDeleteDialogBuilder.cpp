@@ -42,11 +42,8 @@ GameObject& BuildMyPictureDeleteDialog(SceneContext& context) {
                     .x = 1.08f,
                     .y = -1.0f});
     // The answers' labels have slots of the quit prompt; these take the same entries directly.
-    for (auto [name, id] : {std::pair{MyPictureDeleteDialog::YesButtonName, TextId::Yes},
-                            std::pair{MyPictureDeleteDialog::NoButtonName, TextId::No}})
-        if (GameObject* answer = dialog.FindDescendant(name))
-            if (TextMesh* label = answer->GetComponentInChildren<TextMesh>())
-                ShowEntry(*label, context.xml, id);
+    ShowEntryOnButton(dialog, MyPictureDeleteDialog::YesButtonName, context.xml, TextId::Yes);
+    ShowEntryOnButton(dialog, MyPictureDeleteDialog::NoButtonName, context.xml, TextId::No);
     AddTouchComponent<MyPictureDeleteDialog>(dialog, context);
     return dialog;
 }

@@ -86,11 +86,8 @@ GameObject& BuildDialog(SceneContext& context, ImportPreviewDialog*& component) 
                     .x = 1.2f,
                     .y = AnswersY,
                     .size = {2.2f, 0.8f}});
-    for (auto [name, id] : {std::pair{ImportPreviewDialog::YesButtonName, TextId::ColourIt},
-                            std::pair{ImportPreviewDialog::NoButtonName, TextId::Cancel}})
-        if (GameObject* answer = dialog.FindDescendant(name))
-            if (TextMesh* label = answer->GetComponentInChildren<TextMesh>())
-                ShowEntry(*label, context.xml, id);
+    ShowEntryOnButton(dialog, ImportPreviewDialog::YesButtonName, context.xml, TextId::ColourIt);
+    ShowEntryOnButton(dialog, ImportPreviewDialog::NoButtonName, context.xml, TextId::Cancel);
 
     auto& preview = AddTouchComponent<ImportPreviewDialog>(dialog, context);
     preview.preview = previewSprite.GetComponent<SpriteRenderer>();
