@@ -27,6 +27,7 @@ class xmlParser;
 class LibraryScreen : public TouchButtonComponent {
 public:
     static constexpr float CanvasUnitsPerPicture = 115;
+    static constexpr float MyPicturesTitleHeight = 0.9f;  // world units between the grid and the row
 
     // Scene slots
     std::vector<GameObject*> boxElement;  // box i shows picture i; children of sliderHolder

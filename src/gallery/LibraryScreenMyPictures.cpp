@@ -23,7 +23,8 @@ namespace tinta {
 namespace {
 
 constexpr int ThumbnailChild = 2;
-constexpr float TitleHeight = 0.9f;         // world units between the library's last row and the row's boxes
+constexpr float MyPicturesTitleHeight =
+    0.9f;                                   // world units between the library's last row and the row's boxes
 constexpr float DeleteButtonInset = 0.45f;  // from the box's top-right corner, world units
 constexpr float DeleteButtonDiameter = 0.7f;
 
@@ -80,7 +81,7 @@ void LibraryScreen::SetUpMyPictures() {
 float LibraryScreen::MyPicturesHeight() const {
     const int cards = static_cast<int>(ownBoxes.size()) + (imports ? 1 : 0);
     if (cards == 0) return 0;
-    return TitleHeight + GridRowStep * ((cards + 1) / 2);
+    return MyPicturesTitleHeight + GridRowStep * ((cards + 1) / 2);
 }
 
 void LibraryScreen::LayOutMyPictures() {
@@ -90,11 +91,12 @@ void LibraryScreen::LayOutMyPictures() {
     const bool shown = !ownBoxes.empty() || imports;
     if (myPicturesTitle) {
         myPicturesTitle->SetActive(shown);
-        myPicturesTitle->SetLocalPosition({0, lastRowY - GridRowStep / 2 - TitleHeight / 2, GridBoxZ});
+        myPicturesTitle->SetLocalPosition(
+            {0, lastRowY - GridRowStep / 2 - MyPicturesTitleHeight / 2, GridBoxZ});
     }
     std::vector<GameObject*> cards = ownBoxes;
     if (addPictureBox && imports) cards.push_back(addPictureBox);
-    const float firstRowY = lastRowY - GridRowStep - TitleHeight;
+    const float firstRowY = lastRowY - GridRowStep - MyPicturesTitleHeight;
     for (size_t k = 0; k < cards.size(); ++k)
         cards[k]->SetLocalPosition({k % 2 == 0 ? GridLeftX : GridRightX,
                                     firstRowY - GridRowStep * static_cast<float>(k / 2), GridBoxZ});

@@ -80,6 +80,7 @@ TEST_F(TextSlots, EveryTextObjectIsFilledThroughItsOwnSlotOrItsOwnComponent) {
         EXPECT_TRUE(fresh) << PathOf(text->Object()) << " sits in slots " << at->second << " and " << slot;
     }
     EXPECT_GT(slotOf.size(), 60u);
+    for (const TextMesh* text : Tables().BoundTexts()) slotOf.emplace(text, -1);
 
     std::vector<const TextMesh*> texts;
     for (const auto& root : engine->Scenes().Roots()) CollectTexts(*root, texts);

@@ -154,7 +154,7 @@ TEST_F(ImportTest, ABadFileGetsItsToastAndChangesNothing) {
                   }()),
          "This picture is damaged and cannot be opened"},
         {"a PNG of huge size", UserFile("huge.png", DrawingPng(5000, 4)),
-         "This picture is too big: at most 4096 x 4096 pixels"},
+         "This picture is too big: at most 4096 × 4096 pixels"},
         {"a path to nothing", (filesFolder / "gone.png").string(), "This file cannot be read"},
     };
     OpenApp();

@@ -155,7 +155,7 @@ enum class TextId : int {
     ColourIt = 166,               // Colour it
     DeleteMyPicture = 167,        // Delete this picture and its colourings?
     ImportNotAnImage = 168,       // This file is not a PNG, JPEG or SVG picture
-    ImportTooBig = 169,           // This picture is too big: at most 4096 x 4096 pixels
+    ImportTooBig = 169,           // This picture is too big: at most 4096 × 4096 pixels
     ImportDamaged = 170,          // This picture is damaged and cannot be opened
     ImportUnreadable = 171,       // This file cannot be read
     ImportNotHere = 172,          // Go back to the library to add a picture

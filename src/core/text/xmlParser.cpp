@@ -41,6 +41,13 @@ void xmlParser::BindEntry(TextMesh* text, int entry) {
     if (text) boundEntries.push_back({text, entry});
 }
 
+std::vector<const TextMesh*> xmlParser::BoundTexts() const {
+    std::vector<const TextMesh*> texts;
+    for (const BoundEntry& bound : boundEntries)
+        if (bound.text) texts.push_back(bound.text);
+    return texts;
+}
+
 void xmlParser::ForgetSlotsWithin(const GameObject& root) {
     const auto forget = [&root](TextMesh*& text) {
         if (!text) return;

@@ -28,6 +28,8 @@ public:
     // Binds a text object straight to a table entry, for pieces beside the fixed slots; every pass
     // over the slots (a language switch, the Thai face, Arabic shaping) takes it too.
     void BindEntry(TextMesh* text, int entry);
+    // The text objects bound that way, in binding order.
+    std::vector<const TextMesh*> BoundTexts() const;
     // Empties the slots whose text objects lie inside root (a screen about to be destroyed), so no
     // later language switch writes into a destroyed text.
     void ForgetSlotsWithin(const GameObject& root);
