@@ -6,6 +6,7 @@
 #include "imports/ImportPreviewDialog.h"
 #include "imports/ImportToasts.h"
 #include "imports/OwnPictureStore.h"
+#include "imports/PathPromptDialog.h"
 #include "platform/Engine.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
@@ -15,7 +16,8 @@ namespace tinta {
 void PictureImportFlow::ChoosePicture() {
     auto* host = GetEngine().Service<HostPlatform>();
     const std::string title = xml ? xml->VratiMiTekst(ToIndex(TextId::AddPicture)) : std::string();
-    if (!host || !host->StartPictureChooser(title)) ShowImportToast(xml, TextId::ImportNoChooser);
+    if (host && host->StartPictureChooser(title)) return;
+    if (prompt) prompt->Ask();
 }
 
 void PictureImportFlow::Open(const std::string& path) {

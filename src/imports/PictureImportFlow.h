@@ -1,6 +1,6 @@
 // Where a picture to import comes from: a file dropped on the window (or named on the command line),
-// or the desktop's file chooser behind the library's "+" card. A file that reads is shown in the
-// preview; one that does not gets a toast and changes nothing.
+// or the desktop's file chooser behind the library's "+" card, else a path the user types. A file that reads
+// is shown in the preview; one that does not gets a toast and changes nothing.
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@
 namespace tinta {
 
 class ImportPreviewDialog;
+class PathPromptDialog;
 class ScreensControl;
 class xmlParser;
 
@@ -21,6 +22,7 @@ public:
     // Scene slots
     ScreensControl* screenControl = nullptr;
     ImportPreviewDialog* preview = nullptr;
+    PathPromptDialog* prompt = nullptr;  // where the desktop has no file chooser
     xmlParser* xml = nullptr;
 
     void ChoosePicture() override;

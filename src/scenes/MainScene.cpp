@@ -19,7 +19,7 @@
 #include "gallery/MyPictureDeleteDialogBuilder.h"
 #include "gallery/MyWorksScreenBuilder.h"
 #if TINTA_IMPORT
-#include "imports/ImportPreviewDialogBuilder.h"
+#include "imports/PictureImportBuilder.h"
 #include "imports/PictureImportFlow.h"
 #endif
 #include "language/LanguageScreenBuilder.h"

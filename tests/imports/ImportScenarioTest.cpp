@@ -12,6 +12,7 @@
 #include "gallery/MyPictureDeleteDialog.h"
 #include "imports/ImportFiles.h"
 #include "imports/ImportPreviewDialog.h"
+#include "imports/PathPromptDialog.h"
 #include "platform/io/DataFolder.h"
 #include "platform/text/TextMesh.h"
 
@@ -196,11 +197,35 @@ TEST_F(ImportTest, ThePreviewsSliderAndSourceChangeTheLineArtAndCancelKeepsNothi
     EXPECT_FALSE(engine->Data().FolderExists(stored::MyPicturesFolder(engine->Data())));
 }
 
-TEST_F(ImportTest, ThePlusCardWithoutAFileChooserSaysHowToAddAPicture) {
+TEST_F(ImportTest, ThePlusCardWithoutAFileChooserTakesATypedPath) {
+    const std::string path = UserFile("my drawing.png", DrawingPng());
     OpenApp();
     ToMyPictures();
     Steps("tap " + std::string(gallerynames::AddPictureBox));
-    EXPECT_TRUE(Toasted("Drop a picture file on the window to add it"));
+    auto& prompt = Component<PathPromptDialog>(PathPromptDialog::ObjectName);
+    ASSERT_TRUE(prompt.Object().ActiveSelf()) << "the headless host has no file chooser";
+    Steps("type '" + path + "x'\nkey backspace\nkey backspace");
+    EXPECT_EQ(prompt.Typed(), "'" + path);
+    Steps("type '\nkey return\nwait 0.2");
+    EXPECT_FALSE(prompt.Object().ActiveSelf());
+    EXPECT_TRUE(Preview().Shown()) << "the quoted path with a space opens";
+}
+
+TEST(PathPrompt, ATypedOrPastedPathNamesItsFile) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const struct {
+        const char* typed;
+        std::string path;
+    } cases[] = {
+        {"/tmp/a.png", "/tmp/a.png"},
+        {"  /tmp/a.png \n", "/tmp/a.png"},
+        {"'/tmp/my picture.png'", "/tmp/my picture.png"},
+        {"\"/tmp/my picture.png\"", "/tmp/my picture.png"},
+        {"file:///tmp/my%20picture%C3%A9.png", "/tmp/my picture\xC3\xA9.png"},
+        {"~/Pictures/a.svg", home + "/Pictures/a.svg"},
+        {"   ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PathPromptDialog::FilePath(c.typed), c.path) << c.typed;
 }
 
 }  // namespace tinta::testing

@@ -19,6 +19,7 @@
 #if TINTA_IMPORT
 #include "imports/ImportPreviewDialog.h"
 #include "imports/OwnPictureStore.h"
+#include "imports/PathPromptDialog.h"
 #endif
 #include "paintscreen/PaintScreen.h"
 #include "platform/render/SoftwareRenderer.h"
@@ -34,8 +35,10 @@ namespace {
 constexpr int ToleranceOfRounding = 1;  // pixels a measured edge may be off by
 #if TINTA_IMPORT
 constexpr const char* ImportPreviewDialogName = ImportPreviewDialog::ObjectName;
+constexpr const char* PathPromptDialogName = PathPromptDialog::ObjectName;
 #else
 constexpr const char* ImportPreviewDialogName = "";
+constexpr const char* PathPromptDialogName = "";
 #endif
 constexpr float ReadableShare = 0.6f;  // of the English size
 
@@ -68,6 +71,10 @@ void ShowImportPreview(Engine& engine) {
         ->GetComponent<ImportPreviewDialog>()
         ->Show(std::move(page), LineArtSource::Drawing);
 }
+
+void ShowPathPrompt(Engine& engine) {
+    FindInScene(engine, PathPromptDialog::ObjectName)->GetComponent<PathPromptDialog>()->Ask();
+}
 #endif
 const View Views[] = {
     {"library", screens::Library},
@@ -89,6 +96,7 @@ const View Views[] = {
     {"delete own picture", screens::Library, -1, ShowDeleteMyPicture},
 #if TINTA_IMPORT
     {"import preview", screens::Library, -1, ShowImportPreview},
+    {"import path", screens::Library, -1, ShowPathPrompt},
 #endif
 };
 
@@ -136,7 +144,8 @@ protected:
 
     // The own pictures' dialogs lie outside the dialogs control.
     void HideOwnDialogs() {
-        for (const char* name : {MyPictureDeleteDialog::ObjectName, ImportPreviewDialogName})
+        for (const char* name :
+             {MyPictureDeleteDialog::ObjectName, ImportPreviewDialogName, PathPromptDialogName})
             if (GameObject* dialog = FindInScene(*engine, name)) dialog->SetActive(false);
     }
 

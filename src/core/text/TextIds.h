@@ -159,7 +159,7 @@ enum class TextId : int {
     ImportDamaged = 170,          // This picture is damaged and cannot be opened
     ImportUnreadable = 171,       // This file cannot be read
     ImportNotHere = 172,          // Go back to the library to add a picture
-    ImportNoChooser = 173,        // Drop a picture file on the window to add it
+    ImportPathPrompt = 173,       // Type or paste the path of a picture file
     ImportSaveFailed = 174,       // Could not keep the picture: the disk may be full
 };
 

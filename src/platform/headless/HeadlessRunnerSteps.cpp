@@ -65,12 +65,15 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
       "right)"},
      false,
      &HeadlessRunner::KeyStep},
+    {{"type", "[TEXT]", "TEXT, the rest of the line, is typed on the keyboard"},
+     false,
+     &HeadlessRunner::TypeStep},
     {{"background", "", "the app goes to the background"}, false, &HeadlessRunner::BackgroundStep},
     {{"foreground", "", "the app returns from the background"}, false, &HeadlessRunner::ForegroundStep},
     {{"host", "MESSAGE [ARG]", "a host message to the app's bridge object; ARG is the rest of the line"},
      false,
      &HeadlessRunner::HostStep},
-    {{"import", "FILE", "the file is dropped on the window, as a picture to colour"},
+    {{"import", "[FILE]", "FILE, the rest of the line, is dropped on the window as a picture to colour"},
      false,
      &HeadlessRunner::ImportStep},
     {{"shot", "FILE", "writes the current frame as PNG"}, false, &HeadlessRunner::ShotStep},
@@ -352,6 +355,12 @@ bool HeadlessRunner::KeyStep(const Arguments& a) {
     return true;
 }
 
+bool HeadlessRunner::TypeStep(const Arguments& a) {
+    engine.GetInput().QueueText(a.rest);
+    Frames(1);
+    return true;
+}
+
 bool HeadlessRunner::BackgroundStep(const Arguments&) {
     engine.SendApplicationPause(true);
     Frames(1);
@@ -376,10 +385,11 @@ bool HeadlessRunner::HostStep(const Arguments& a) {
 }
 
 bool HeadlessRunner::ImportStep(const Arguments& a) {
+    if (a.rest.empty()) return Usage();
     // A drop names a full path; the script's is taken from where the run started, as a shell would.
     std::error_code ec;
-    const std::filesystem::path path = std::filesystem::absolute(a.words[0], ec);
-    engine.GetInput().QueueDroppedFile(ec ? a.words[0] : path.string());
+    const std::filesystem::path path = std::filesystem::absolute(a.rest, ec);
+    engine.GetInput().QueueDroppedFile(ec ? a.rest : path.string());
     Frames(1);
     return true;
 }

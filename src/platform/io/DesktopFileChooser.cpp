@@ -22,29 +22,45 @@ DesktopFileChooser::~DesktopFileChooser() {
     if (worker.joinable()) worker.join();
 }
 
-bool DesktopFileChooser::Start(const std::string& title) {
-    std::lock_guard lock(mutex);
-    if (open) return false;
-    if (worker.joinable()) worker.join();
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return false;
-    // An argument vector, never a shell: the title cannot change what runs.
-    std::vector<std::string> args = {
-        "zenity", "--file-selection", "--title=" + title,
-        "--file-filter=PNG, JPEG, SVG | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.svg *.SVG"};
+namespace {
+
+// The choosers tried in turn, GNOME's then KDE's; each prints the chosen path and exits with 0.
+std::vector<std::vector<std::string>> ChooserCommands(const std::string& title) {
+    return {
+        {"zenity", "--file-selection", "--title=" + title,
+         "--file-filter=PNG, JPEG, SVG | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.svg *.SVG"},
+        {"kdialog", "--title", title, "--getopenfilename", ".", "*.png *.jpg *.jpeg *.svg|PNG, JPEG, SVG"}};
+}
+
+// Starts the program with its output into `output`; its process id, or -1 when it is not installed.
+pid_t Spawn(std::vector<std::string> args, int output) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, "zenity", &actions, nullptr, argv.data(), environ);
+    // An argument vector, never a shell: the title cannot change what runs.
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? pid : -1;
+}
+
+}  // namespace
+
+bool DesktopFileChooser::Start(const std::string& title) {
+    std::lock_guard lock(mutex);
+    if (open) return false;
+    if (worker.joinable()) worker.join();
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+    pid_t pid = -1;
+    for (auto& command : ChooserCommands(title))
+        if ((pid = Spawn(std::move(command), pipeEnds[1])) > 0) break;
     close(pipeEnds[1]);
-    if (failed != 0) {
+    if (pid <= 0) {
         close(pipeEnds[0]);
         return false;
     }

@@ -1,4 +1,4 @@
-#include "imports/ImportPreviewDialogBuilder.h"
+#include "imports/PictureImportBuilder.h"
 
 #include "core/ui/DialogParts.h"
 #include "core/ui/Label.h"
@@ -7,6 +7,7 @@
 #include "core/ui/TouchComponentWiring.h"
 #include "gallery/EntryLabel.h"
 #include "imports/ImportPreviewDialog.h"
+#include "imports/PathPromptDialog.h"
 #include "imports/PictureImportFlow.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -100,15 +101,57 @@ GameObject& BuildDialog(SceneContext& context, ImportPreviewDialog*& component) 
     return dialog;
 }
 
+constexpr Vec2 PromptCardSize{4.8f, 3.9f};
+
+PathPromptDialog& BuildPathPrompt(SceneContext& context) {
+    Engine& engine = context.engine;
+    GameObject& dialog = MakeCardDialogRoot(engine, PathPromptDialog::ObjectName, PromptCardSize);
+    ShowEntry(MakeLabel(engine, &dialog,
+                        {.name = "ImportPathTitle",
+                         .position = Hud(0, 1.05f),
+                         .size = 0.32f,
+                         .layer = layers::DialogButtons,
+                         .wrapWidth = 4.1f,
+                         .box = {4.3f, 0.9f}}),
+              context.xml, TextId::ImportPathPrompt);
+    MakeRect(engine, &dialog,
+             {.name = "ImportPathField",
+              .position = Hud(0, 0.05f),
+              .size = {4.2f, 0.7f},
+              .layer = layers::DialogButtons,
+              .order = 1});
+    TextMesh& field = MakeLabel(engine, &dialog,
+                                {.name = "ImportPathText",
+                                 .position = Hud(0, 0.05f),
+                                 .size = 0.26f,
+                                 .layer = layers::DialogButtons,
+                                 .order = 3,
+                                 .box = {4.0f, 0.55f}});
+    MakeDialogCloseButton(engine, &dialog, PathPromptDialog::CloseButtonName, PromptCardSize);
+    MakeAnswerPair(engine, dialog,
+                   {.yesName = PathPromptDialog::YesButtonName,
+                    .noName = PathPromptDialog::NoButtonName,
+                    .x = 1.15f,
+                    .y = -1.1f});
+    ShowEntryOnButton(dialog, PathPromptDialog::YesButtonName, context.xml, TextId::PromoInstalled);
+    ShowEntryOnButton(dialog, PathPromptDialog::NoButtonName, context.xml, TextId::Cancel);
+    auto& prompt = AddTouchComponent<PathPromptDialog>(dialog, context);
+    prompt.field = &field;
+    return prompt;
+}
+
 }  // namespace
 
 PictureImportFlow& BuildPictureImport(SceneContext& context) {
     ImportPreviewDialog* preview = nullptr;
     BuildDialog(context, preview);
+    PathPromptDialog& prompt = BuildPathPrompt(context);
     GameObject& object = context.engine.Scenes().CreateObject(PictureImportFlow::ObjectName, nullptr);
     auto& flow = object.AddComponent<PictureImportFlow>();
     flow.screenControl = context.screensControl;
     flow.preview = preview;
+    flow.prompt = &prompt;
+    prompt.flow = &flow;
     flow.xml = preview->xml = context.xml;
     return flow;
 }

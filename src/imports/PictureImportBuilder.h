@@ -5,7 +5,7 @@ namespace tinta {
 class PictureImportFlow;
 struct SceneContext;
 
-// The hidden import preview and the always-active object that feeds it files.
+// The hidden import preview and path prompt, and the always-active object that feeds them files.
 PictureImportFlow& BuildPictureImport(SceneContext& context);
 
 }  // namespace tinta
