@@ -68,11 +68,12 @@ GameObject& BuildLibraryScreen(SceneContext& context) {
     for (int n = 0; n < KonstanteZaMenjanje::brojSlika; ++n)
         library.boxElement.push_back(
             &MakePictureBox(engine, *list.content, gallerynames::PictureBox + std::to_string(n), art));
-    BuildMyPicturesRow(context, library, art);
     for (int i = 0; i < 3; ++i) {
         library.nativeAdInstallBox[i] = &list.content->CreateChild("NativeAdInstallBox" + std::to_string(i));
         library.nativeAdContentBox[i] = &list.content->CreateChild("NativeAdContentBox" + std::to_string(i));
     }
+    // After the advert slots, whose places among the list's children the promoted apps count on.
+    BuildMyPicturesRow(context, library, art);
 
     MakeHeaderBand(engine, screen, TitleSlot);
     library.settingsButton = &MakeRoundButton(engine, &screen,
