@@ -1,13 +1,13 @@
 // The confirmation before one of the user's own pictures is deleted with all its colourings.
 #pragma once
 
-#include "core/ui/TouchButtonComponent.h"
+#include "gallery/CardPrompt.h"
 
 namespace tinta {
 
 class LibraryScreen;
 
-class MyPictureDeleteDialog : public TouchButtonComponent {
+class MyPictureDeleteDialog : public CardPrompt {
 public:
     // Object names its builder gives and it tests.
     static constexpr const char* ObjectName = "DeleteMyPictureDialog";
@@ -23,7 +23,7 @@ public:
     int Picture() const { return picture; }
 
 protected:
-    void BackAction() override;
+    void Closed() override { picture = -1; }
 
 private:
     int picture = -1;

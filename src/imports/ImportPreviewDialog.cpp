@@ -31,13 +31,7 @@ void Highlight(GameObject* pill, bool chosen) {
 }  // namespace
 
 ImportPreviewDialog::ImportPreviewDialog()
-    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
-                            .backKey = BackKeyRule::Always,
-                            .marksDialogActive = true}) {
-    auto close = [this](const std::string&) { BackAction(); };
-    AddButton(CloseButtonName, NameTest::Exact, close);
-    AddButton(NoButtonName, NameTest::Exact, close);
-    AddButton(YesButtonName, NameTest::Exact, [this](const std::string&) { Keep(); });
+    : CardPrompt({CloseButtonName, NoButtonName, YesButtonName}, [this] { Keep(); }) {
     AddButton(DrawingButtonName, NameTest::Exact,
               [this](const std::string&) { SetSource(LineArtSource::Drawing); });
     AddButton(PhotoButtonName, NameTest::Exact,
@@ -57,7 +51,7 @@ int ImportPreviewDialog::ThicknessStep() const {
 void ImportPreviewDialog::Show(GreyImage source, LineArtSource kind) {
     picture = std::move(source);
     settings = {.source = kind, .thickness = static_cast<float>(DefaultThicknessStep) / (ThicknessSteps - 1)};
-    Object().SetActive(true);
+    CardPrompt::Show();
     Highlight(drawingButton, settings.source == LineArtSource::Drawing);
     Highlight(photoButton, settings.source == LineArtSource::Photo);
     SetThicknessStep(DefaultThicknessStep);
@@ -122,8 +116,7 @@ void ImportPreviewDialog::Keep() {
     if (PicturePlane* painter = screenControl->paintControl) painter->SetUpPaintPlane("library");
 }
 
-void ImportPreviewDialog::BackAction() {
-    Object().SetActive(false);
+void ImportPreviewDialog::Closed() {
     picture = {};
     lineArt = {};
     shown.reset();

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/ui/TouchButtonComponent.h"
+#include "gallery/CardPrompt.h"
 #include "platform/import/LineArtExtractor.h"
 
 namespace tinta {
@@ -14,7 +14,7 @@ class SpriteRenderer;
 class Texture;
 class xmlParser;
 
-class ImportPreviewDialog : public TouchButtonComponent {
+class ImportPreviewDialog : public CardPrompt {
 public:
     // Object names its builder gives and it tests.
     static constexpr const char* ObjectName = "ImportPreviewDialog";
@@ -46,7 +46,7 @@ public:
     void Update() override;
 
 protected:
-    void BackAction() override;
+    void Closed() override;
 
 private:
     void SetSource(LineArtSource source);

@@ -51,14 +51,7 @@ std::string Unescaped(const std::string& url) {
 }  // namespace
 
 PathPromptDialog::PathPromptDialog()
-    : TouchButtonComponent({.clickSound = ClickSound::IfNameIsButton,
-                            .backKey = BackKeyRule::Always,
-                            .marksDialogActive = true}) {
-    auto close = [this](const std::string&) { BackAction(); };
-    AddButton(CloseButtonName, NameTest::Exact, close);
-    AddButton(NoButtonName, NameTest::Exact, close);
-    AddButton(YesButtonName, NameTest::Exact, [this](const std::string&) { Open(); });
-}
+    : CardPrompt({CloseButtonName, NoButtonName, YesButtonName}, [this] { Open(); }) {}
 
 std::string PathPromptDialog::FilePath(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
@@ -74,7 +67,7 @@ std::string PathPromptDialog::FilePath(const std::string& text) {
 
 void PathPromptDialog::Ask() {
     typed.clear();
-    Object().SetActive(true);
+    Show();
     ShowTyped();
 }
 
@@ -105,11 +98,6 @@ void PathPromptDialog::Open() {
     if (path.empty()) return;
     BackAction();
     if (flow) flow->Open(path);
-}
-
-void PathPromptDialog::BackAction() {
-    Object().SetActive(false);
-    typed.clear();
 }
 
 }  // namespace tinta

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "core/ui/TouchButtonComponent.h"
+#include "gallery/CardPrompt.h"
 
 namespace tinta {
 
 class PictureImportFlow;
 class TextMesh;
 
-class PathPromptDialog : public TouchButtonComponent {
+class PathPromptDialog : public CardPrompt {
 public:
     // Object names its builder gives and it tests.
     static constexpr const char* ObjectName = "ImportPathDialog";
@@ -34,7 +34,7 @@ public:
     void Update() override;
 
 protected:
-    void BackAction() override;
+    void Closed() override { typed.clear(); }
 
 private:
     void Open();
