@@ -67,6 +67,29 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"a JPEG taller than 4096", [] { return DrawingJpeg(8, MaxImportEdge + 8); },
                  ImageFileError::TooBig}));
 
+TEST(ImageFile, APhonesJpegIsTurnedAsItsOrientationSays) {
+    constexpr int W = 64, H = 48;
+    // Where the stored top-left corner shows, in top-down pixels of the shown picture.
+    const struct {
+        int orientation;
+        int x, y;
+    } cases[] = {{1, 0, 0}, {2, W - 1, 0}, {3, W - 1, H - 1}, {4, 0, H - 1},
+                 {5, 0, 0}, {6, H - 1, 0}, {7, H - 1, W - 1}, {8, 0, W - 1}};
+    for (const auto& c : cases) {
+        const ImageFileResult result = DecodeImageFile(CornerJpeg(W, H, c.orientation));
+        ASSERT_TRUE(result.image) << c.orientation;
+        const DecodedImage& image = *result.image;
+        const bool turned = c.orientation >= 5;
+        EXPECT_EQ(image.width, turned ? H : W) << c.orientation;
+        EXPECT_EQ(image.height, turned ? W : H) << c.orientation;
+        const auto grey = [&](int x, int y) {
+            return image.bytes[(static_cast<size_t>(image.height - 1 - y) * image.width + x) * 4];
+        };
+        EXPECT_LT(grey(c.x, c.y), 60) << "orientation " << c.orientation << ": the dark corner is elsewhere";
+        EXPECT_GT(grey(image.width - 1 - c.x, image.height - 1 - c.y), 200) << c.orientation;
+    }
+}
+
 TEST(ImageFile, PathsThatNameNoReadableFileAreUnreadable) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tinta-image-file-test";
     std::filesystem::create_directories(folder);

@@ -11,6 +11,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include "platform/import/JpegOrientation.h"
+
 namespace tinta {
 
 namespace {
@@ -84,7 +86,8 @@ ImageFileResult DecodeJpegFile(std::span<const uint8_t> file) {
                       width, 0, height, TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0 &&
         tjGetErrorCode(handle.get()) == TJERR_FATAL)
         return {std::nullopt, ImageFileError::Undecodable};
-    return {std::move(image), ImageFileError::None};
+    // A phone's photo is stored as its sensor saw it; the tag says how it was held.
+    return {Oriented(image, JpegOrientation(file)), ImageFileError::None};
 }
 
 // The SVG's own size in pixels, else its view box's.
