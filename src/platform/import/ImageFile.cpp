@@ -80,8 +80,10 @@ ImageFileResult DecodeJpegFile(std::span<const uint8_t> file) {
         width <= 0 || height <= 0)
         return {std::nullopt, ImageFileError::Undecodable};
     if (!EdgesFit(width, height)) return {std::nullopt, ImageFileError::TooBig};
-    DecodedImage image{width, height, 4, std::vector<uint8_t>(size_t{4} * width * height)};
-    // LIMITSCANS refuses a progressive file built to take minutes.
+    // Opaque white under any rows a damaged file leaves undecoded: they read as paper.
+    DecodedImage image{width, height, 4, std::vector<uint8_t>(size_t{4} * width * height, 255)};
+    // LIMITSCANS refuses a progressive file built to take minutes; a warning (a few stray bytes,
+    // a missing end) still leaves a picture.
     if (tjDecompress2(handle.get(), file.data(), static_cast<unsigned long>(file.size()), image.bytes.data(),
                       width, 0, height, TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0 &&
         tjGetErrorCode(handle.get()) == TJERR_FATAL)
