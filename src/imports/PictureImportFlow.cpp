@@ -37,7 +37,8 @@ PictureImportFlow::DropTarget PictureImportFlow::Target() const {
 }
 
 void PictureImportFlow::Update() {
-    if (auto* host = GetEngine().Service<HostPlatform>())
+    // The chooser's answer waits, as a drop does, until the gallery is shown.
+    if (auto* host = GetEngine().Service<HostPlatform>(); host && Target() == DropTarget::Take)
         if (auto chosen = host->TakeChosenPicture(); chosen && !chosen->empty()) Open(*chosen);
     Input& input = GetInput();
     if (!input.HasDroppedFiles()) return;

@@ -211,6 +211,20 @@ TEST_F(ImportTest, ThePlusCardWithoutAFileChooserTakesATypedPath) {
     EXPECT_TRUE(Preview().Shown()) << "the quoted path with a space opens";
 }
 
+TEST_F(ImportTest, ThePlusCardOpensTheDesktopsChooserAndItsFileIsPreviewed) {
+    OpenApp();
+    host->chooserAnswer = "";
+    ToMyPictures();
+    Steps("tap " + std::string(gallerynames::AddPictureBox) + "\nframes 2");
+    EXPECT_EQ(host->calls.back(), "chooser:Add a picture");
+    EXPECT_FALSE(Preview().Shown()) << "a cancelled chooser changes nothing";
+    EXPECT_FALSE(Object(PathPromptDialog::ObjectName).ActiveSelf());
+
+    host->chooserAnswer = UserFile("drawing.png", DrawingPng());
+    Steps("tap " + std::string(gallerynames::AddPictureBox) + "\nframes 2");
+    EXPECT_TRUE(Preview().Shown());
+}
+
 TEST(PathPrompt, ATypedOrPastedPathNamesItsFile) {
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     const struct {
