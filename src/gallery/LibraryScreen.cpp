@@ -88,12 +88,19 @@ void LibraryScreen::OnEnable() {
     GameObject* bridge = Find(Communication::ObjectName);
     com = bridge ? bridge->GetComponent<Communication>() : nullptr;
     RestoreScroll(Communication::verScrollPoz);
-    if (HudCamera) {
-        FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
-                         settingsButton);
-    }
+    FitCorners();
     SetUpTextures();
     SetUpMyPictures();
+}
+
+void LibraryScreen::OnScreenResize() {
+    FitCorners();
+}
+
+void LibraryScreen::FitCorners() {
+    if (HudCamera)
+        FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
+                         settingsButton);
 }
 
 void LibraryScreen::Start() {

@@ -58,6 +58,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnScreenResize() override;
 
 protected:
     void BackAction() override;
@@ -66,6 +67,7 @@ protected:
 private:
     // A library picture, or an own picture still present.
     bool IsKnownPicture(int picture) const;
+    void FitCorners();
     void ListWorks();
     void ShowDeleteMarks(bool shown);
     // Places the shown boxes in two columns and sizes the list to them.

@@ -186,9 +186,11 @@ TEST(TextTables, TranslationsLeaveNoEnglishText) {
 }
 
 TEST(TextTables, NonLatinScriptsCarryNoLatinWordsBesideNames) {
-    // Names and marks that stay in Latin letters; "CC BY" before "CC", which stands alone in some.
-    const std::array<const char*, 9> tokens = {
-        "[appname]", "Tinta", "Creative Commons", "CC BY", "CC", "OK", "PNG", "JPEG", "SVG"};
+    // Names, marks, placeholders and file formats that stay in Latin letters; "CC BY" before "CC",
+    // which stands alone in some.
+    const std::array<const char*, 11> tokens = {"[appname]", "[path]", "[count]", "Tinta", "Creative Commons",
+                                                "CC BY",     "CC",     "OK",      "PNG",   "JPEG",
+                                                "SVG"};
     std::vector<std::string> latin;
     for (const std::string name : {"Ruski", "Arapski", "Tajlandski", "Kineski", "Japanski", "Koreanski"}) {
         const Table table = ReadTable("Lokalizacija", name);
