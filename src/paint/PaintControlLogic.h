@@ -12,6 +12,7 @@
 #include "paint/FillJournal.h"
 #include "paint/FillPattern.h"
 #include "paint/LineArt.h"
+#include "paint/RegionReach.h"
 #include "paint/UndoHistory.h"
 #include "platform/Math.h"
 #include "platform/render/PixelImage.h"
@@ -140,6 +141,8 @@ private:
     bool saveFailureShown = false;
     void FitPlaneToLineArt();
     void StopPictureRoutines();
+    // How far a tap reaches on the texture at the current zoom.
+    TapReach TapReachNow() const;
 
     Routine SetUpImage(int picture);
     Routine PrepareLineArt(int picture, std::shared_ptr<Texture> source, bool showHardened);
