@@ -70,10 +70,15 @@ void PaintControlLogic::OnEnable() {
 
 void PaintControlLogic::StopPictureRoutines() {
     // A routine of the previous opening must not write that picture's pixels into this one's files.
-    for (const char* name :
-         {"SetUpImage", "AddTextureToMat", "EndSeedFillCor", "AddToUndoF", "UndoCor", "RedoCor"})
+    for (const char* name : {"SetUpImage", "AddTextureToMat", "EndSeedFillCor", "AddToUndoF", "UndoCor",
+                             "RedoCor", "WhatsLeftCor"})
         StopRoutine(name);
     doUndo = false;
+    for (GameObject* ring : pulseRings) ring->SetActive(false);
+    regionsLeft = {};
+    whatsLeftOffered = false;
+    whatsLeftTexture = nullptr;
+    whatsLeftNext = 0;
 }
 
 void PaintControlLogic::SetUpPaintPlane(const std::string& source) {

@@ -32,10 +32,7 @@ int FindRoot(std::vector<int>& parent, int i) {
 // One pass over the runs of each row, joining a run with the runs below it that share a column, then
 // grouping the runs by region.
 RegionMap RegionMap::OfClearPixels(std::span<const uint8_t> mask, int width, int height) {
-    RegionMap map;
-    map.width = width;
-    map.height = height;
-    map.rowStart.assign(height + 1, 0);
+    RegionMap map(width, height);
     for (int y = 0; y < height; ++y) {
         map.rowStart[y] = static_cast<int>(map.runs.size());
         const uint8_t* row = mask.data() + static_cast<size_t>(y) * width;
@@ -76,10 +73,7 @@ RegionMap RegionMap::OfClearPixels(std::span<const uint8_t> mask, int width, int
 }
 
 RegionMap RegionMap::OfLabels(std::span<const int32_t> labels, int width, int height, int count) {
-    RegionMap map;
-    map.width = width;
-    map.height = height;
-    map.rowStart.assign(height + 1, 0);
+    RegionMap map(width, height);
     for (int y = 0; y < height; ++y) {
         map.rowStart[y] = static_cast<int>(map.runs.size());
         const int32_t* row = labels.data() + static_cast<size_t>(y) * width;

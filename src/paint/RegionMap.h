@@ -33,6 +33,7 @@ public:
     int RegionArea(int region) const;
 
 private:
+    RegionMap(int width, int height) : width(width), height(height), rowStart(height + 1, 0) {}
     void GroupByRegion(int count);
 
     int width = 0;

@@ -23,6 +23,7 @@ const std::set<std::string> SetByTheirComponent = {
     "SettingsDialog/SettingsHolder/LanguageButton/LanguageName",
     "RateDialog2/RateText",
     "PaintScreen/PaletteHolder/PaletteAnchor/testZaAnim/ColourNameText",
+    "PaintScreen/HeaderHolder/WhatsLeftButton/Caption",
 };
 
 // Pills whose face is drawn by looks of their own: their own label stays empty.

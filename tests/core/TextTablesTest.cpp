@@ -171,6 +171,8 @@ TEST(TextTables, TranslationsLeaveNoEnglishText) {
         for (size_t id = 0; id < table.entries.size(); ++id) {
             const int index = static_cast<int>(id);
             if (sharedEverywhere.count(index) || sameWord.count({name, index})) continue;
+            // An id set aside for entries still being written elsewhere holds nothing to translate.
+            if (english.entries[id].text == " ") continue;
             if (table.entries[id].text == english.entries[id].text) {
                 untranslated.push_back(name + " " + std::to_string(id) + ": " + table.entries[id].text);
             }

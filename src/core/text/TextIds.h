@@ -146,10 +146,12 @@ enum class TextId : int {
     PatternsOff = 137,            // Patterns off
     TimeLapse = 138,              // Time-lapse
     OpenPicturesFolder = 139,     // Open folder
+    WhatsLeft = 175,              // What's left?
+    StillToColour = 176,          // Still to colour:
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 140;
+constexpr int TextEntryCount = 177;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 // A filter-name table (LokalizacijaFilteri/) holds the name of each filter, filter 0 first.
