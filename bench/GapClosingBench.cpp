@@ -69,13 +69,16 @@ void BM_WorstTap(benchmark::State& state) {
 }
 
 // Percentages of the taps: intact art filled otherwise than by the plain fill, and with holes the
-// taps that leak or miss, through the closed map and through the plain fill.
+// taps that leak or miss, through the closed map and through the plain fill. Argument 0: the large
+// screens' 1024² pictures; 1: the small screens' 512² ones with their harder hardening.
 void BM_HoleProtocol(benchmark::State& state) {
+    const bool small = state.range(0) == 1;
     testing::GapFigures intact, holes, plain;
     for (auto _ : state) {
         for (int picture = 0; picture < Pictures; ++picture) {
             int edge = 0;
-            const std::vector<uint8_t> rgba = testing::LibraryLineArt(picture, 0.4f, edge);
+            const std::vector<uint8_t> rgba = testing::LibraryLineArt(picture, small ? 0.85f : 0.4f, edge,
+                                                                      small ? "SmallImages/" : "Images/");
             if (rgba.empty()) continue;
             intact += testing::IntactAgreement(rgba, edge);
             for (unsigned seed = 0; seed < Seeds; ++seed) {
@@ -114,7 +117,7 @@ BENCHMARK(BM_WorstTap)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_HoleProtocol)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_HoleProtocol)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace tinta
 

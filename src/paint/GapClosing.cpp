@@ -19,6 +19,13 @@ struct Point {
 // Within this angle of the direction a stroke runs out in, the ink ahead of its end is what it would
 // have met: the stroke's continuation across a gap, or the stroke it stops short of.
 constexpr float AheadCosine = 0.5f;
+// The two sides of a break point at each other, roughly: the other end must not run away from this
+// one, and two ends pointing the same way (whiskers, the legs of an open U, lines running off the
+// page) ended side by side on purpose. The directions of thin cut ends are rough, so both are lax.
+constexpr float FacingCosine = -0.5f;
+constexpr float SideBySideCosine = 0.5f;
+// The ink of a stroke's tip lies within this many half widths of its skeleton's end.
+constexpr float TipReach = 3;
 
 class Closer {
 public:
@@ -35,9 +42,12 @@ public:
         barrier.assign(ink.begin(), ink.end());
         SortIntoCells(ends);
         for (const StrokeEnd& end : ends) {
-            if (end.spur) continue;
+            // A stroke that runs off the page ends there by design.
+            const float edge = end.halfWidth + 2;
+            if (end.spur || end.x < edge || end.y < edge || end.x >= width - edge || end.y >= height - edge)
+                continue;
             const std::optional<Point> target = Target(end);
-            if (target && NearAnotherEnd(end, ends)) Bridge({end.x, end.y}, *target);
+            if (target && EndAtTarget(end, *target, ends)) Bridge({end.x, end.y}, *target);
         }
         if (bridgePixels.empty()) return RegionMap::OfClearPixels(ink, width, height);
         return Regions();
@@ -104,11 +114,12 @@ private:
         return best;
     }
 
-    // A break leaves ink on both sides: a free end, or the stub of a spur where it cut a stroke off a
-    // fork. A stroke that ends by itself near a whole one (a fin's rib short of its edge, a highlight
-    // inside a bubble) was drawn so and stays open. Uses the window of the last Target: an end the
-    // stroke itself reaches there is no other end.
-    bool NearAnotherEnd(const StrokeEnd& end, const std::vector<StrokeEnd>& ends) const {
+    // A break leaves ends on both sides: the target is the tip of another end (a free end, or the stub
+    // of a spur where the break cut a stroke off a fork) that faces this one. A stroke that ends by
+    // itself near a whole one (a fin's rib short of its edge, a highlight inside a bubble, toes under
+    // a foot) was drawn so and stays open. Uses the window of the last Target: an end the stroke
+    // itself reaches there is no other end.
+    bool EndAtTarget(const StrokeEnd& end, Point target, const std::vector<StrokeEnd>& ends) const {
         const float reach = Reach(end);
         const int r = static_cast<int>(std::ceil(reach));
         const int side = 2 * r + 1;
@@ -121,11 +132,14 @@ private:
                     const float dx = float(end.x - other.x), dy = float(end.y - other.y);
                     const float distance = std::hypot(dx, dy);
                     if (distance > reach + other.halfWidth + 1) continue;
+                    // The ink the end would join is that other end's own tip.
+                    const float tx = float(target.x - other.x), ty = float(target.y - other.y);
+                    if (std::hypot(tx, ty) > TipReach * other.halfWidth + 2 * scale + 1) continue;
                     if (std::abs(other.x - end.x) <= r && std::abs(other.y - end.y) <= r &&
                         own[static_cast<size_t>(other.y - end.y + r) * side + (other.x - end.x + r)])
                         continue;
-                    // Not running away from this end.
-                    if (dx * other.dx + dy * other.dy >= -0.5f * distance) return true;
+                    if (end.dx * other.dx + end.dy * other.dy > SideBySideCosine) continue;
+                    if (dx * other.dx + dy * other.dy >= FacingCosine * distance) return true;
                 }
         return false;
     }

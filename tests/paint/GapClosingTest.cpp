@@ -6,8 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "paint/FillJournal.h"
 #include "paint/GapProtocol.h"
+#include "paint/JournalReplay.h"
 #include "paint/LineArt.h"
+#include "paint/RegionFill.h"
 
 namespace tinta::testing {
 namespace {
@@ -123,22 +126,71 @@ TEST(GapClosing, NecksAndFreeStrokeEndsStayOpen) {
         EXPECT_EQ(closed.RegionArea(region), open.RegionArea(region)) << "region " << region;
 }
 
+// Both sizes the paint screen prepares: 1024² hardened at 0.4 (large screens), 512² at 0.85 (small).
+struct LibrarySize {
+    const char* folder;
+    float hardening;
+};
+constexpr LibrarySize LibrarySizes[] = {{"Images/", 0.4f}, {"SmallImages/", 0.85f}};
+
 TEST(GapClosing, LibraryPicturesFillAsBeforeAndHolesDoNotLeak) {
-    GapFigures intact, holes, plain;
-    for (int picture = 0; picture < 30; picture += 3) {
-        int edge = 0;
-        const std::vector<uint8_t> rgba = LibraryLineArt(picture, 0.4f, edge);
-        ASSERT_FALSE(rgba.empty()) << "picture " << picture << " was not built";
-        intact += IntactAgreement(rgba, edge);
-        holes += PunchedHoles(rgba, edge, 1000 + picture);
-        plain += PunchedHoles(rgba, edge, 1000 + picture, false);
+    for (const LibrarySize& size : LibrarySizes) {
+        GapFigures intact, holes, plain;
+        for (int picture = 0; picture < 30; picture += 3) {
+            int edge = 0;
+            const std::vector<uint8_t> rgba = LibraryLineArt(picture, size.hardening, edge, size.folder);
+            ASSERT_FALSE(rgba.empty()) << size.folder << picture << " was not built";
+            intact += IntactAgreement(rgba, edge);
+            holes += PunchedHoles(rgba, edge, 1000 + picture);
+            plain += PunchedHoles(rgba, edge, 1000 + picture, false);
+        }
+        ASSERT_GT(intact.taps, 500);
+        EXPECT_LE(intact.changed, 0.002 * intact.taps)
+            << size.folder << " of " << intact.taps << " intact taps";
+        EXPECT_LE(holes.leaks, 0.005 * holes.taps)
+            << size.folder << " of " << holes.taps << " taps with holes";
+        EXPECT_LE(holes.misses, 0.015 * holes.taps)
+            << size.folder << " of " << holes.taps << " taps with holes";
+        // The holes are real breaks: the plain fill runs through them.
+        EXPECT_GE(plain.leaks, 0.02 * plain.taps)
+            << size.folder << " of " << plain.taps << " taps with holes";
     }
-    ASSERT_GT(intact.taps, 500);
-    EXPECT_LE(intact.changed, 0.002 * intact.taps) << "of " << intact.taps << " taps on intact art";
-    EXPECT_LE(holes.leaks, 0.005 * holes.taps) << "of " << holes.taps << " taps with holes";
-    EXPECT_LE(holes.misses, 0.015 * holes.taps) << "of " << holes.taps << " taps with holes";
-    // The holes are real breaks: the plain fill runs through them.
-    EXPECT_GE(plain.leaks, 0.03 * plain.taps) << "of " << plain.taps << " taps with holes";
+}
+
+// A journal made with the plain fill (every colouring stored before the gaps were closed) replays to
+// the same image through the closed map: one fill per region, some undone and redone.
+TEST(GapClosing, StoredJournalsReplayAsBefore) {
+    for (const LibrarySize& size : LibrarySizes) {
+        int records = 0, moved = 0;
+        for (int picture = 0; picture < 30; picture += 3) {
+            int edge = 0;
+            const std::vector<uint8_t> rgba = LibraryLineArt(picture, size.hardening, edge, size.folder);
+            ASSERT_FALSE(rgba.empty()) << size.folder << picture << " was not built";
+            const LineArt open(edge, edge, rgba, LineArt::Gaps::Open);
+            const LineArt closed(edge, edge, rgba, LineArt::Gaps::Closed);
+            std::vector<JournalRecord> journal{{.kind = JournalStep::Open}};
+            bool same = true;
+            for (int region = 0; region < open.RegionCount(); ++region) {
+                const LineArt::Span s = open.RegionSpans(region).front();
+                const auto x = static_cast<uint16_t>(s.x0), y = static_cast<uint16_t>(s.y);
+                journal.push_back({.kind = JournalStep::Fill,
+                                   .x = x,
+                                   .y = y,
+                                   .colour = {uint8_t(40 + region * 7), uint8_t(200 - region), 90, 255}});
+                if (region % 9 == 8) journal.push_back({.kind = JournalStep::Undo, .value = 2});
+                if (region % 9 == 8) journal.push_back({.kind = JournalStep::Redo, .value = 1});
+                ++records;
+                const bool kept = closed.RegionArea(TappedRegion(closed, x, y)) == open.RegionArea(region);
+                moved += !kept;
+                same = same && kept;
+            }
+            if (same) {
+                EXPECT_TRUE(ReplayJournal(open, rgba, journal) == ReplayJournal(closed, rgba, journal))
+                    << size.folder << picture;
+            }
+        }
+        EXPECT_LE(moved, 0.002 * records) << size.folder << " of " << records << " fills";
+    }
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ GapFigures& operator+=(GapFigures& sum, const GapFigures& more) {
     return sum;
 }
 
-std::vector<uint8_t> LibraryLineArt(int picture, float hardening, int& edge) {
+std::vector<uint8_t> LibraryLineArt(int picture, float hardening, int& edge, const std::string& folder) {
     const Resources resources(TINTA_ASSET_DIR);
-    const auto bytes = resources.LoadBytes("Images/" + std::to_string(picture) + ".png");
+    const auto bytes = resources.LoadBytes(folder + std::to_string(picture) + ".png");
     const auto image = bytes ? DecodePng(*bytes) : std::nullopt;
     if (!image || image->width != image->height) return {};
     edge = image->width;

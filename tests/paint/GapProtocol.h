@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tinta::testing {
@@ -22,7 +23,9 @@ struct GapFigures {
 GapFigures& operator+=(GapFigures& sum, const GapFigures& more);
 
 // The library picture's RGBA, hardened as the paint screen prepares it; empty when it was not built.
-std::vector<uint8_t> LibraryLineArt(int picture, float hardening, int& edge);
+// folder: "Images/" (large screens, 1024²) or "SmallImages/" (512²).
+std::vector<uint8_t> LibraryLineArt(int picture, float hardening, int& edge,
+                                    const std::string& folder = "Images/");
 
 // The taps on the intact art, through the closed map against the open one.
 GapFigures IntactAgreement(const std::vector<uint8_t>& rgba, int edge);
