@@ -10,8 +10,6 @@ namespace tinta {
 
 namespace {
 
-constexpr int MinEdge = 16;    // screen pixels
-constexpr int MaxEdge = 8192;  // screen pixels
 // Below a millisecond a frame, a wait would run more frames than a script step may.
 constexpr double MinFrameTime = 0.001;  // seconds
 constexpr double MaxFrameTime = 1;      // seconds
@@ -40,16 +38,15 @@ std::optional<std::string> Text(AppOptions& options, const std::string& value) {
 }
 
 std::optional<std::string> TakeSize(AppOptions& options, const std::string& value) {
-    const size_t x = value.find('x');
-    const auto w = Whole<int>(std::string_view(value).substr(0, x));
-    const auto h = x == std::string::npos ? std::nullopt : Whole<int>(std::string_view(value).substr(x + 1));
-    if (!w || !h || *w < MinEdge || *h < MinEdge || *w > MaxEdge || *h > MaxEdge) {
-        const std::string least = std::to_string(MinEdge), most = std::to_string(MaxEdge);
+    const auto size = HeadlessRunner::ParseScreenSize(value);
+    if (!size) {
+        const std::string least = std::to_string(HeadlessRunner::MinScreenEdge);
+        const std::string most = std::to_string(HeadlessRunner::MaxScreenEdge);
         return "--size wants WIDTHxHEIGHT from " + least + "x" + least + " to " + most + "x" + most +
                ", e.g. 540x960";
     }
-    options.width = *w;
-    options.height = *h;
+    options.width = size->first;
+    options.height = size->second;
     options.sizeGiven = true;
     return std::nullopt;
 }
@@ -64,6 +61,15 @@ std::optional<std::string> TakeFrameTime(AppOptions& options, const std::string&
 std::optional<std::string> TakeVision(AppOptions& options, const std::string& value) {
     options.vision = ParseColourVision(value);
     if (!options.vision) return "--vision wants normal, protan, deutan or tritan";
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeLocale(AppOptions& options, const std::string& value) {
+    // Printable ASCII with no spaces: the shapes an environment's LANG takes ("de_DE.UTF-8", "pt-BR", "C").
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) { return c > ' ' && c < 127; });
+    if (!plain) return "--locale wants a locale name such as fr_FR.UTF-8";
+    options.locale = value;
+    options.localeGiven = true;
     return std::nullopt;
 }
 
@@ -103,6 +109,10 @@ const std::vector<AppOption>& AppOptionTable() {
          "shows the screen as normal, protan, deutan or tritan colour vision sees it (default: as set in "
          "the settings)",
          TakeVision},
+        {"--locale", "NAME",
+         "headless: the system locale the host reports, such as fr_FR.UTF-8 (default en_US.UTF-8); the "
+         "window reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG",
+         TakeLocale},
         {"--verbose", "", "writes diagnostic log lines to stderr", Switch<&AppOptions::verbose>},
         {"--dev-keys", "", "developer keys: Z steps the language, D and F open and close dialogs",
          Switch<&AppOptions::developerKeys>},
@@ -138,6 +148,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     }
     if (options.headless && options.scriptPath.empty() && !options.help) {
         error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (options.localeGiven && !options.headless && !options.help) {
+        error = "--locale is for headless runs; the window reads the locale from the environment";
         return std::nullopt;
     }
     return options;

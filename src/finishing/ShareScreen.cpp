@@ -3,6 +3,7 @@
 #include "core/Communication.h"
 #include "core/ScreensControl.h"
 #include "core/StoredKeys.h"
+#include "core/text/LocalisedMessage.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
 #include "core/ui/ButtonNames.h"
@@ -53,12 +54,19 @@ void ShareScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
     SetUpShareImage();
     if (GameObject* cover = Find(PhotoFiltersScreen::BlackScreenName)) cover->SetActive(false);
-    if (HudCamera) {
+    FitCorners();
+}
+
+void ShareScreen::OnScreenResize() {
+    FitCorners();
+}
+
+void ShareScreen::FitCorners() {
+    if (HudCamera)
         pomeraj =
             FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
                              settingsButton, homeButton)
                 .step;
-    }
 }
 
 void ShareScreen::SetUpShareImage() {
@@ -102,7 +110,9 @@ void ShareScreen::SaveForTheUser() {
         return;
     }
     savedPicture = saved;
-    if (Communication::instanca) Communication::instanca->Toastuj(saved);
+    if (Communication::instanca)
+        Communication::instanca->Toastuj(
+            LocalisedMessage(*this, TextId::PictureSavedToast, "Picture saved to [path]", {{"path", saved}}));
 }
 
 void ShareScreen::OpenSavedPictures() {

@@ -5,6 +5,7 @@
 #include "core/KonstanteZaMenjanje.h"
 #include "core/ScreensControl.h"
 #include "core/StoredKeys.h"
+#include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
 #include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
@@ -37,13 +38,19 @@ AboutAppScreen::AboutAppScreen()
 void AboutAppScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
     if (aboutText && xmlParser_) aboutText->text = xmlParser_->VratiMiTekst(AboutTextId);
-    if (HudCamera) {
+    FitCorners();
+    if (musicCreditsText && xmlParser_)
+        musicCreditsText->text = xmlParser_->VratiMiTekst(ToIndex(TextId::MusicCredits));
+}
+
+void AboutAppScreen::OnScreenResize() {
+    FitCorners();
+}
+
+void AboutAppScreen::FitCorners() {
+    if (HudCamera)
         FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
                          settingsButton);
-    }
-    // Fixed captions, not entries of the text tables.
-    const bool french = GetEngine().Prefs().GetString(keys::Jezik, keys::DefaultLanguage) == "Francuski";
-    if (musicCreditsText) musicCreditsText->text = french ? "Musique" : "Music credits";
 }
 
 void AboutAppScreen::BackAction() {

@@ -10,6 +10,7 @@
 #include "core/SoundControl.h"
 #include "core/StoredKeys.h"
 #include "core/ui/CornerFit.h"
+#include "core/ui/ViewEdges.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/MoveSlider2.h"
 #include "paintscreen/PaintScreenParts.h"
@@ -27,6 +28,8 @@ constexpr double LongPressSeconds = 1.5;
 constexpr float SwipeAreaReach = 50;  // world units
 constexpr double BannerDelay = 0.1;   // seconds after the screen becomes active
 constexpr const char* BannerInvoke = "UpaliIPodesiBaner";
+constexpr double CelebrationDelay = 0.6;  // seconds: the view zooms out to the whole picture first
+constexpr const char* CelebrationInvoke = "Celebrate";
 
 const ProcessValues::Registration registration{{"customColorPicked", PaintScreen::customColorPicked}};
 
@@ -70,8 +73,7 @@ void PaintScreen::Start() {
     defaultBoja = ToColor(palette::EmptySlot);
     IdlePosition = IdlePositionMyPallete = IdlePositionShades = 0;
     arrowCount = arrowCountMyPallete = arrowCountShades = 0;
-    ScreenWidth = static_cast<float>(GetEngine().ScreenWidth());
-    ScreenHeight = static_cast<float>(GetEngine().ScreenHeight());
+    MeasureLayout();
     if (HolderCetke) HolderCetke->SetActive(true);
     if (pipetaGO) pipetaGO->SetActive(true);
     if (HolderShades) HolderShades->SetActive(false);
@@ -84,9 +86,17 @@ void PaintScreen::Start() {
     SetUpPickedColors();
 }
 
+void PaintScreen::OnScreenResize() {
+    MeasureLayout();
+    SetUpLeftAndRightPoints();
+    PinScreenEdges();
+    UpaliIPodesiBaner();
+}
+
 void PaintScreen::OnDisable() {
     TouchButtonComponent::OnDisable();
     CancelInvoke(BannerInvoke);
+    CancelInvoke(CelebrationInvoke);
     EndTutorialDisplay();
 }
 
@@ -135,7 +145,9 @@ void PaintScreen::HandleKeys() {
 void PaintScreen::HandlePointer() {
     Input& input = GetInput();
     const Vec2 pointer = input.MousePosition();
+    AnswerStrayClick();
     if (input.GetMouseButtonDown(0)) {
+        NoteTutorialPress();
         rez2dKamera = RaycastFunct2DCamera(pointer);
         if (rez2dKamera.find("Button") != std::string::npos) ButtonAnim(rez2dKamera, false);
         if (rez2dKamera == paintnames::UndoButton) {
@@ -151,6 +163,7 @@ void PaintScreen::HandlePointer() {
         ClickOn(paintnames::ResetButton);
         temps = 0;
     } else if (input.GetMouseButtonUp(0)) {
+        NoteTutorialRelease({pointer.x - StartMousePos.x, pointer.y - StartMousePos.y});
         click = false;
         temps = 0;
         const std::string name = RaycastFunct2DCamera(pointer);
@@ -172,35 +185,35 @@ void PaintScreen::HandlePointer() {
 
 // Screen edges and banner
 
+// Swipes are measured against the layout's band or column, not the whole window.
+void PaintScreen::MeasureLayout() {
+    const Rect layout = HudCamera ? HudCamera->PixelRect()
+                                  : Rect{0, 0, static_cast<float>(GetEngine().ScreenWidth()),
+                                         static_cast<float>(GetEngine().ScreenHeight())};
+    ScreenWidth = layout.width;
+    ScreenHeight = layout.height;
+}
+
 void PaintScreen::SetUpLeftAndRightPoints() {
     if (!HudCamera) return;
-    pointLeft = HudCamera->ScreenToWorldPoint({0, 0, 0}).x + 0.15f;
-    pointRight = HudCamera->ScreenToWorldPoint({static_cast<float>(GetEngine().ScreenWidth()), 0, 0}).x;
+    const ViewEdges edges = EdgesOf(*HudCamera);
+    pointLeft = edges.left + 0.15f;
+    pointRight = edges.right;
 }
 
 void PaintScreen::PinScreenEdges() {
     if (!HudCamera) return;
-    const float leftEdge = HudCamera->ScreenToWorldPoint({0, 0, 0}).x;
+    const float leftEdge = EdgesOf(*HudCamera).left;
     if (ColorPaletteChooserWrap) {
         Vec3 p = ColorPaletteChooserWrap->WorldPosition();
         ColorPaletteChooserWrap->SetWorldPosition({pointRight, p.y, 0});
     }
     MoveToWorldX(Tutorial, pointRight);
     MoveToWorldX(TutorialLongTap, leftEdge);
-    if (TutorialLongTap) {
-        // The hint art was made for three screen shapes; others keep the scene's scale.
-        const float aspect = HudCamera->Aspect();
-        Vec3 p = TutorialLongTap->LocalPosition();
-        if (aspect == 0.5625f) {
-            TutorialLongTap->SetLocalScale({-0.7f, 0.7f, 0.7f});
-        } else if (aspect == 0.625f) {
-            TutorialLongTap->SetLocalScale({-0.8f, 0.8f, 0.8f});
-            TutorialLongTap->SetLocalPosition({p.x, 1.26f, p.z});
-        } else if (aspect == 0.75f) {
-            TutorialLongTap->SetLocalScale({-1.05f, 1.05f, 1.05f});
-            TutorialLongTap->SetLocalPosition({p.x, 1.17f, p.z});
-        }
-    }
+    // The hint art was made for the 9:16 layout, which the fitted HUD draws but for the rounding of its
+    // viewport; a screen within the fit's margin of 9:16 keeps the scene's scale.
+    if (TutorialLongTap && std::fabs(HudCamera->Aspect() - 0.5625f) < 1e-4f)
+        TutorialLongTap->SetLocalScale({-0.7f, 0.7f, 0.7f});
     PlaceCorners({coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno}, leftEdge, pointRight);
     pomeraj = (pointRight - pointLeft) / 10;
     MoveToWorldX(headerButtons[0], pointLeft + pomeraj);
@@ -225,6 +238,15 @@ void PaintScreen::UpaliIPodesiBaner() {
         {static_cast<float>(GetEngine().ScreenWidth()), pixelHeight - Communication::visinabanera, 0});
     placeHolders(5 - std::fabs(world.y));
     if (Communication::instanca) Communication::instanca->BannerPosition(0);
+}
+
+// Finishing
+
+void PaintScreen::PictureCompleted() {
+    Invoke(CelebrationInvoke, CelebrationDelay, [this] {
+        // A dialog opened meanwhile (a reset, the settings) keeps the screen; the praise would cover it.
+        if (dialogCon && !DialogsControl::dialogActive) dialogCon->EnableDialog(dialogs::Celebration);
+    });
 }
 
 // Leaving the screen

@@ -151,7 +151,7 @@ public:
     Ray pos{};
     bool animirajNaDole = false, animirajNaGore = false;
     Vec3 StartMousePos{}, EndMousePos{};
-    float ScreenWidth = 0, ScreenHeight = 0;
+    float ScreenWidth = 0, ScreenHeight = 0;  // pixels of the layout's band or column
     bool allowSwipeTopBottom = true, allowSwipeLeftRight = true;
     // The colour picker is open for an empty own-palette slot; page swipes return when it closes,
     // also when it is cancelled rather than confirmed.
@@ -163,6 +163,8 @@ public:
     bool watchedTutorial = false;
     std::array<bool, 7> korak{};  // korak[N]: step N done, N = 1 … 6
     bool cetvrtaAnimacija = false;
+    int pressedInStep = 0;   // the tutorial step that was waiting when the pointer went down
+    int strayClickStep = 0;  // a click during that step, answered on the next frame
 
     PaintScreen();
 
@@ -172,6 +174,7 @@ public:
     void Start() override;
     void OnDisable() override;
     void Update() override;
+    void OnScreenResize() override;
 
     // Layout (PaintScreenLayout)
     void SetUpLeftAndRightPoints() override;
@@ -188,6 +191,8 @@ public:
     void ResetImageFromDialog();
     void ContinueToLibraryScren() override;
     void ContinueToShareScren() override;
+    // Celebrates a picture just completed, once its last fill has shown.
+    void PictureCompleted() override;
 
     // Pens and palette modes
     void BucketMode();
@@ -238,6 +243,7 @@ private:
     void SlidePage();
     void MovePanelDown();
     void MovePanelUp();
+    void MeasureLayout();
     void PinScreenEdges();
 
     // The button table, in the order its rows are tested.
@@ -280,8 +286,14 @@ private:
     void TutorialLongPress();
     bool FirstStepsDone(int count) const;  // steps 1 … count are all done
 
-    // Tutorial hints and captions
-    void ShowCaption(TextId id);
+    // Clicks while one of the first steps waits for its gesture make its hint pulse.
+    int WaitingTutorialStep() const;  // 1 … 3, or 0 when no step holds the screen back
+    void NoteTutorialPress();
+    void NoteTutorialRelease(Vec2 travel);  // screen pixels from the press
+    void AnswerStrayClick();
+
+    // Tutorial hints and captions; a caption is named by its touch wording.
+    void ShowCaption(TextId touchWording);
     // Ends whatever the tutorial shows, when the screen is left.
     void EndTutorialDisplay();
     Routine TutorialFirstAnim();

@@ -4,14 +4,18 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppFixture.h"
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/text/LanguageList.h"
+#include "core/text/PointerWording.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "gallery/HowToPlayScreen.h"
+#include "layout/OnScreen.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -46,6 +50,7 @@ const View Views[] = {
     {"quit", screens::Library, dialogs::Quit},
     {"clear own palette", screens::Library, dialogs::ClearOwnPalette},
     {"continue progress", screens::Library, dialogs::ContinueProgress},
+    {"celebration", screens::Library, dialogs::Celebration},
 };
 
 std::string PathOf(const GameObject& object) {
@@ -156,12 +161,28 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
             EXPECT_GT(audit(view.name), 0) << language << ", " << view.name << " shows no text";
         }
 
+        // How to play, each page in the touch and in the mouse wording.
+        Show({"how to play", screens::Tutorial});
+        auto& howTo = *screens->screens[screens::Tutorial]->GetComponent<HowToPlayScreen>();
+        xmlParser& words = *engine->Scenes().Find("xmlParser")->GetComponent<xmlParser>();
+        for (int page = 0; page < static_cast<int>(howTo.pages.size()); ++page) {
+            howTo.ShowPage(page);
+            for (const bool mouse : {false, true}) {
+                howTo.pages[page].text->text =
+                    words.VratiMiTekst(ToIndex(ForPointer(howTo.pages[page].tip, mouse)));
+                audit("how to play, page " + std::to_string(page) + (mouse ? ", mouse" : ""));
+            }
+        }
+
         dialogs->TurnOffAllDialogs();
         screens->OpenImageFromLibrary();
         runner->Frames(10);
         auto* paint = engine->Scenes().Find("PaintScreen")->GetComponent<PaintScreen>();
         xmlParser* tables = engine->Scenes().Find("xmlParser")->GetComponent<xmlParser>();
-        for (const TextId caption : TutorialCaptions) {
+        std::vector<TextId> captions;
+        for (const TextId caption : TutorialCaptions)
+            for (const bool mouse : {false, true}) captions.push_back(ForPointer(caption, mouse));
+        for (const TextId caption : captions) {
             const int id = ToIndex(caption);
             paint->TutorialTextMesh->text = tables->VratiMiTekst(id);
             const float size = tables->VratiMiVelicinu(id);
@@ -197,6 +218,32 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
         }
     }
     std::cout << "worst margin inside a box per language:\n" << report.str();
+}
+
+// The user resizes the window on every screen and dialog: what is on the screen at the reference size
+// stays wholly on it, from a tall phone's shape to a landscape monitor.
+TEST_F(LayoutAudit, EveryControlStaysOnTheScreenAtEverySize) {
+    constexpr std::pair<int, int> Sizes[] = {{450, 1050}, {420, 1000}, {720, 960}, {1280, 720}, {1920, 1080}};
+    const auto audit = [&](const std::string& viewName) {
+        const std::vector<Control> controls = ControlsOnScreen(*engine);
+        EXPECT_FALSE(controls.empty()) << viewName << " has no control on the screen";
+        for (const auto& [w, h] : Sizes) {
+            SCOPED_TRACE(::testing::Message() << viewName << " at " << w << "x" << h);
+            engine->SetScreenSize(w, h);
+            runner->Frames(2);
+            ExpectAllOnScreen(*engine, controls);
+        }
+        engine->SetScreenSize(540, 960);
+        runner->Frames(2);
+    };
+    for (const View& view : Views) {
+        Show(view);
+        audit(view.name);
+    }
+    dialogs->TurnOffAllDialogs();
+    screens->OpenImageFromLibrary();
+    runner->Frames(10);
+    audit("paint");
 }
 
 }  // namespace

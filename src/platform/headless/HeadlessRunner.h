@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -42,6 +43,10 @@ public:
     // script needs more, and beyond it a frame count or a float coordinate would overflow.
     static constexpr int MaxStepFrames = 1'000'000;
     static constexpr double MaxNumber = 1'000'000;
+    // Screen sizes, for --size and "resize": WIDTHxHEIGHT, each edge in pixels within these.
+    static constexpr int MinScreenEdge = 16;
+    static constexpr int MaxScreenEdge = 8192;
+    static std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text);
 
     HeadlessRunner(Engine& engine, VirtualClock& clock, HeadlessOptions options);
 
@@ -71,6 +76,10 @@ private:
     bool Spendable(double seconds);
     std::optional<Vec2> ObjectCentre(const std::string& name);
     std::optional<Vec2> PlanePoint(float u, float v);
+    // The single pointer of tap, press, move, release and drag: finger 0, or the mouse after "pointer mouse".
+    void PointerDown(Vec2 at);
+    void PointerMove(Vec2 at);
+    void PointerUp(Vec2 at);
     void Tap(Vec2 at);
     std::string OutputPath(const std::string& file) const;
 
@@ -84,11 +93,13 @@ private:
     bool MoveStep(const Arguments& a);
     bool ReleaseStep(const Arguments& a);
     bool DragStep(const Arguments& a);
+    bool PointerStep(const Arguments& a);
     bool PinchStep(const Arguments& a);
     bool WheelStep(const Arguments& a);
     bool KeyStep(const Arguments& a);
     bool BackgroundStep(const Arguments& a);
     bool ForegroundStep(const Arguments& a);
+    bool ResizeStep(const Arguments& a);
     bool HostStep(const Arguments& a);
     bool ShotStep(const Arguments& a);
     bool DumpStep(const Arguments& a);
@@ -101,6 +112,7 @@ private:
     const Step* running = nullptr;  // the step being run, for its usage line
     Vec2 pointer{};
     bool pressed = false;
+    bool mousePointer = false;
 };
 
 }  // namespace tinta

@@ -1,6 +1,7 @@
 // The script language: the table of steps, how a line is read against it, and what each step does.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,11 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
       "finger 0 down at the first point, moved in a straight line over SECONDS, released at the second"},
      true,
      &HeadlessRunner::DragStep},
+    {{"pointer", "KIND",
+      "mouse: tap, press, move, release and drag use the left mouse button from here on; finger (the "
+      "default): finger 0"},
+     false,
+     &HeadlessRunner::PointerStep},
     {{"pinch", "CX CY FROM TO SECONDS",
       "two fingers side by side around (CX, CY), FROM pixels apart, moving to TO pixels apart over "
       "SECONDS; finger 0 goes down first and up last"},
@@ -67,6 +73,11 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
      &HeadlessRunner::KeyStep},
     {{"background", "", "the app goes to the background"}, false, &HeadlessRunner::BackgroundStep},
     {{"foreground", "", "the app returns from the background"}, false, &HeadlessRunner::ForegroundStep},
+    {{"resize", "WxH",
+      "the screen takes a new size, as when the user resizes the window (edges as for --size); the app "
+      "fits itself to it and runs one frame"},
+     false,
+     &HeadlessRunner::ResizeStep},
     {{"host", "MESSAGE [ARG]", "a host message to the app's bridge object; ARG is the rest of the line"},
      false,
      &HeadlessRunner::HostStep},
@@ -211,10 +222,31 @@ std::optional<Vec2> HeadlessRunner::PlanePoint(float u, float v) {
     return Vec2{s.x, s.y};
 }
 
+void HeadlessRunner::PointerDown(Vec2 at) {
+    Input& input = engine.GetInput();
+    if (!mousePointer) return input.QueueFingerDown(Finger0, at);
+    input.QueueMouseMove(at);
+    input.QueueMouseButton(true, at);
+}
+
+void HeadlessRunner::PointerMove(Vec2 at) {
+    if (mousePointer)
+        engine.GetInput().QueueMouseMove(at);
+    else
+        engine.GetInput().QueueFingerMove(Finger0, at);
+}
+
+void HeadlessRunner::PointerUp(Vec2 at) {
+    if (mousePointer)
+        engine.GetInput().QueueMouseButton(false, at);
+    else
+        engine.GetInput().QueueFingerUp(Finger0, at);
+}
+
 void HeadlessRunner::Tap(Vec2 at) {
-    engine.GetInput().QueueFingerDown(Finger0, at);
+    PointerDown(at);
     Frames(1);
-    engine.GetInput().QueueFingerUp(Finger0, at);
+    PointerUp(at);
     Frames(1);
     pointer = at;
 }
@@ -264,7 +296,7 @@ bool HeadlessRunner::TapUvStep(const Arguments& a) {
 bool HeadlessRunner::PressStep(const Arguments& a) {
     if (pressed) return Fail("press while already pressed");
     pointer = {float(a.numbers[0]), float(a.numbers[1])};
-    engine.GetInput().QueueFingerDown(Finger0, pointer);
+    PointerDown(pointer);
     pressed = true;
     Frames(1);
     return true;
@@ -273,14 +305,14 @@ bool HeadlessRunner::PressStep(const Arguments& a) {
 bool HeadlessRunner::MoveStep(const Arguments& a) {
     if (!pressed) return Fail("move without press");
     pointer = {float(a.numbers[0]), float(a.numbers[1])};
-    engine.GetInput().QueueFingerMove(Finger0, pointer);
+    PointerMove(pointer);
     Frames(1);
     return true;
 }
 
 bool HeadlessRunner::ReleaseStep(const Arguments&) {
     if (!pressed) return Fail("release without press");
-    engine.GetInput().QueueFingerUp(Finger0, pointer);
+    PointerUp(pointer);
     pressed = false;
     Frames(1);
     return true;
@@ -289,20 +321,26 @@ bool HeadlessRunner::ReleaseStep(const Arguments&) {
 bool HeadlessRunner::DragStep(const Arguments& a) {
     const auto& n = a.numbers;
     if (!Spendable(n[4])) return false;
-    Input& input = engine.GetInput();
     const Vec2 from{float(n[0]), float(n[1])};
     const Vec2 to{float(n[2]), float(n[3])};
     const int steps = std::max(1, static_cast<int>(std::lround(n[4] / clock.FrameTime())));
-    input.QueueFingerDown(Finger0, from);
+    PointerDown(from);
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
         const float t = float(i) / steps;
-        input.QueueFingerMove(Finger0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
         Frames(1);
     }
-    input.QueueFingerUp(Finger0, to);
+    PointerUp(to);
     Frames(1);
     pointer = to;
+    return true;
+}
+
+bool HeadlessRunner::PointerStep(const Arguments& a) {
+    if (pressed) return Fail("pointer while pressed");
+    if (a.words[0] != "mouse" && a.words[0] != "finger") return Usage("KIND mouse or finger");
+    mousePointer = a.words[0] == "mouse";
     return true;
 }
 
@@ -357,6 +395,33 @@ bool HeadlessRunner::BackgroundStep(const Arguments&) {
 
 bool HeadlessRunner::ForegroundStep(const Arguments&) {
     engine.SendApplicationPause(false);
+    Frames(1);
+    return true;
+}
+
+std::optional<std::pair<int, int>> HeadlessRunner::ParseScreenSize(std::string_view text) {
+    const auto edge = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        if (value < MinScreenEdge || value > MaxScreenEdge) return std::nullopt;
+        return value;
+    };
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = edge(text.substr(0, x));
+    const auto h = edge(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+bool HeadlessRunner::ResizeStep(const Arguments& a) {
+    const auto size = ParseScreenSize(a.words[0]);
+    if (!size) {
+        const std::string least = std::to_string(MinScreenEdge), most = std::to_string(MaxScreenEdge);
+        return Usage("from " + least + "x" + least + " to " + most + "x" + most);
+    }
+    engine.SetScreenSize(size->first, size->second);
     Frames(1);
     return true;
 }
