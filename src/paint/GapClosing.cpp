@@ -49,7 +49,7 @@ public:
             const std::optional<Point> target = Target(end);
             if (target && EndAtTarget(end, *target, ends)) Bridge({end.x, end.y}, *target);
         }
-        if (bridgePixels.empty()) return RegionMap::OfClearPixels(ink, width, height);
+        if (bridged == 0) return RegionMap::OfClearPixels(ink, width, height);
         return Regions();
     }
 
@@ -150,10 +150,8 @@ private:
         const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
         for (int error = dx + dy;;) {
             const size_t i = Index(a.x, a.y);
-            if (!barrier[i]) {
-                barrier[i] = 1;
-                bridgePixels.push_back(a);
-            }
+            bridged += !barrier[i];
+            barrier[i] = 1;
             if (a.x == b.x && a.y == b.y) break;
             const int twice = 2 * error;
             if (twice >= dy) error += dy, a.x += sx;
@@ -229,7 +227,7 @@ private:
     RegionMap inkParts;  // the 4-connected pieces of ink
     int minimumPart = static_cast<int>(MaxClosedGap * MaxClosedGap * scale * scale);
     std::vector<uint8_t> barrier;
-    std::vector<Point> bridgePixels;
+    int bridged = 0;             // clear pixels the bridges cover
     int cellEdge = 1;            // pixels
     int columns = 0;             // cells across
     std::vector<int> cellStart;  // first entry of each cell in cellEnds; cells + 1

@@ -126,8 +126,10 @@ LineArt::~LineArt() {
     if (closing.valid()) closing.wait();
 }
 
+// A closing that could not go to a worker is done by the first query: it counts as ready, so that
+// whoever waits for it makes that query rather than waiting for ever.
 bool LineArt::RegionsReady() const {
-    return !closing.valid() || closing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !closing.valid() || closing.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 const RegionMap& LineArt::Regions() const {

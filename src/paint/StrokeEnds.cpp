@@ -207,13 +207,15 @@ std::vector<StrokeEnd> FindStrokeEnds(std::span<const uint8_t> ink, std::span<co
         }
         for (int i : spurPixels) skeleton.pixels[i] = 0;
         ends.clear();
-        for (int e : kept)
-            if (IsEndPoint(skeleton, e)) ends.push_back(e);
+        const uint32_t listed = ++walk;  // marks the ends of this round in visited
+        auto add = [&](int e) {
+            if (visited[e] == listed || !IsEndPoint(skeleton, e)) return;
+            visited[e] = listed;
+            ends.push_back(e);
+        };
+        for (int e : kept) add(e);
         for (int i : spurPixels)
-            for (int offset : skeleton.Ring())
-                if (IsEndPoint(skeleton, i + offset) &&
-                    std::find(ends.begin(), ends.end(), i + offset) == ends.end())
-                    ends.push_back(i + offset);
+            for (int offset : skeleton.Ring()) add(i + offset);
     }
 
     for (int e : ends) {
