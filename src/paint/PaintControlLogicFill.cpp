@@ -82,10 +82,11 @@ TapReach PaintControlLogic::TapReachNow() const {
     const Vec3 right = rtCamera->WorldToScreenPoint(collider->PointAt({1, 0.5f}));
     const float across = std::hypot(right.x - left.x, right.y - left.y);  // screen pixels
     if (across <= 0) return {};
-    const float texturePerScreen = static_cast<float>(hitTex->Width()) / across;
-    const float reach = (GetInput().TouchCount() > 0 ? TouchReach : PointerReach) *
-                        static_cast<float>(GetEngine().ScreenHeight()) / ReachScreenHeight;
-    return {.radius = reach * texturePerScreen, .screenArea = texturePerScreen * texturePerScreen};
+    // Texture pixels across one pixel of the reference screen.
+    const float texturePerPixel = static_cast<float>(hitTex->Width()) / across *
+                                  static_cast<float>(GetEngine().ScreenHeight()) / ReachScreenHeight;
+    const float reach = GetInput().TouchCount() > 0 ? TouchReach : PointerReach;
+    return {.radius = reach * texturePerPixel, .screenArea = texturePerPixel * texturePerPixel};
 }
 
 FillPattern PaintControlLogic::PatternOf(Color fill) {

@@ -1,14 +1,13 @@
 #include "paint/RegionReach.h"
 
-#include <numbers>
 #include <optional>
 
 namespace tinta {
 
 TapSeed ReachedSeed(const LineArt& art, int x, int y, const TapReach& reach) {
     const int tapped = art.RegionAt(x, y);
-    const float disc = std::numbers::pi_v<float> * reach.radius * reach.radius;
-    if (tapped >= 0 && static_cast<float>(art.RegionArea(tapped)) >= disc) return {x, y};
+    if (tapped >= 0 && static_cast<float>(art.RegionArea(tapped)) >= AimedArea * reach.screenArea)
+        return {x, y};
     const float speck = SpeckArea * reach.screenArea;
     struct Choice {
         int area = 0;

@@ -109,6 +109,18 @@ TEST(GapClosing, BridgesLeaveNoPixelUnfilled) {
     EXPECT_EQ(total, clear);
 }
 
+// Prepared on a worker, the map is the one prepared at once; the first query waits for it.
+TEST(GapClosing, TheMapMadeInTheBackgroundIsTheSame) {
+    Drawing page;
+    page.Ring(512, 512, 200, 6);
+    const LineArt now = page.Art(LineArt::Gaps::Closed);
+    const LineArt later = page.Art(LineArt::Gaps::ClosedInBackground);
+    ASSERT_EQ(later.RegionCount(), now.RegionCount());
+    EXPECT_TRUE(later.RegionsReady());
+    for (int region = 0; region < now.RegionCount(); ++region)
+        EXPECT_EQ(later.RegionArea(region), now.RegionArea(region)) << "region " << region;
+}
+
 // Ink that comes close without a break, and a stroke that stops short of another one on purpose,
 // keep the plain fill's regions.
 TEST(GapClosing, NecksAndFreeStrokeEndsStayOpen) {
