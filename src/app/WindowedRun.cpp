@@ -1,6 +1,6 @@
 // The desktop frame loop: window events into the engine, a frame on the real clock, the software
 // frame shown when it changed, about 60 frames a second and, while nothing at all is pending, a sleep
-// until the engine's next due time or an event.
+// until the engine's next due time, the toast's end or an event.
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -80,9 +80,11 @@ int RunWindowed(const AppOptions& options) {
             presented = renderer->FrameVersion();
             shownToast = toast;
         }
-        if (!changed && toast.empty()) {
-            // Something due within a frame is met by the normal frame pace below.
-            const double untilDue = engine->SecondsUntilDue() - (WallSeconds() - frameStart);
+        if (!changed) {
+            // Something due within a frame is met by the normal frame pace below; a toast on screen
+            // is due when it goes.
+            const double untilDue = std::min(engine->SecondsUntilDue() - (WallSeconds() - frameStart),
+                                             host->SecondsUntilToastChange(WallSeconds()));
             if (untilDue > FrameSeconds) {
                 const double waitStart = WallSeconds();
                 window.WaitForEvent(WaitMilliseconds(untilDue));

@@ -61,6 +61,7 @@ FillJournal::~FillJournal() {
     }
     wake.notify_one();
     if (worker.joinable()) worker.join();
+    Close();
 }
 
 uint64_t FillJournal::HashLineArt(std::span<const uint8_t> pixels) {
@@ -162,26 +163,32 @@ void FillJournal::UseFile(std::shared_ptr<AppendFile> next, uint32_t records) {
         file = std::move(next);
     }
     recordCount = records;
+    unwritten.clear();
     if (file && !worker.joinable()) worker = std::thread([this] { SyncLoop(); });
 }
 
 void FillJournal::Close() {
+    if (file && !unwritten.empty() && !file->Append(unwritten))
+        LogLine("FillJournal: the last records of " + path + " could not be written");
+    unwritten.clear();
     std::lock_guard lock(mutex);
     file.reset();
 }
 
 bool FillJournal::Append(const JournalRecord& record) {
     if (!file) return false;
-    if (!file->Append(EncodeRecord(record, recordCount))) {
-        // A journal with a gap would replay an older colouring over a newer saved one: it goes, and
-        // the saved images alone stand for the picture until it is opened again.
-        // FIXME: starting a new journal on the next successful save would cover that stretch too.
-        LogLine("FillJournal: an append to " + path + " failed; the journal is dropped");
-        Close();
-        data.Delete(path);
+    const bool failedBefore = !unwritten.empty();
+    const std::vector<uint8_t> bytes = EncodeRecord(record, recordCount);
+    unwritten.insert(unwritten.end(), bytes.begin(), bytes.end());
+    ++recordCount;
+    // A failed write leaves the file at its last whole record (AppendFile cuts a part off again),
+    // and the next write starts there with the waiting records, so none is skipped.
+    if (!file->Append(unwritten)) {
+        if (!failedBefore) LogLine("FillJournal: an append to " + path + " failed; its records wait");
         return false;
     }
-    ++recordCount;
+    if (failedBefore) LogLine("FillJournal: the waiting records of " + path + " are written");
+    unwritten.clear();
     {
         std::lock_guard lock(mutex);
         dirty = true;

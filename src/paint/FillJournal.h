@@ -70,7 +70,7 @@ public:
     static constexpr size_t RecordSize = 20;  // bytes
 
     explicit FillJournal(DataFolder& data);
-    // Syncs what was appended and ends the worker.
+    // Ends the worker and closes the journal.
     ~FillJournal();
     FillJournal(const FillJournal&) = delete;
     FillJournal& operator=(const FillJournal&) = delete;
@@ -87,14 +87,18 @@ public:
     bool Start(const std::string& path, const JournalHeader& header);
     // Appends to the journal just read, after its valid records (a torn tail is cut off).
     bool Continue(const std::string& path, const JournalContents& contents);
-    // Stops appending (a failed journal must not be continued with gaps).
+    // Stops appending, after a last try to write the records still waiting.
     void Close();
 
-    // One write call; false when the journal is closed or the write failed (it is then closed and
-    // deleted).
+    // One write call. False when the journal is closed, or when the write failed: the record then
+    // waits in memory and goes in ahead of the next record whose write succeeds, so the file never
+    // has a gap and keeps every record before the failure.
     bool Append(const JournalRecord& record);
     bool IsOpen() const { return file != nullptr; }
+    // Records appended, those still waiting included.
     uint32_t RecordCount() const { return recordCount; }
+    // Records appended but not yet written.
+    bool HasUnwritten() const { return !unwritten.empty(); }
 
 private:
     void SyncLoop();
@@ -104,6 +108,7 @@ private:
     std::string path;                  // of the journal appended to
     std::shared_ptr<AppendFile> file;  // shared with the worker while it syncs
     uint32_t recordCount = 0;
+    std::vector<uint8_t> unwritten;  // encoded records whose write failed, in order
 
     std::mutex mutex;
     std::condition_variable wake;

@@ -33,7 +33,7 @@ public:
     static constexpr const char* PlaneColliderName = "PaintPlaneCol";
 
     // Scene slots
-    Camera* mainCam = nullptr;         // turns touches into world points for pan and pinch
+    Camera* mainCam = nullptr;         // measures the fingers' spread for the pinch
     Camera* rtCamera = nullptr;        // draws the paint plane; its orthographic size is the zoom
     Camera* HUDCamera = nullptr;       // the HUD's camera
     GameObject* plane = nullptr;       // moved by panning
@@ -69,8 +69,10 @@ public:
 
     // Touch state
     std::string rez2dKamera;
+    // rtCamera's view points (ViewPoint) of the fingers at touch-down or pinch start; the plane's
+    // position then.
     Vec3 PozicijaPrviTouch{}, PozicijaDrugiTouch{}, PocetnaPozicijaAvatar{};
-    float PocetnoRastojanje = 0, PocetniScale = 0, currnetScale = 0;
+    float PocetnoRastojanje = 0, PocetniScale = 0, currnetScale = 0;  // spread in mainCam units
     double vremeKlika = 0;
     bool JedanDole = false, DvaDole = false, pressAndhold = false, pressAndhold2Touches = false;
     bool scaleImage = false, MouseUp = false, blokirajSveAkcije = false;
@@ -194,6 +196,9 @@ private:
     void WheelZoom();
     void ReleaseOnPlane(Vec3 screenPosition, double tapTime);
     bool OverPipetteButtons(Vec3 screenPosition) const;
+    bool OverHudControl(Vec3 screenPosition) const;
+    Vec3 ViewPoint(Vec2 screenPosition) const;
+    void PinchPan(Vec2 midpoint);
     void ShowPipetteSample(Vec3 screenPosition, float drop);
     void FirstZoomTutorialStep();
 

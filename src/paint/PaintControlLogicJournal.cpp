@@ -78,6 +78,10 @@ void PaintControlLogic::StartJournal(int picture, JournalBase base) {
     const std::string path = stored::JournalPath(data, picture);
     const std::string basePath = stored::JournalBasePath(data, picture);
     hitTex = PlaneTexture();
+    // The old journal goes before its base image does, so a kill in between cannot leave it over
+    // another base.
+    journal->Close();
+    if (data.FileExists(path)) data.Delete(path);
     const bool baseReady = base == JournalBase::LineArt
                                ? (!data.FileExists(basePath) || data.Delete(basePath))
                                : hitTex && WritePngFile(data, basePath, *hitTex);
@@ -106,7 +110,12 @@ void PaintControlLogic::Record(const JournalRecord& record) {
 }
 
 void PaintControlLogic::RecordSaved(uint32_t records) {
-    Record({.kind = JournalStep::Saved, .value = records});
+    if (!journal || !originalColors) return;
+    if (journal->IsOpen() && journal->Append({.kind = JournalStep::Saved, .value = records})) return;
+    // The journal on disk ends before the image just saved (its last records could not be written, or
+    // it never started): replayed over that image it would bring back an older colouring. A fresh
+    // journal on the saved colouring takes over, or none until a later save tries again.
+    StartJournal(Picture(), JournalBase::Image);
 }
 
 void PaintControlLogic::ForgetSteps() {

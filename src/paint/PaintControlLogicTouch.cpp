@@ -17,13 +17,11 @@ namespace tinta {
 
 namespace {
 
-constexpr float RayLength = 50;               // world units
-constexpr float TouchToolAreaTop = -2;        // HUD y below which a touch belongs to the tool bar
-constexpr float PointerToolAreaTop = -2.56f;  // the same for the mouse
-constexpr double TouchTapTime = 0.4;          // seconds: a longer touch is not a tap
+constexpr float RayLength = 50;       // world units
+constexpr double TouchTapTime = 0.4;  // seconds: a longer touch is not a tap
 constexpr double PointerTapTime = 0.15;
 constexpr float TapTravel = 30;          // screen pixels (StatickaGranicaPomeraja)
-constexpr float PlaneDepth = -20;        // depth of mainCam's world points for pan
+constexpr float PlaneDepth = -20;        // depth of the world points for pan
 constexpr float PinchDepth = 1.771251f;  // depth of mainCam's world points for pinch
 constexpr float PinchSpeed = 5;          // lerp rate of the pinch zoom, per second
 constexpr float GlideZoom = 6.9f;        // zoomed out beyond this, the plane glides back
@@ -56,6 +54,18 @@ std::string PaintControlLogic::RaycastFunctCameraHudCamera(Vec3 screenPosition) 
     return hit ? hit->object->Name() : std::string();
 }
 
+// The tool bars and every other control of the HUD lie over the picture's edges wherever the layout
+// puts them: a touch that begins on one of them is theirs, not the plane's.
+bool PaintControlLogic::OverHudControl(Vec3 screenPosition) const {
+    return !RaycastFunctCameraHudCamera(screenPosition).empty();
+}
+
+// rtCamera does not move, so the plane point under a finger stays under it when the plane moves by
+// the difference of two of these points.
+Vec3 PaintControlLogic::ViewPoint(Vec2 screenPosition) const {
+    return rtCamera ? rtCamera->ScreenToWorldPoint(At(screenPosition, PlaneDepth)) : Vec3{};
+}
+
 bool PaintControlLogic::OverPipetteButtons(Vec3 screenPosition) const {
     const std::string name = RaycastFunctCameraHudCamera(screenPosition);
     return name == pipettenames::Button || name == pipettenames::Cancel || name == "DoneButton";
@@ -85,8 +95,7 @@ void PaintControlLogic::TouchRules() {
 void PaintControlLogic::OneFingerRules(const Touch& first, Vec3 pointer) {
     Input& input = GetInput();
     if (first.phase == TouchPhase::Began || input.GetMouseButtonDown(0)) {
-        blokirajSveAkcije =
-            HUDCamera && HUDCamera->ScreenToWorldPoint(At(first.position)).y < TouchToolAreaTop;
+        blokirajSveAkcije = OverHudControl(At(first.position));
         MouseUp = false;
         rez2dKamera = RaycastFunctCamera(pointer);
         if (rez2dKamera == PlaneColliderName && !blokirajSveAkcije) {
@@ -94,7 +103,7 @@ void PaintControlLogic::OneFingerRules(const Touch& first, Vec3 pointer) {
             vremeKlika = Time().time;
             pozicijaKlika = At(first.position);
             if (plane) PocetnaPozicijaAvatar = plane->LocalPosition();
-            if (mainCam) PozicijaPrviTouch = mainCam->ScreenToWorldPoint(At(first.position, PlaneDepth));
+            PozicijaPrviTouch = ViewPoint(first.position);
             JedanDole = true;
             DvaDole = false;
         }
@@ -119,11 +128,12 @@ void PaintControlLogic::TwoFingerRules(const Touch& first, const Touch& second, 
             pressAndhold2Touches = true;
         }
         if (plane) PocetnaPozicijaAvatar = plane->LocalPosition();
-        if (mainCam) {
-            PozicijaPrviTouch = mainCam->ScreenToWorldPoint(At(first.position, PlaneDepth));
-            PozicijaDrugiTouch = mainCam->ScreenToWorldPoint(At(second.position, PlaneDepth));
-        }
-        PocetnoRastojanje = Vec3::Distance(PozicijaPrviTouch, PozicijaDrugiTouch);
+        PozicijaPrviTouch = ViewPoint(first.position);
+        PozicijaDrugiTouch = ViewPoint(second.position);
+        // The spread is measured by mainCam, whose size stays put while the zoom changes.
+        if (mainCam)
+            PocetnoRastojanje = Vec3::Distance(mainCam->ScreenToWorldPoint(At(first.position, PinchDepth)),
+                                               mainCam->ScreenToWorldPoint(At(second.position, PinchDepth)));
         PocetniScale = currnetScale = Zoom();
         JedanDole = false;
         DvaDole = true;
@@ -163,14 +173,13 @@ void PaintControlLogic::PointerRules() {
     Input& input = GetInput();
     const Vec3 pointer = At(input.MousePosition());
     if (input.GetMouseButtonDown(0)) {
-        blokirajSveAkcije = HUDCamera && HUDCamera->ScreenToWorldPoint(pointer).y < PointerToolAreaTop;
+        blokirajSveAkcije = OverHudControl(pointer);
         rez2dKamera = RaycastFunctCamera(pointer);
         vremeKlika = Time().time;
         MouseUp = false;
         if (rez2dKamera == PlaneColliderName && !blokirajSveAkcije) {
             MouseUp = true;
-            if (mainCam)
-                PozicijaPrviTouch = mainCam->ScreenToWorldPoint(At(input.MousePosition(), PlaneDepth));
+            PozicijaPrviTouch = ViewPoint(input.MousePosition());
             if (plane) PocetnaPozicijaAvatar = plane->LocalPosition();
             if (BucketMode) {
                 pressAndhold = true;
@@ -183,8 +192,8 @@ void PaintControlLogic::PointerRules() {
     if (input.GetMouseButton(0) && !blokirajSveAkcije && RaycastFunctCamera(pointer) == PlaneColliderName) {
         if (pipetaSeleceted && !OverPipetteButtons(pointer)) {
             MovePipeta(At(input.MousePosition(), PlaneDepth));
-        } else if (BucketMode && mainCam) {
-            PozicijaDrugiTouch = mainCam->ScreenToWorldPoint(At(input.MousePosition(), PlaneDepth));
+        } else if (BucketMode) {
+            PozicijaDrugiTouch = ViewPoint(input.MousePosition());
             Move(PozicijaDrugiTouch);
         }
     }
@@ -198,18 +207,20 @@ void PaintControlLogic::FrameMotion() {
         const Vec2 finger = input.GetTouch(0).position;
         if (pipetaSeleceted && !OverPipetteButtons(At(finger)))
             MovePipeta(At(finger, PlaneDepth));
-        else if (mainCam)
-            Move(mainCam->ScreenToWorldPoint(At(finger, PlaneDepth)));
+        else
+            Move(ViewPoint(finger));
     }
     if (DvaDole && !JedanDole && pressAndhold2Touches && !blokirajSveAkcije && input.TouchCount() >= 2 &&
         mainCam && rtCamera) {
-        const Vec3 a = mainCam->ScreenToWorldPoint(At(input.GetTouch(0).position, PinchDepth));
-        const Vec3 b = mainCam->ScreenToWorldPoint(At(input.GetTouch(1).position, PinchDepth));
+        const Vec2 first = input.GetTouch(0).position, second = input.GetTouch(1).position;
+        const Vec3 a = mainCam->ScreenToWorldPoint(At(first, PinchDepth));
+        const Vec3 b = mainCam->ScreenToWorldPoint(At(second, PinchDepth));
         const float d = Vec3::Distance(a, b);
         if (d > 0)
             currnetScale = Lerp(currnetScale, PocetnoRastojanje * PocetniScale / d,
                                 static_cast<float>(Time().deltaTime) * PinchSpeed);
         rtCamera->orthographicSize = std::clamp(currnetScale, MaxZoom, WholePictureZoom);
+        PinchPan({(first.x + second.x) / 2, (first.y + second.y) / 2});
         FirstZoomTutorialStep();
         return;
     }
@@ -217,6 +228,14 @@ void PaintControlLogic::FrameMotion() {
         plane->SetLocalPosition(
             plane->LocalPosition() *
             (1 - std::clamp(static_cast<float>(Time().deltaTime) * lerpSpeed, 0.0f, 1.0f)));
+}
+
+// The plane point that lay between the fingers when the pinch began stays between them, at whatever
+// zoom and wherever the fingers have moved together, within the pan bounds.
+void PaintControlLogic::PinchPan(Vec2 midpoint) {
+    if (!rtCamera || !plane) return;
+    const Vec3 startMidpoint = (PozicijaPrviTouch + PozicijaDrugiTouch) * 0.5f;
+    plane->SetLocalPosition(ClampPan(ViewPoint(midpoint) - startMidpoint + PocetnaPozicijaAvatar, Zoom()));
 }
 
 void PaintControlLogic::FirstZoomTutorialStep() {
@@ -233,23 +252,25 @@ void PaintControlLogic::WheelZoom() {
     Input& input = GetInput();
     if (input.ZoomDelta() == 0 || !rtCamera || !plane) return;
     const Vec3 at = At(input.ZoomPosition());
-    if (HUDCamera && HUDCamera->ScreenToWorldPoint(at).y < PointerToolAreaTop) return;
-    if (RaycastFunctCamera(at) != PlaneColliderName) return;
+    if (OverHudControl(at) || RaycastFunctCamera(at) != PlaneColliderName) return;
     const Vec3 world = rtCamera->ScreenToWorldPoint(at);
     const Vec3 centre = rtCamera->Object().WorldPosition();
     const ZoomedView view = ZoomAroundPoint(
         Zoom(), plane->LocalPosition(), {world.x - centre.x, world.y - centre.y}, input.ZoomDelta(), MaxZoom);
     rtCamera->orthographicSize = view.zoom;
     plane->SetLocalPosition(view.planePosition);
+    // A drag under way goes on from the new view, so the pointer keeps its point of the picture.
+    PocetnaPozicijaAvatar = view.planePosition;
+    PozicijaPrviTouch = ViewPoint(input.MousePosition());
     SetUpCameraBlockColiders();
     FirstZoomTutorialStep();
 }
 
+// worldPosition is a view point (ViewPoint): the plane moves exactly as far as the finger did since
+// it went down, so the point under it stays there.
 void PaintControlLogic::Move(Vec3 worldPosition) {
     const float zoom = Zoom();
-    if (Vec3::Distance(PozicijaPrviTouch, worldPosition) <= 0.1f || zoom >= WholePictureZoom ||
-        !pressAndhold || !plane)
-        return;
+    if (zoom >= WholePictureZoom || !pressAndhold || !plane) return;
     const Vec3 wanted = worldPosition + PocetnaPozicijaAvatar - PozicijaPrviTouch;
     plane->SetLocalPosition(ClampPan(wanted, zoom));
 }

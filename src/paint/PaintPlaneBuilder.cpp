@@ -19,9 +19,9 @@ namespace tinta {
 
 namespace {
 
-constexpr float CameraZ = -10;                         // the cameras look along +z at the plane at z = 0
-constexpr float PlaneEdge = 10;                        // world units
-constexpr Vec3 BlockerSize{40, 7.733f, 0.01f};         // tall enough to reach just inside the view's edge
+constexpr float CameraZ = -10;   // the cameras look along +z at the plane at z = 0
+constexpr float PlaneEdge = 10;  // world units
+constexpr Vec3 BlockerSize{40, BlockerHeight, 0.01f};
 constexpr float PictureShareOfBandHeight = 9.0f / 16;  // the 9:16 layout shows the picture full width
 
 }  // namespace

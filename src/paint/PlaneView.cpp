@@ -12,7 +12,7 @@ Vec3 ClampPan(Vec3 position, float zoom) {
 }
 
 float BlockerOffset(float zoom) {
-    return 1.0266666f * zoom + 3.6666667f;
+    return zoom + BlockerHeight / 2;  // the orthographic size is half the visible height
 }
 
 ZoomedView ZoomAroundPoint(float zoom, Vec3 planePosition, Vec2 pointOffset, float steps, float minZoom) {

@@ -13,7 +13,12 @@ inline constexpr float WheelZoomStep = 1.1f;  // zoom factor of one wheel notch
 // |y| ≤ 4.9 − 0.7 zoom, so no pan at all at zoom 7.
 Vec3 ClampPan(Vec3 position, float zoom);
 
-// The y of the blockers above and below the plane for a zoom (their local positions are (0, ±y, 5)).
+// The blockers above and below the view: taller than the plane can ever reach past the view's edge.
+inline constexpr float BlockerHeight = 20;  // world units
+
+// The y of the blockers above and below the plane for a zoom (their local positions are (0, ±y, 5)):
+// their inner edges lie on the view's top and bottom edges, so the whole visible picture takes taps
+// and nothing beyond it does.
 float BlockerOffset(float zoom);
 
 struct ZoomedView {

@@ -1,7 +1,10 @@
 #include "paint/FillJournal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "PaintFixture.h"
@@ -21,6 +24,38 @@ JournalRecord Fill(int x, int y, Color32 colour) {
 JournalRecord Counted(JournalStep kind, uint32_t fills) {
     return {.kind = kind, .value = fills};
 }
+
+// The disk fills up under an open file: its descriptor writes to /dev/full until Recover.
+class FullDisk {
+public:
+    explicit FullDisk(const std::string& path) {
+        const auto target = std::filesystem::canonical(path);
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            if (std::filesystem::read_symlink(entry.path(), ec) == target)
+                fd = std::stoi(entry.path().filename().string());
+        }
+        if (fd < 0) {
+            ADD_FAILURE() << path << " is not open";
+            return;
+        }
+        saved = dup(fd);
+        const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        dup2(full, fd);
+        close(full);
+    }
+    // Only while the file is still open: the descriptor number is its again.
+    void Recover() { dup2(saved, fd); }
+    ~FullDisk() {
+        if (saved >= 0) close(saved);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    int fd = -1;
+    int saved = -1;
+};
 
 class FillJournalFile : public PaintTest {
 protected:
@@ -98,6 +133,56 @@ TEST_F(FillJournalFile, DamagedTailIsDroppedAndCutOffBeforeTheNextAppend) {
         EXPECT_FALSE(contents->tornTail);
         EXPECT_EQ(contents->records.back().x, 40);
     }
+}
+
+// Records whose write failed wait and go in, in order, with the next write that works; the file never
+// holds a gap or half a record, and what it held before the failure stays.
+TEST_F(FillJournalFile, FailedAppendsWaitAndGoInWithoutAGap) {
+    {
+        FillJournal journal(Data());
+        ASSERT_TRUE(journal.Start(JournalFile(), header));
+        ASSERT_TRUE(journal.Append(Fill(1, 1, Red)));
+        FullDisk full(JournalFile());
+        EXPECT_FALSE(journal.Append(Fill(2, 2, Blue)));
+        EXPECT_FALSE(journal.Append(Fill(3, 3, Blue)));
+        EXPECT_TRUE(journal.HasUnwritten());
+        EXPECT_EQ(journal.RecordCount(), 3u);
+        const auto meanwhile = journal.Read(JournalFile());
+        ASSERT_TRUE(meanwhile.has_value());
+        EXPECT_EQ(meanwhile->records.size(), 1u);
+        EXPECT_FALSE(meanwhile->tornTail);
+        full.Recover();
+        EXPECT_TRUE(journal.Append(Counted(JournalStep::Undo, 1)));
+        EXPECT_FALSE(journal.HasUnwritten());
+    }
+    const auto contents = FillJournal(Data()).Read(JournalFile());
+    ASSERT_TRUE(contents.has_value());
+    EXPECT_FALSE(contents->tornTail);
+    ASSERT_EQ(contents->records.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(contents->records[i].x, i + 1);
+    EXPECT_EQ(contents->records[3].kind, JournalStep::Undo);
+}
+
+// A journal whose last appends never reached the disk (the app ended while it was full) is whole up
+// to them and goes on right after them.
+TEST_F(FillJournalFile, JournalEndedByAFullDiskContinuesAfterItsLastWrittenRecord) {
+    {
+        FillJournal journal(Data());
+        ASSERT_TRUE(journal.Start(JournalFile(), header));
+        ASSERT_TRUE(journal.Append(Fill(1, 1, Red)));
+        FullDisk full(JournalFile());
+        EXPECT_FALSE(journal.Append(Fill(2, 2, Blue)));
+    }
+    FillJournal journal(Data());
+    auto contents = journal.Read(JournalFile());
+    ASSERT_TRUE(contents.has_value());
+    EXPECT_FALSE(contents->tornTail);
+    ASSERT_EQ(contents->records.size(), 1u);
+    ASSERT_TRUE(journal.Continue(JournalFile(), *contents));
+    ASSERT_TRUE(journal.Append(Fill(5, 5, Blue)));
+    contents = journal.Read(JournalFile());
+    ASSERT_EQ(contents->records.size(), 2u);
+    EXPECT_EQ(contents->records[1].x, 5);
 }
 
 TEST_F(FillJournalFile, UnreadableHeaderReadsAsNoJournal) {
@@ -236,6 +321,41 @@ TEST_F(PaintJournal, ReopeningAfterAKillShowsEveryStepTheScreenHadShown) {
         EXPECT_TRUE(Plane().GetPixels32() == shown);
         EXPECT_EQ(logic->korak, 0) << "the undo history still starts afresh";
     }
+}
+
+// The journal's disk fills up after a fill; a kill comes before any save, or after a save that worked.
+TEST_F(PaintJournal, AFullDiskUnderTheJournalLosesNoFillASaveHolds) {
+    constexpr Color32 Green{0, 160, 0, 255};
+    Open();
+    TapUv(0.25f, 0.25f);
+    {
+        FullDisk full(Path("Journal/Photo0.journal"));
+        logic->SetColor(Blue);
+        TapUv(0.75f, 0.5f);  // its record waits in memory; the journal stays on the full disk
+    }
+    Open();  // as after a kill: nothing was saved
+    EXPECT_EQ(PixelAt(0.25f, 0.25f), Red) << "the fill written before the failure is lost";
+    EXPECT_EQ(PixelAt(0.75f, 0.5f), White) << "a record never written came back";
+
+    logic->SetColor(Red);
+    TapUv(0.75f, 0.5f);
+    {
+        FullDisk full(Path("Journal/Photo0.journal"));
+        logic->SetColor(Blue);
+        TapUv(0.25f, 0.75f);
+        ASSERT_TRUE(logic->CurrentProgressSaveWithoutSticker());
+    }
+    // The journal on disk ended before the saved image; a fresh one on that image records on.
+    logic->SetColor(Green);
+    TapUv(0.25f, 0.25f);
+    const std::vector<Color32> shown = Plane().GetPixels32();
+    Open();  // as after a kill
+    EXPECT_TRUE(Plane().GetPixels32() == shown) << "the reopened colouring differs from the one shown";
+    EXPECT_EQ(PixelAt(0.25f, 0.75f), Blue);
+    EXPECT_EQ(PixelAt(0.25f, 0.25f), Green);
+    const auto journal = FillJournal(Data()).Read(Path("Journal/Photo0.journal"));
+    ASSERT_TRUE(journal.has_value());
+    EXPECT_FALSE(journal->tornTail);
 }
 
 TEST_F(PaintJournal, JournalOfAnotherPictureIsSetAsideNotApplied) {

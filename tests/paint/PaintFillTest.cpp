@@ -43,8 +43,8 @@ TEST_F(PaintFill, CompletionIsRecordedOnceAndZoomsOut) {
     TapUv(0.25f, 0.75f);
     EXPECT_FALSE(Prefs().HasKey("CheckFinish0"));
     logic->rtCamera->orthographicSize = 3;
-    logic->plane->SetLocalPosition({1, 1, 0});
-    TapUv(0.75f, 0.5f);  // the last white region
+    logic->plane->SetLocalPosition({-1, 1, 0});  // the region stays in view
+    TapUv(0.75f, 0.5f);                          // the last white region
     EXPECT_TRUE(Prefs().HasKey("CheckFinish0"));
     EXPECT_FALSE(Prefs().HasKey("KljucDaJeSlikaPocetaDaSeBoji0"));
     EXPECT_FLOAT_EQ(logic->Zoom(), 7);

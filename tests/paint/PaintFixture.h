@@ -148,6 +148,10 @@ protected:
         hudCamera.clearColorBuffer = false;
         hudCamera.cullingMask = ~(1u << PaintPlaneLayer);
 
+        // The tool bar: the HUD below y = -2 (screen y < 288).
+        GameObject& toolBar = engine->Scenes().CreateObject("ToolBar");
+        toolBar.SetLocalPosition({100, -3.5f, 0});
+        toolBar.AddComponent<BoxCollider>(Vec3{}, Vec3{6, 3, 0.01f});
         GameObject& pipetaGo = engine->Scenes().CreateObject("PipetaGO");
         pipetaGo.SetLocalPosition({102, -1, 0});
         pipetaGo.AddComponent<BoxCollider>(Vec3{}, Vec3{1, 1, 0.01f});

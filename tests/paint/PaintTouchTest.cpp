@@ -53,7 +53,7 @@ TEST_F(PaintTouch, TapsAreIgnoredWhileADialogIsShownOrOverTheToolBar) {
     TapUv(0.25f, 0.25f);
     EXPECT_EQ(PixelAt(0.25f, 0.25f), White);
     session.dialogActive = false;
-    // Zoomed in, the plane reaches down under the bottom tool area (HUD y below -2, screen y < 288).
+    // Zoomed in, the plane reaches down under the tool bar (screen y < 288).
     logic->rtCamera->orthographicSize = 2;
     for (const float y : {250.0f, 300.0f}) {
         const Vec2 uv = logic->RaycastFunctCameraCord({150, y, 0});
@@ -70,7 +70,8 @@ TEST_F(PaintTouch, DraggingPansOnlyWhenZoomedInAndWithinBounds) {
     EXPECT_EQ(logic->plane->LocalPosition(), (Vec3{0, 0, 0}));
 
     logic->rtCamera->orthographicSize = 1;
-    Step("drag " + Point(centre) + " " + Point({centre.x + 500, centre.y + 500}) + " 0.3");
+    for (int i = 0; i < 3; ++i)
+        Step("drag " + Point(centre) + " " + Point({centre.x + 500, centre.y + 500}) + " 0.3");
     EXPECT_NEAR(logic->plane->LocalPosition().x, 4.5f, 1e-4);
     EXPECT_NEAR(logic->plane->LocalPosition().y, 4.2f, 1e-4);
     EXPECT_EQ(PixelAt(0.6f, 0.55f), White) << "a drag is not a tap";

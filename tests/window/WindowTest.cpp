@@ -173,9 +173,12 @@ protected:
         if (IsSkipped()) return;
         for (const auto& folder : {DataDir(), home / "model"}) {
             std::filesystem::create_directories(folder);
-            if (TutorialSeen())
-                MakeSqlitePreferences(folder / PreferencesFileName)
-                    ->SetString(keys::ShowTutorial, keys::Marker);
+            if (TutorialSeen() || PaintStepsDone()) {
+                auto prefs = MakeSqlitePreferences(folder / PreferencesFileName);
+                if (TutorialSeen()) prefs->SetString(keys::ShowTutorial, keys::Marker);
+                for (int step = 1; step <= 6 && PaintStepsDone(); ++step)
+                    prefs->SetInt(stored::KorakKey(step), 1);
+            }
         }
         // The model shares into a folder of the test, never into the user's pictures.
         setenv("XDG_PICTURES_DIR", (home / "model-pictures").c_str(), 1);
@@ -197,6 +200,8 @@ protected:
 
     // Most sessions come after the paint tutorial.
     virtual bool TutorialSeen() const { return true; }
+    // The paint screen's tutorial steps are stored as done, so nothing on it moves by itself.
+    virtual bool PaintStepsDone() const { return false; }
 
     // A tap on the model's object `name` (or at a point of it, 0 … 1 from its bottom-left), then
     // `seconds` in both.
@@ -257,6 +262,50 @@ TEST_F(WindowSessionTest, ShareSavesACopyInThePicturesFolder) {
     const auto copy = ReadPng(saved[0]), modelCopy = ReadPng(expected[0]);
     ASSERT_TRUE(copy && modelCopy);
     EXPECT_TRUE(copy->bytes == modelCopy->bytes) << "another picture than the app's";
+
+    // The toast with the path is drawn by the window alone; it goes after its time with no input, so
+    // the idle window wakes for it.
+    EXPECT_GT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01) << "no toast in the window";
+    const double shared = Seconds();
+    ASSERT_TRUE(model->Step("wait 3", error)) << error;
+    SleepUntil(shared, 3);
+    EXPECT_LT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01) << "the toast stays";
+}
+
+class WindowPaintTest : public WindowSessionTest {
+protected:
+    bool PaintStepsDone() const override { return true; }
+};
+
+TEST_F(WindowPaintTest, ZoomedInTheMouseDragsThePictureAsFarAsItMoves) {
+    Tap("PaintsBoxes3", 0.5f, 0.5f, 1.5);
+    const auto plane = model->RectOf("PaintPlaneCol");
+    ASSERT_TRUE(plane);
+    const int cx = static_cast<int>(plane->x + plane->width / 2);
+    const int cy = static_cast<int>(plane->y + plane->height / 2);
+    x->Wheel(window, cx, size.height - cy, 8);
+    ASSERT_TRUE(model->Step("wheel " + std::to_string(cx) + " " + std::to_string(cy) + " 8", error)) << error;
+    ASSERT_TRUE(model->Step("wait 0.5", error)) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto zoomed = model->RectOf("PaintPlaneCol");
+    ASSERT_TRUE(zoomed);
+    ASSERT_GT(zoomed->width, plane->width * 2) << "the wheel did not zoom in";
+
+    const int dx = 60, dy = -40;  // screen pixels, y up
+    x->Drag(window, cx, size.height - cy, cx + dx, size.height - (cy + dy), 0.4);
+    ASSERT_TRUE(model->Step("pointer mouse", error)) << error;
+    ASSERT_TRUE(model->Step("drag " + std::to_string(cx) + " " + std::to_string(cy) + " " +
+                                std::to_string(cx + dx) + " " + std::to_string(cy + dy) + " 0.4",
+                            error))
+        << error;
+    ASSERT_TRUE(model->Step("wait 0.5", error)) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto dragged = model->RectOf("PaintPlaneCol");
+    ASSERT_TRUE(dragged);
+    EXPECT_NEAR(dragged->x - zoomed->x, dx, 0.01) << "the picture moved otherwise than the pointer";
+    EXPECT_NEAR(dragged->y - zoomed->y, dy, 0.01) << "the picture moved otherwise than the pointer";
+    EXPECT_LT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01)
+        << "the window's picture is elsewhere than the app's";
 }
 
 // A first visit with only a mouse: the tutorial's caption says what the mouse does.

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -144,7 +145,7 @@ bool XSession::MoveResize(unsigned long window, const WindowGeometry& to, double
     return false;
 }
 
-void XSession::Click(unsigned long window, int x, int y) {
+void XSession::PressAt(unsigned long window, int x, int y) {
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
@@ -154,6 +155,30 @@ void XSession::Click(unsigned long window, int x, int y) {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XSync(display, False);
+}
+
+void XSession::Click(unsigned long window, int x, int y) {
+    PressAt(window, x, y);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
+void XSession::Drag(unsigned long window, int x1, int y1, int x2, int y2, double seconds) {
+    PressAt(window, x1, y1);
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x1, y1, &fromX, &fromY, &child);
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x2, y2, &toX, &toY, &child);
+    constexpr int StepMilliseconds = 16;  // about one motion event a frame
+    const int steps = std::max(1, static_cast<int>(seconds * 1000 / StepMilliseconds));
+    for (int i = 1; i <= steps; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(StepMilliseconds));
+        XTestFakeMotionEvent(display, -1, fromX + (toX - fromX) * i / steps,
+                             fromY + (toY - fromY) * i / steps, CurrentTime);
+        XSync(display, False);
+    }
+    // The last position must be read before the release, as a hand rests before letting go.
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);

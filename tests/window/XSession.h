@@ -37,6 +37,9 @@ public:
     bool MoveResize(unsigned long window, const WindowGeometry& to, double seconds);
     // Left button down and up at a point of the window (pixels from its top-left corner).
     void Click(unsigned long window, int x, int y);
+    // The left button pressed at one point of the window, moved in a straight line to another over
+    // `seconds` and released there, as a hand moves a mouse.
+    void Drag(unsigned long window, int x1, int y1, int x2, int y2, double seconds);
     // Wheel notches at a point of the window: positive turns away from the user (X buttons 4 and 5).
     void Wheel(unsigned long window, int x, int y, int notches);
     // The window manager's close request (WM_DELETE_WINDOW).
@@ -48,6 +51,9 @@ public:
     DecodedImage Screenshot(unsigned long window);
 
 private:
+    // The pointer moved to a point of the window and the left button pressed there.
+    void PressAt(unsigned long window, int x, int y);
+
     _XDisplay* display = nullptr;
     int serverPid = -1;
     std::string name;

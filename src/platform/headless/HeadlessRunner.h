@@ -81,6 +81,8 @@ private:
     void PointerMove(Vec2 at);
     void PointerUp(Vec2 at);
     void Tap(Vec2 at);
+    // Two fingers FROM pixels apart at `from`, their midpoint moving to `to` and their spread to TO.
+    bool Pinch(Vec2 from, Vec2 to, double fromSpread, double toSpread, double seconds);
     std::string OutputPath(const std::string& file) const;
 
     // Steps, one per entry of StepTable
@@ -95,6 +97,7 @@ private:
     bool DragStep(const Arguments& a);
     bool PointerStep(const Arguments& a);
     bool PinchStep(const Arguments& a);
+    bool PinchDragStep(const Arguments& a);
     bool WheelStep(const Arguments& a);
     bool KeyStep(const Arguments& a);
     bool BackgroundStep(const Arguments& a);

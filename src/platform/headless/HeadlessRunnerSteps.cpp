@@ -61,6 +61,10 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
       "SECONDS; finger 0 goes down first and up last"},
      true,
      &HeadlessRunner::PinchStep},
+    {{"pinch-drag", "X1 Y1 X2 Y2 FROM TO SECONDS",
+      "the same with the fingers' midpoint moving in a straight line from (X1, Y1) to (X2, Y2) meanwhile"},
+     true,
+     &HeadlessRunner::PinchDragStep},
     {{"wheel", "X Y STEPS",
       "mouse wheel at a point; positive steps (turned away from the user) zoom in on the paint screen and "
       "scroll lists and the filter strip back towards their start"},
@@ -346,20 +350,29 @@ bool HeadlessRunner::PointerStep(const Arguments& a) {
 
 bool HeadlessRunner::PinchStep(const Arguments& a) {
     const auto& n = a.numbers;
-    if (n[2] < 0 || n[3] < 0) return Usage("FROM and TO from 0");
-    if (!Spendable(n[4])) return false;
+    return Pinch({float(n[0]), float(n[1])}, {float(n[0]), float(n[1])}, n[2], n[3], n[4]);
+}
+
+bool HeadlessRunner::PinchDragStep(const Arguments& a) {
+    const auto& n = a.numbers;
+    return Pinch({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4], n[5], n[6]);
+}
+
+bool HeadlessRunner::Pinch(Vec2 from, Vec2 to, double fromSpread, double toSpread, double seconds) {
+    if (fromSpread < 0 || toSpread < 0) return Usage("FROM and TO from 0");
+    if (!Spendable(seconds)) return false;
     Input& input = engine.GetInput();
-    const Vec2 c{float(n[0]), float(n[1])};
-    const float from = float(n[2]) / 2;
-    const float to = float(n[3]) / 2;
-    const int steps = std::max(1, static_cast<int>(std::lround(n[4] / clock.FrameTime())));
-    input.QueueFingerDown(Finger0, {c.x - from, c.y});
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / clock.FrameTime())));
+    Vec2 c = from;
+    float half = float(fromSpread) / 2;
+    input.QueueFingerDown(Finger0, {c.x - half, c.y});
     Frames(1);
-    input.QueueFingerDown(Finger1, {c.x + from, c.y});
+    input.QueueFingerDown(Finger1, {c.x + half, c.y});
     Frames(1);
-    float half = from;
     for (int i = 1; i <= steps; ++i) {
-        half = from + (to - from) * float(i) / steps;
+        const float t = float(i) / steps;
+        c = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        half = float(fromSpread + (toSpread - fromSpread) * t) / 2;
         input.QueueFingerMove(Finger0, {c.x - half, c.y});
         input.QueueFingerMove(Finger1, {c.x + half, c.y});
         Frames(1);

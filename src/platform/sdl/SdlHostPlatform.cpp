@@ -4,8 +4,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "platform/Log.h"
@@ -31,6 +33,12 @@ std::string SdlHostPlatform::ActiveToast(double now) {
     if (toastShownAt < 0) toastShownAt = now;
     if (now - toastShownAt > ToastSeconds) toast.clear();
     return toast;
+}
+
+double SdlHostPlatform::SecondsUntilToastChange(double now) const {
+    if (toast.empty()) return std::numeric_limits<double>::infinity();
+    if (toastShownAt < 0) return 0;
+    return std::max(0.0, toastShownAt + ToastSeconds - now);
 }
 
 void SdlHostPlatform::OpenUrl(const std::string& url) {

@@ -24,6 +24,9 @@ public:
     bool QuitRequested() const { return quitRequested; }
     // The toast to show at wall time `now` (seconds), empty when none.
     std::string ActiveToast(double now);
+    // Seconds from `now` until the toast shown changes (it is drawn whole until it goes); infinite
+    // when none is shown.
+    double SecondsUntilToastChange(double now) const;
 
     // The first non-empty of LANGUAGE (its first entry), LC_ALL, LC_MESSAGES, LANG; "C" is no
     // language and is skipped.
