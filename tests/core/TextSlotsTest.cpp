@@ -36,6 +36,7 @@ const std::set<std::string> SetByTheirComponent = {
     "CelebrationDialog/CelebrationFiltersButton/Label",
     "CelebrationDialog/CelebrationKeepColouringButton/Label",
     "ImportPathDialog/ImportPathText",  // the path the user types
+    "PaintScreen/HeaderHolder/WhatsLeftButton/Caption",
 };
 
 // Pills whose face is drawn by looks of their own: their own label stays empty.

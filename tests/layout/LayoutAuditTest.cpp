@@ -258,6 +258,15 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                                     }))
                 << language << ": caption " << id << " is not shown";
         }
+        paint->TutorialText->SetActive(false);
+        paint->ShowWhatsLeftButton(true);
+        audit("paint, what's left");
+        const std::vector<DrawnItem>& drawn = renderer.DrawnItems();
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                [&](const DrawnItem& item) {
+                                    return item.drawable == paint->whatsLeftLabel && !item.box.Empty();
+                                }))
+            << language << ": \"What's left\" is not shown";
         // Painting destroys the library's screens until the main scene loads again.
         engine->Scenes().ReloadActiveScene();
         runner->Frames(2);

@@ -178,10 +178,12 @@ enum class TextId : int {
     ImportNotHere = 172,          // Go back to the library to add a picture
     ImportPathPrompt = 173,       // Type or paste the path of a picture file
     ImportSaveFailed = 174,       // Could not keep the picture: the disk may be full
+    WhatsLeft = 175,              // What's left?
+    StillToColour = 176,          // Still to colour:
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 175;
+constexpr int TextEntryCount = 177;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 // A filter-name table (LokalizacijaFilteri/) holds the name of each filter, filter 0 first.
