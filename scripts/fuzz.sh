@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the fuzz harnesses (fuzz/*Fuzz.cpp) with libFuzzer, built with clang, ASan and UBSan in build-fuzz/.
-#   scripts/fuzz.sh NAME SECONDS   one harness: Png, TextTable, ColorValue, Preferences, HeadlessScript
+#   scripts/fuzz.sh NAME SECONDS   one harness: Png, TextTable, ColorValue, Preferences, HeadlessScript, ImageFile
 #   scripts/fuzz.sh all SECONDS    every harness at once, each in its own process
 # Each run starts from the seeds in fuzz/corpus/NAME and keeps what it finds in build-fuzz/corpus/NAME;
 # crashing inputs land in build-fuzz/findings/NAME/ (add one to fuzz/corpus/NAME once it is fixed), the

@@ -7,6 +7,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libsqlite3-dev libpugixml-dev
     libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libthai-dev
     libwebp-dev libgif-dev
+    libopencv-imgproc-dev librsvg2-dev libturbojpeg0-dev
     librsvg2-bin python3
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-thai-tlwg fonts-wqy-microhei
     libgtest-dev libbenchmark-dev

@@ -34,7 +34,8 @@ protected:
     // Starts the app; call it from the test (or SetUp) once the data folder is prepared as needed.
     void StartApp(int width = 540, int height = 960) {
         SetLogEnabled(false);
-        const AppOptions options = HeadlessAppOptions(width, height, dataDir);
+        AppOptions options = HeadlessAppOptions(width, height, dataDir);
+        options.importFile = importFile;
         audio = std::make_shared<RecordingAudioBackend>();
         host = std::make_shared<RecordingHostPlatform>();
         host->locale = locale;
@@ -83,6 +84,7 @@ protected:
 
     std::filesystem::path dataDir = FreshFolder();
     std::string locale = "en_US.UTF-8";    // the system locale the host reports
+    std::string importFile;                // --import FILE of the next start
     bool withRenderer = false;             // draw frames, as the window and headless runs do
     SoftwareRenderer* renderer = nullptr;  // set when withRenderer
     VirtualClock clock;

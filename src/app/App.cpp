@@ -25,6 +25,11 @@ std::unique_ptr<Engine> CreateAppEngine(const AppOptions& options,
     engine->SetScreenSize(options.width, options.height);
     installPlatform(*engine);
     engine->GetInput().SetDeveloperKeys(options.developerKeys);
+    if (!options.importFile.empty()) {
+        std::error_code ec;
+        const std::filesystem::path file = std::filesystem::absolute(options.importFile, ec);
+        engine->GetInput().QueueDroppedFile(ec ? options.importFile : file.string());
+    }
     ShowColourVision(*engine, options.vision.value_or(StoredColourVision(*engine)), false);
     RegisterScenes(*engine);
     engine->Scenes().LoadScene(FirstSceneIndex);

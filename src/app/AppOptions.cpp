@@ -101,6 +101,8 @@ const std::vector<AppOption>& AppOptionTable() {
         {"--size", "WxH", "screen pixels, from 16x16 to 8192x8192 (default 540x960)", TakeSize},
         {"--data", "DIR", "the user data folder (default $XDG_DATA_HOME/tinta, else ~/.local/share/tinta)",
          Text<&AppOptions::dataDir>},
+        {"--import", "FILE", "opens a PNG, JPEG or SVG file to colour, as a drop on the window does",
+         Text<&AppOptions::importFile>},
         {"--shots", "DIR", "where shot and dump write relative file names (default: the current folder)",
          Text<&AppOptions::shotsDir>},
         {"--frame-time", "SECONDS", "seconds per virtual frame, from 0.001 to 1 (default 1/60)",

@@ -18,6 +18,7 @@ struct AppOptions {
     bool sizeGiven = false;              // --size was given (else the window fits itself to the display)
     std::string dataDir;                 // user data folder; empty: the default
     std::string shotsDir = ".";          // where headless screenshots and dumps go
+    std::string importFile;              // a picture file to colour, taken as if dropped on the window
     double frameTime = 1.0 / 60;         // seconds per virtual frame
     bool verbose = false;                // diagnostic log lines on stderr
     bool developerKeys = false;          // Z steps the language, D and F open and close dialogs
@@ -45,7 +46,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
 std::string AppHelp();
 
 inline constexpr const char* AppUsage =
-    "usage: tinta [--size WxH] [--data DIR] [--vision MODE] [--verbose] [--dev-keys]\n"
+    "usage: tinta [--size WxH] [--data DIR] [--import FILE] [--vision MODE] [--verbose] [--dev-keys]\n"
     "       tinta --headless --script FILE [--size WxH] [--data DIR] [--shots DIR] [--frame-time SECONDS]\n"
     "             [--vision MODE] [--locale NAME] [--verbose] [--dev-keys]\n"
     "       tinta --help\n";

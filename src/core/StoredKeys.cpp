@@ -99,6 +99,12 @@ std::string TimeLapseFolder(const DataFolder& data) {
 std::string TimeLapsePath(const DataFolder& data, int picture) {
     return TimeLapseFolder(data) + "/Photo" + std::to_string(picture) + ".webp";
 }
+std::string MyPicturesFolder(const DataFolder& data) {
+    return data.Root() + "/MyPictures";
+}
+std::string MyPicturePath(const DataFolder& data, int picture) {
+    return Photo(MyPicturesFolder(data), picture);
+}
 std::string ImagesForSharingFolder(const DataFolder& data) {
     return data.Root() + "/ImagesForSharing";
 }

@@ -73,6 +73,9 @@ std::string JournalAsidePath(const DataFolder& data, int picture, int n);
 // The time-lapse of picture N as the desktop writes it.
 std::string TimeLapseFolder(const DataFolder& data);
 std::string TimeLapsePath(const DataFolder& data, int picture);
+// The line art of the user's own picture N (N from 30 on), which stands in for its resource.
+std::string MyPicturesFolder(const DataFolder& data);
+std::string MyPicturePath(const DataFolder& data, int picture);
 std::string ImagesForSharingFolder(const DataFolder& data);
 std::string ImagesForSharingPath(const DataFolder& data, int copy);
 std::string InstagramCopyPath(const DataFolder& data, int picture);

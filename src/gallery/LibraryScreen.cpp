@@ -3,6 +3,7 @@
 #include "core/Communication.h"
 #include "core/DialogsControl.h"
 #include "core/KonstanteZaMenjanje.h"
+#include "core/PictureImports.h"
 #include "core/PicturePlane.h"
 #include "core/ScreensControl.h"
 #include "core/SoundControl.h"
@@ -14,6 +15,7 @@
 #include "gallery/BoxNames.h"
 #include "gallery/GalleryNames.h"
 #include "gallery/GalleryPrefabs.h"
+#include "gallery/MyPictureDeleteDialog.h"
 #include "gallery/Thumbnail.h"
 #include "platform/Engine.h"
 #include "platform/HostPlatform.h"
@@ -47,6 +49,14 @@ LibraryScreen::LibraryScreen()
                             .maxTravelSquared = 0.01f}) {
     AddButton(gallerynames::PictureBox, NameTest::Contains,
               [this](const std::string& name) { StartPaintBox(name); });
+    AddButton(gallerynames::AddPictureBox, NameTest::Exact, [this](const std::string&) {
+        if (imports) imports->ChoosePicture();
+    });
+    AddButton(gallerynames::DeleteMyPicture, NameTest::Contains, [this](const std::string& name) {
+        if (const int picture = NumberAfter(name, std::string_view(gallerynames::DeleteMyPicture).size());
+            deleteDialog && IsShownPicture(picture))
+            deleteDialog->Ask(picture);
+    });
     AddButton("CrossPromoBox", NameTest::Contains,
               [this](const std::string& name) { CrossPromoClick(name); });
     AddButton(buttons::Back, NameTest::Exact, [this](const std::string&) {
@@ -80,6 +90,7 @@ void LibraryScreen::OnEnable() {
     RestoreScroll(Communication::verScrollPoz);
     FitCorners();
     SetUpTextures();
+    SetUpMyPictures();
 }
 
 void LibraryScreen::OnScreenResize() {
@@ -201,6 +212,7 @@ void LibraryScreen::SetUpPaintBoxes() {
     }
     StartRoutine("SliderSize", SliderSize());
     SortBoxElements();
+    LayOutMyPictures();
 }
 
 void LibraryScreen::SortBoxElements() {
@@ -217,7 +229,8 @@ void LibraryScreen::SortBoxElements() {
 Routine LibraryScreen::SliderSize() {
     co_await Seconds(0.1);
     const int promoted = static_cast<int>(KonstanteZaMenjanje::crossPromoAppsBundles.size());
-    contentSize = {0, CanvasUnitsPerPicture * (KonstanteZaMenjanje::brojSlika + promoted + 1)};
+    contentSize = {0, CanvasUnitsPerPicture * (KonstanteZaMenjanje::brojSlika + promoted + 1) +
+                          MyPicturesHeight() / canvasUnit};
     if (rectScroll) rectScroll->contentHeight = contentSize.y * canvasUnit;
     Textures(GetEngine()).ReleaseUnused();
 }
@@ -231,7 +244,7 @@ PicturePlane* LibraryScreen::Painter() const {
 
 void LibraryScreen::StartPaintBox(const std::string& arg) {
     const int picture = NumberAfter(arg, PictureBoxPrefix);
-    if (picture < 0 || picture >= static_cast<int>(boxElement.size())) return;
+    if (!IsShownPicture(picture)) return;
     ScreensControl::textureNum = picture;
     if (GetEngine().Prefs().HasKey(stored::ProgressKey(picture))) {
         if (dialogCon) dialogCon->EnableDialog(dialogs::ContinueProgress);

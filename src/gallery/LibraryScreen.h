@@ -17,6 +17,8 @@ namespace tinta {
 
 class Communication;
 class GameObject;
+class MyPictureDeleteDialog;
+class PictureImports;
 class PicturePlane;
 class ScrollView;
 class Texture;
@@ -25,6 +27,7 @@ class xmlParser;
 class LibraryScreen : public TouchButtonComponent {
 public:
     static constexpr float CanvasUnitsPerPicture = 115;
+    static constexpr float MyPicturesTitleHeight = 0.9f;  // world units between the grid and the row
 
     // Scene slots
     std::vector<GameObject*> boxElement;  // box i shows picture i; children of sliderHolder
@@ -42,6 +45,14 @@ public:
     GameObject* coska_doleLevo = nullptr;
     GameObject* coska_doleDesno = nullptr;
     std::array<GameObject*, 3> buttons{};  // tabs: library, My works, inspiration
+
+    // My pictures: the user's own, in a row of their own after the library's
+    GameObject* myPicturesTitle = nullptr;  // the row's title, in sliderHolder
+    GameObject* addPictureBox = nullptr;    // the "+" card after them, in sliderHolder
+    PictureImports* imports = nullptr;      // the "+" card's chooser; nullptr: the card stays hidden
+    MyPictureDeleteDialog* deleteDialog = nullptr;
+    std::vector<int> ownNumbers;        // the pictures the row shows
+    std::vector<GameObject*> ownBoxes;  // their boxes, in the same order
 
     // Grid set-up
     float startXPoz1 = 0;
@@ -67,6 +78,10 @@ public:
     static bool V3Equal(Vec3 a, Vec3 b);
     void CrossPromoClick(const std::string& arg);
     void ProveriInstalirane();
+    // Builds the row of own pictures again from the data folder and lays it out below the library.
+    void SetUpMyPictures();
+    // Deletes own picture N with everything kept for it, after the dialog's yes.
+    void DeleteMyPicture(int picture);
 
     void OnEnable() override;
     void Start() override;
@@ -87,6 +102,9 @@ private:
     PicturePlane* Painter() const;
     void SetThumbnail(int picture, std::shared_ptr<Texture> texture);
     void SetUpCrossPromoBoxes(std::vector<GameObject*>& list);
+    void LayOutMyPictures();
+    float MyPicturesHeight() const;  // world units the row adds below the library's grid
+    bool IsShownPicture(int picture) const;
 
     ScrollTapGuard tapGuard;
     // The packaged thumbnails, read once per scene load and kept while a box shows them.

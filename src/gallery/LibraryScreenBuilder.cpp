@@ -7,12 +7,14 @@
 #include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
 #include "core/ui/TouchComponentWiring.h"
+#include "gallery/EntryLabel.h"
 #include "gallery/GalleryNames.h"
 #include "gallery/GalleryPrefabs.h"
 #include "gallery/LibraryScreen.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ScrollView.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 
@@ -20,6 +22,28 @@ namespace {
 // Text slots of the main scene's tables shown by this screen.
 constexpr int TitleSlot = 34;            // "Library"
 constexpr TabLabelSlots TabSlots{1, 2};  // "Library", "My works"
+constexpr float PlusIconSize = 1.1f;     // world units of the "+" on its card
+
+// The row's title and its "+" card; the own pictures' boxes are made by the screen from the data folder.
+void BuildMyPicturesRow(SceneContext& context, LibraryScreen& library, const GalleryArt& art) {
+    Engine& engine = context.engine;
+    TextMesh& title = MakeLabel(
+        engine, library.sliderHolder,
+        {.name = gallerynames::MyPicturesTitle, .size = 0.42f, .color = theme::Ink, .box = {5.0f, 0.8f}});
+    ShowEntry(title, context.xml, TextId::MyPicturesTitle);
+    library.myPicturesTitle = &title.Object();
+    GameObject& add = MakePictureBox(engine, *library.sliderHolder, gallerynames::AddPictureBox, art);
+    if (auto* caption = add.GetChild(0)->GetComponent<TextMesh>())
+        ShowEntry(*caption, context.xml, TextId::AddPicture);
+    MakeSprite(
+        engine, &add,
+        {.name = "PlusIcon", .texture = "UI/icon_plus", .size = {PlusIconSize, PlusIconSize}, .order = 3});
+    add.FindDescendant("PlusIcon")->SetLocalPosition({0, 0.2f, -0.05f});
+    library.addPictureBox = &add;
+    add.SetActive(false);
+    title.Object().SetActive(false);
+}
+
 }  // namespace
 
 GameObject& BuildLibraryScreen(SceneContext& context) {
@@ -48,6 +72,8 @@ GameObject& BuildLibraryScreen(SceneContext& context) {
         library.nativeAdInstallBox[i] = &list.content->CreateChild("NativeAdInstallBox" + std::to_string(i));
         library.nativeAdContentBox[i] = &list.content->CreateChild("NativeAdContentBox" + std::to_string(i));
     }
+    // After the advert slots, whose places among the list's children the promoted apps count on.
+    BuildMyPicturesRow(context, library, art);
 
     MakeHeaderBand(engine, screen, TitleSlot);
     library.settingsButton = &MakeRoundButton(engine, &screen,

@@ -1,10 +1,12 @@
 #include "gallery/MyWorksScreen.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/Communication.h"
 #include "core/DialogsControl.h"
 #include "core/KonstanteZaMenjanje.h"
+#include "core/MyPictures.h"
 #include "core/PicturePlane.h"
 #include "core/ScreensControl.h"
 #include "core/SoundControl.h"
@@ -120,10 +122,19 @@ void MyWorksScreen::OnDisable() {
 
 // Listing
 
+bool MyWorksScreen::IsKnownPicture(int picture) const {
+    return (picture >= 0 && picture < KonstanteZaMenjanje::brojSlika) ||
+           (mypictures::IsOwn(picture) &&
+            GetEngine().Data().FileExists(stored::MyPicturePath(GetEngine().Data(), picture)));
+}
+
 void MyWorksScreen::ListWorks() {
     DataFolder& data = GetEngine().Data();
     if (!data.FolderExists(stored::FinishedFolder(data))) return;
-    for (int picture = 0; picture < KonstanteZaMenjanje::brojSlika; ++picture) {
+    std::vector<int> pictures(KonstanteZaMenjanje::brojSlika);
+    std::iota(pictures.begin(), pictures.end(), 0);
+    for (int own : mypictures::Numbers(data)) pictures.push_back(own);
+    for (int picture : pictures) {
         const std::string folder = stored::FinishedFolder(data, picture);
         if (!data.FolderExists(folder)) continue;
         // In the listing's own order; a file that is not a work the app wrote is left out.
@@ -219,7 +230,7 @@ void MyWorksScreen::SetActiveButton(int arg) {
 
 void MyWorksScreen::StartPaintBox(const std::string& arg) {
     const auto id = WorkAfter(arg, WorkBoxPrefix);
-    if (!id || id->picture >= KonstanteZaMenjanje::brojSlika) return;
+    if (!id || !IsKnownPicture(id->picture)) return;
     ScreensControl::textureNumFromMyWorks = id->work;
     ScreensControl::textureCat = id->picture;
     if (screenControl) screenControl->EnableScreen(screens::Paint);
@@ -243,7 +254,7 @@ void MyWorksScreen::ShowDeleteMarks(bool shown) {
 
 void MyWorksScreen::DeletePaintBox(const std::string& arg) {
     const auto id = WorkAfter(arg, DeleteMarkPrefix);
-    if (!id || id->picture >= KonstanteZaMenjanje::brojSlika || !sliderHolder) return;
+    if (!id || !IsKnownPicture(id->picture) || !sliderHolder) return;
     for (int i = 0; i < sliderHolder->ChildCount(); ++i) {
         GameObject* box = sliderHolder->GetChild(i);
         GameObject* mark = box->GetChild(DeleteMarkChild);

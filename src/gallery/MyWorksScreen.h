@@ -65,6 +65,8 @@ protected:
     bool ClickAllowed() const override;
 
 private:
+    // A library picture, or an own picture still present.
+    bool IsKnownPicture(int picture) const;
     void FitCorners();
     void ListWorks();
     void ShowDeleteMarks(bool shown);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
-#include <numeric>
+#include <system_error>
 
+#include "paint/GapClosing.h"
 #include "platform/Math.h"
 
 namespace tinta {
@@ -15,23 +17,14 @@ float MeanGrey(uint8_t r, uint8_t g, uint8_t b) {
     return (ToFloat(r) + ToFloat(g) + ToFloat(b)) / 3;
 }
 
-// The first x from `x` on whose mask byte is not `value`, eight bytes at a time across the long runs.
-int SkipWhile(const uint8_t* row, int x, int width, uint8_t value) {
-    const uint64_t all = value ? 0x0101010101010101u : 0;
-    for (uint64_t word; x + 8 <= width; x += 8) {
-        std::memcpy(&word, row + x, 8);
-        if (word != all) break;
+// Labels the regions on a worker thread; where threads cannot start, the first query labels them.
+std::future<RegionMap> CloseInBackground(std::span<const uint8_t> mask, int width, int height) {
+    auto close = [mask, width, height] { return CloseGaps(mask, width, height); };
+    try {
+        return std::async(std::launch::async, close);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, close);
     }
-    while (x < width && row[x] == value) ++x;
-    return x;
-}
-
-int FindRoot(std::vector<int>& parent, int i) {
-    while (parent[i] != i) {
-        parent[i] = parent[parent[i]];
-        i = parent[i];
-    }
-    return i;
 }
 
 }  // namespace
@@ -90,7 +83,7 @@ void LineArt::Harden(std::span<uint8_t> pixels, int bytesPerPixel, float thresho
 // The pixel loops read a pixel as one word with red in its low byte.
 static_assert(std::endian::native == std::endian::little);
 
-LineArt::LineArt(int width, int height, std::vector<uint8_t> pixels)
+LineArt::LineArt(int width, int height, std::vector<uint8_t> pixels, Gaps gaps)
     : width(std::max(0, width)), height(std::max(0, height)), rgba(std::move(pixels)) {
     const size_t count = static_cast<size_t>(this->width) * this->height;
     rgba.resize(count * 4, 255);
@@ -115,69 +108,33 @@ LineArt::LineArt(int width, int height, std::vector<uint8_t> pixels)
         const uint8_t* p = rgba.data() + i * 4;
         lineMask[i] = line.AtMost(p[0], p[1], p[2]);
     }
-    LabelRegions();
+    switch (gaps) {
+        case Gaps::Open:
+            regions = RegionMap::OfClearPixels(lineMask, this->width, this->height);
+            break;
+        case Gaps::Closed:
+            regions = CloseGaps(lineMask, this->width, this->height);
+            break;
+        case Gaps::ClosedInBackground:
+            closing = CloseInBackground(lineMask, this->width, this->height);
+            break;
+    }
 }
 
-// One pass over the runs of each row, joining a run with the runs above it that share a column
-// (4-connectivity: runs touching only at a corner stay apart), then grouping the runs by region.
-void LineArt::LabelRegions() {
-    rowStart.assign(height + 1, 0);
-    for (int y = 0; y < height; ++y) {
-        rowStart[y] = static_cast<int>(runs.size());
-        const uint8_t* row = lineMask.data() + Index(0, y);
-        int x = 0;
-        while (x < width) {
-            const int x0 = SkipWhile(row, x, width, 1);
-            x = SkipWhile(row, x0, width, 0);
-            if (x > x0) runs.push_back({y, x0, x});
-        }
-    }
-    rowStart[height] = static_cast<int>(runs.size());
-
-    std::vector<int> parent(runs.size());
-    std::iota(parent.begin(), parent.end(), 0);
-    for (int y = 1; y < height; ++y) {
-        int below = rowStart[y - 1];
-        for (int r = rowStart[y]; r < rowStart[y + 1]; ++r) {
-            while (below < rowStart[y] && runs[below].x1 <= runs[r].x0) ++below;
-            for (int b = below; b < rowStart[y] && runs[b].x0 < runs[r].x1; ++b) {
-                const int ra = FindRoot(parent, r);
-                const int rb = FindRoot(parent, b);
-                if (ra != rb) parent[std::max(ra, rb)] = std::min(ra, rb);
-            }
-        }
-    }
-
-    runRegion.assign(runs.size(), -1);
-    std::vector<int> regionOfRoot(runs.size(), -1);
-    int regions = 0;
-    for (size_t r = 0; r < runs.size(); ++r) {
-        const int root = FindRoot(parent, static_cast<int>(r));
-        if (regionOfRoot[root] < 0) regionOfRoot[root] = regions++;
-        runRegion[r] = regionOfRoot[root];
-    }
-    regionStart.assign(regions + 1, 0);
-    for (int region : runRegion) ++regionStart[region + 1];
-    std::partial_sum(regionStart.begin(), regionStart.end(), regionStart.begin());
-    regionSpans.resize(runs.size());
-    std::vector<int> next(regionStart.begin(), regionStart.end() - 1);
-    for (size_t r = 0; r < runs.size(); ++r) regionSpans[next[runRegion[r]]++] = runs[r];
+// The worker reads the line mask: it ends before the mask goes.
+LineArt::~LineArt() {
+    if (closing.valid()) closing.wait();
 }
 
-int LineArt::RegionAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height || IsLine(x, y)) return -1;
-    const auto first = runs.begin() + rowStart[y];
-    const auto last = runs.begin() + rowStart[y + 1];
-    auto it = std::upper_bound(first, last, x, [](int value, const Span& s) { return value < s.x0; });
-    if (it == first) return -1;
-    --it;
-    return x < it->x1 ? runRegion[it - runs.begin()] : -1;
+// A closing that could not go to a worker is done by the first query: it counts as ready, so that
+// whoever waits for it makes that query rather than waiting for ever.
+bool LineArt::RegionsReady() const {
+    return !closing.valid() || closing.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
-std::span<const LineArt::Span> LineArt::RegionSpans(int region) const {
-    if (region < 0 || region >= RegionCount()) return {};
-    return std::span<const Span>(regionSpans)
-        .subspan(regionStart[region], regionStart[region + 1] - regionStart[region]);
+const RegionMap& LineArt::Regions() const {
+    if (closing.valid()) regions = closing.get();
+    return regions;
 }
 
 }  // namespace tinta

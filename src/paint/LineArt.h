@@ -1,24 +1,32 @@
 // The prepared line art of the open picture: its pixels, a one-byte line mask and the regions of
-// non-line pixels (4-connected), labelled once so a fill only touches the pixels of its region.
+// non-line pixels (4-connected, small gaps of the strokes closed), labelled once so a fill only
+// touches the pixels of its region.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <span>
 #include <vector>
+
+#include "paint/RegionMap.h"
 
 namespace tinta {
 
 class LineArt {
 public:
-    // A run of non-line pixels [x0, x1) in row y.
-    struct Span {
-        int y = 0;
-        int x0 = 0;
-        int x1 = 0;
+    using Span = RegionMap::Span;
+
+    enum class Gaps {
+        Open,               // the regions are the 4-connected areas of non-line pixels
+        Closed,             // small gaps of the strokes are closed before the regions are labelled
+        ClosedInBackground  // the open regions answer no query: the first one waits for the closed map
     };
 
     // rgba: width * height pixels of four bytes, rows bottom-up.
-    LineArt(int width, int height, std::vector<uint8_t> rgba);
+    LineArt(int width, int height, std::vector<uint8_t> rgba, Gaps gaps = Gaps::Closed);
+    ~LineArt();
+    LineArt(const LineArt&) = delete;
+    LineArt& operator=(const LineArt&) = delete;
 
     // The float test "mean grey (r + g + b) / 3 of the 0 … 1 channels is at most threshold", decided
     // by the integer sum of the bytes wherever float rounding cannot change the answer.
@@ -50,26 +58,28 @@ public:
     const std::vector<uint8_t>& Greys() const { return grey; }
 
     bool IsLine(int x, int y) const { return lineMask[Index(x, y)] != 0; }
+    // The region queries below belong to the thread that made the line art; in the background case
+    // the first of them waits until the closed map is done.
     // The region of a non-line pixel; -1 for a line pixel or a point outside the image.
-    int RegionAt(int x, int y) const;
-    int RegionCount() const { return static_cast<int>(regionStart.size()) - 1; }
-    std::span<const Span> RegionSpans(int region) const;
+    int RegionAt(int x, int y) const { return Regions().RegionAt(x, y); }
+    int RegionCount() const { return Regions().RegionCount(); }
+    std::span<const Span> RegionSpans(int region) const { return Regions().RegionSpans(region); }
+    int RegionArea(int region) const { return Regions().RegionArea(region); }
+    // True once the regions are labelled: the queries answer at once.
+    bool RegionsReady() const;
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * width + x; }
-    void LabelRegions();
+    const RegionMap& Regions() const;
 
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
     std::vector<uint8_t> lineMask;  // 1 = line pixel
     bool greyOpaque = true;
-    std::vector<uint8_t> grey;      // one byte a pixel while greyOpaque
-    std::vector<Span> runs;         // every run, row by row, left to right
-    std::vector<int> rowStart;      // first run of each row; height + 1 entries
-    std::vector<int> runRegion;     // region of each run
-    std::vector<int> regionStart;   // first entry of each region in regionSpans; count + 1
-    std::vector<Span> regionSpans;  // runs grouped by region
+    std::vector<uint8_t> grey;  // one byte a pixel while greyOpaque
+    mutable RegionMap regions;
+    mutable std::future<RegionMap> closing;  // the closed map while it is being made; reads lineMask
 };
 
 }  // namespace tinta

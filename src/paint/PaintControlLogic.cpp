@@ -2,6 +2,7 @@
 #include "paint/PaintControlLogic.h"
 
 #include "core/Communication.h"
+#include "core/MyPictures.h"
 #include "core/PaintSession.h"
 #include "core/StoredKeys.h"
 #include "core/text/LocalisedMessage.h"
@@ -56,10 +57,22 @@ void PaintControlLogic::ShowOnPlane(std::shared_ptr<Texture> texture) {
 }
 
 std::shared_ptr<Texture> PaintControlLogic::LoadPictureResource(int picture) const {
+    if (mypictures::IsOwn(picture)) return LoadOwnPicture(picture);
     if (picture < 0 || picture >= PictureCount) return nullptr;
     std::shared_ptr<Texture> texture =
         GetEngine().Assets().LoadTexture(PictureResource(picture, session && session->SmallScreen()));
     if (texture) ConvertToRgba(*texture);
+    return texture;
+}
+
+// An own picture's line art is kept at 1024²; a small screen paints it at the small pictures' size.
+std::shared_ptr<Texture> PaintControlLogic::LoadOwnPicture(int picture) const {
+    DataFolder& data = GetEngine().Data();
+    auto texture = std::make_shared<Texture>(0, 0);
+    if (!LoadPngFile(data, stored::MyPicturePath(data, picture), *texture)) return nullptr;
+    ConvertToRgba(*texture);
+    const int edge = session && session->SmallScreen() ? 512 : 1024;
+    if (texture->Width() != edge || texture->Height() != edge) ResampleTo(*texture, edge, edge);
     return texture;
 }
 
@@ -73,10 +86,15 @@ void PaintControlLogic::OnEnable() {
 
 void PaintControlLogic::StopPictureRoutines() {
     // A routine of the previous opening must not write that picture's pixels into this one's files.
-    for (const char* name :
-         {"SetUpImage", "AddTextureToMat", "EndSeedFillCor", "AddToUndoF", "UndoCor", "RedoCor"})
+    for (const char* name : {"SetUpImage", "AddTextureToMat", "EndSeedFillCor", "AddToUndoF", "UndoCor",
+                             "RedoCor", "WhatsLeftCor"})
         StopRoutine(name);
     doUndo = false;
+    for (GameObject* ring : pulseRings) ring->SetActive(false);
+    regionsLeft = {};
+    whatsLeftOffered = false;
+    whatsLeftTexture = nullptr;
+    whatsLeftNext = 0;
 }
 
 void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
@@ -157,7 +175,8 @@ Routine PaintControlLogic::SetUpImage(int picture) {
         if (LoadPngFile(data, stored::OriginalPath(data, picture), art)) {
             ConvertToRgba(art);
             const std::vector<uint8_t> pixels(art.Bytes().begin(), art.Bytes().end());
-            originalColors = std::make_unique<LineArt>(art.Width(), art.Height(), pixels);
+            originalColors = std::make_unique<LineArt>(art.Width(), art.Height(), pixels,
+                                                       LineArt::Gaps::ClosedInBackground);
             FitPlaneToLineArt();
             OpenJournal(picture);
             co_await EndOfFrame();
@@ -188,7 +207,11 @@ Routine PaintControlLogic::PrepareLineArt(int picture, std::shared_ptr<Texture> 
         std::copy(pixels.begin(), pixels.end(), hitTex->Bytes().begin());
         hitTex->Apply();
     }
-    originalColors = std::make_unique<LineArt>(width, height, std::move(pixels));
+    // The gaps close on a worker while the picture already shows; a tap in the first moments waits for
+    // them (well under the frame or two it takes), so every fill and every replay of the journal use
+    // the one region map.
+    originalColors =
+        std::make_unique<LineArt>(width, height, std::move(pixels), LineArt::Gaps::ClosedInBackground);
     FitPlaneToLineArt();
     co_await EndOfFrame();
     // The key only once its file is written: a key without the file would skip this preparation.

@@ -12,6 +12,8 @@
 #include "paint/FillJournal.h"
 #include "paint/FillPattern.h"
 #include "paint/LineArt.h"
+#include "paint/RegionReach.h"
+#include "paint/RegionsLeft.h"
 #include "paint/UndoHistory.h"
 #include "platform/Math.h"
 #include "platform/render/PixelImage.h"
@@ -114,6 +116,14 @@ public:
     void CheckIfImageIsColored();
     bool CountWhitePixels();
 
+    // What's left
+    // True while the picture is nearly done but not complete: the paint screen offers its button.
+    bool WhatsLeftOffered() const { return whatsLeftOffered; }
+    // Pulses a ring over every region still white and brings the next of them into view, zoomed in
+    // when it is too small to tap there.
+    void ShowWhatsLeft();
+    const RegionsLeft& RegionsLeftToFill() const { return regionsLeft; }
+
     // Touch, camera and pipette
     std::string RaycastFunctCamera(Vec3 screenPosition) const;
     std::string RaycastFunctCameraHudCamera(Vec3 screenPosition) const;
@@ -135,6 +145,7 @@ private:
     std::shared_ptr<Texture> PlaneTexture() const;
     void ShowOnPlane(std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> LoadPictureResource(int picture) const;
+    std::shared_ptr<Texture> LoadOwnPicture(int picture) const;
     int Picture() const;
     void MarkProgressSaved(bool finished);
     // A save that failed is logged, and the user hears of it once until a save succeeds again.
@@ -142,6 +153,8 @@ private:
     bool saveFailureShown = false;
     void FitPlaneToLineArt();
     void StopPictureRoutines();
+    // How far a tap reaches on the texture at the current zoom.
+    TapReach TapReachNow() const;
 
     Routine SetUpImage(int picture);
     Routine PrepareLineArt(int picture, std::shared_ptr<Texture> source, bool showHardened);
@@ -189,6 +202,18 @@ private:
     void PinchPan(Vec2 midpoint);
     void ShowPipetteSample(Vec3 screenPosition, float drop);
     void FirstZoomTutorialStep();
+
+    // What's left, refreshed when the plane's texture changes
+    void WatchRegionsLeft();
+    Routine WhatsLeftCor(RegionLeft first);
+    Vec3 PlanePointOf(float x, float y) const;  // a texture point in the plane's own coordinates
+    float WorldPerScreenPixel() const;
+    RegionsLeft regionsLeft;
+    bool whatsLeftOffered = false;
+    const Texture* whatsLeftTexture = nullptr;  // the texture and version regionsLeft were found on
+    uint64_t whatsLeftVersion = 0;
+    size_t whatsLeftNext = 0;  // the region the next press brings into view
+    std::vector<GameObject*> pulseRings;
 
     std::unique_ptr<UndoHistory> history;
     // Pixels changed by fills since the last upload, so the renderer re-scales only those.

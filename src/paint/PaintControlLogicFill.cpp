@@ -9,10 +9,13 @@
 #include "paint/PaintStore.h"
 #include "paint/PlaneView.h"
 #include "paint/RegionFill.h"
+#include "paint/RegionReach.h"
 #include "paint/WhitePixels.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 
 namespace tinta {
@@ -36,12 +39,18 @@ void PaintControlLogic::ClickOnPlaneFloodFill(Vec3 screenPosition) {
     FitPlaneToLineArt();
     const Vec2 uv = RaycastFunctCameraCord(screenPosition);
     // u = 1 exactly lands one past the last column; it belongs to the last one.
-    const int x = std::clamp(static_cast<int>(std::floor(uv.x * hitTex->Width())), 0, hitTex->Width() - 1);
-    const int y = std::clamp(static_cast<int>(std::floor(uv.y * hitTex->Height())), 0, hitTex->Height() - 1);
+    int x = std::clamp(static_cast<int>(std::floor(uv.x * hitTex->Width())), 0, hitTex->Width() - 1);
+    int y = std::clamp(static_cast<int>(std::floor(uv.y * hitTex->Height())), 0, hitTex->Height() - 1);
 
     if (pipetaSeleceted) {
         ShowPipetteSample(screenPosition, 0.7f);
         return;
+    }
+    if (originalColors && originalColors->Width() == hitTex->Width()) {
+        // The seed, not the tap, is what the journal keeps: a replay fills the same region at any zoom.
+        const TapSeed seed = ReachedSeed(*originalColors, x, y, TapReachNow());
+        x = seed.x;
+        y = seed.y;
     }
     if (paintScreen) paintScreen->AddColorToRecent(fill_color, 0);
     const Color current = hitTex->GetPixel(x, y);
@@ -63,6 +72,21 @@ void PaintControlLogic::ClickOnPlaneFloodFill(Vec3 screenPosition) {
     else
         UploadFilled();
     CheckIfImageIsColored();
+}
+
+// A finger's reach is a share of the screen's height; the mouse (no touch down) reaches less.
+TapReach PaintControlLogic::TapReachNow() const {
+    const auto* collider = plane ? plane->GetComponent<PlaneMeshCollider>() : nullptr;
+    if (!collider || !rtCamera || !hitTex) return {};
+    const Vec3 left = rtCamera->WorldToScreenPoint(collider->PointAt({0, 0.5f}));
+    const Vec3 right = rtCamera->WorldToScreenPoint(collider->PointAt({1, 0.5f}));
+    const float across = std::hypot(right.x - left.x, right.y - left.y);  // screen pixels
+    if (across <= 0) return {};
+    // Texture pixels across one pixel of the reference screen.
+    const float texturePerPixel = static_cast<float>(hitTex->Width()) / across *
+                                  static_cast<float>(GetEngine().ScreenHeight()) / ReachScreenHeight;
+    const float reach = GetInput().TouchCount() > 0 ? TouchReach : PointerReach;
+    return {.radius = reach * texturePerPixel, .screenArea = texturePerPixel * texturePerPixel};
 }
 
 FillPattern PaintControlLogic::PatternOf(Color fill) {

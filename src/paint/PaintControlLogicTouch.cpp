@@ -72,6 +72,7 @@ bool PaintControlLogic::OverPipetteButtons(Vec3 screenPosition) const {
 }
 
 void PaintControlLogic::Update() {
+    WatchRegionsLeft();
     if (!canClick || (session && session->DialogActive())) return;
     if (GetInput().TouchCount() > 0 && !(session && session->Editor()))
         TouchRules();

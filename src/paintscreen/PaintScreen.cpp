@@ -109,6 +109,7 @@ void PaintScreen::Update() {
         allowSwipeLeftRight = true;
     }
     HandlePointer();
+    UpdateWhatsLeftButton();
     if (animirajNaDole) MovePanelDown();
     if (animirajNaGore) MovePanelUp();
 }

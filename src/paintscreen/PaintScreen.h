@@ -126,6 +126,8 @@ public:
     TextMesh* TutorialTextMesh = nullptr;
     GameObject* tutInfo = nullptr;
     GameObject* tutCompleted = nullptr;
+    GameObject* whatsLeftButton = nullptr;  // shown while the picture is nearly done
+    TextMesh* whatsLeftLabel = nullptr;
 
     // Palette state
     bool setPalet = false;  // a page strip slides towards its target
@@ -180,6 +182,11 @@ public:
 
     // Buttons
     void ToogleMusic();
+    // Shows "What's left" while the painting engine offers it and no tutorial caption is up.
+    void UpdateWhatsLeftButton();
+    // Shows or hides the button, its label in the current language.
+    void ShowWhatsLeftButton(bool shown);
+    void WhatsLeft();
     void Share();
     void ResetImageFromDialog();
     void ContinueToLibraryScren() override;

@@ -6,6 +6,7 @@
 #include "core/ScreensControl.h"
 #include "core/ShellPaintSession.h"
 #include "core/ui/ButtonNames.h"
+#include "core/ui/Pill.h"
 #include "core/ui/ScenePrefabs.h"
 #include "core/ui/TouchComponentWiring.h"
 #include "paint/PaintControlLogic.h"
@@ -77,6 +78,16 @@ void BuildHeader(Engine& engine, GameObject& holder, PaintScreen& screen) {
                                             .layer = layers::Buttons,
                                             .order = 1});
     }
+    const Pill whatsLeft = MakePill(engine, &holder,
+                                    {.name = paintnames::WhatsLeftButton,
+                                     .position = Hud(0, WhatsLeftY),
+                                     .size = {2.9f, 0.58f},
+                                     .style = PillStyle::Screen,
+                                     .icon = "UI/icon_whats_left",
+                                     .layer = layers::Buttons});
+    screen.whatsLeftButton = &whatsLeft.button;
+    screen.whatsLeftLabel = &whatsLeft.label;
+    whatsLeft.button.SetActive(false);
     screen.coska_goreLevo = &MakeCorner(engine, holder, ScreenCorner::TopLeft, HeaderCorners);
     screen.coska_goreDesno = &MakeCorner(engine, holder, ScreenCorner::TopRight, HeaderCorners);
 }

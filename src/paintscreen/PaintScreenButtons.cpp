@@ -3,9 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "core/Communication.h"
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/SoundControl.h"
+#include "core/text/TextIds.h"
+#include "core/text/xmlParser.h"
 #include "core/ui/MusicSwitch.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
@@ -15,6 +18,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 namespace tinta {
 
@@ -80,6 +84,7 @@ void PaintScreen::AddButtons() {
     });
     button(n::EraseButton, [this] { LogEvent("Klik: Gumica"); });
     button(n::ShareButton, [this] { Share(); });
+    button(n::WhatsLeftButton, [this] { WhatsLeft(); });
     button(n::PatternButton, [this] {
         SetActivePen(PenPatternLastOpen);
         LogEvent("Klik: Patern");
@@ -165,6 +170,32 @@ void PaintScreen::SetModeButtonColliders(bool enabled) {
 
 void PaintScreen::ToogleMusic() {
     SetMusicSwitch(music, musicOnOff, GetEngine().Prefs(), soundCtrl);
+}
+
+void PaintScreen::UpdateWhatsLeftButton() {
+    if (!whatsLeftButton) return;
+    const bool offered = paintControl && paintControl->WhatsLeftOffered() &&
+                         !(TutorialText && TutorialText->ActiveInHierarchy());
+    if (offered != whatsLeftButton->ActiveSelf()) ShowWhatsLeftButton(offered);
+}
+
+void PaintScreen::ShowWhatsLeftButton(bool shown) {
+    if (!whatsLeftButton) return;
+    if (shown && whatsLeftLabel && xml) {
+        whatsLeftLabel->text = xml->VratiMiTekst(ToIndex(TextId::WhatsLeft));
+        const float size = xml->VratiMiVelicinu(ToIndex(TextId::WhatsLeft));
+        whatsLeftLabel->Object().SetLocalScale({size, size, size});
+    }
+    whatsLeftButton->SetActive(shown);
+}
+
+void PaintScreen::WhatsLeft() {
+    if (!paintControl) return;
+    paintControl->ShowWhatsLeft();
+    const size_t left = paintControl->RegionsLeftToFill().regions.size();
+    if (left > 0 && xml && Communication::instanca)
+        Communication::instanca->Toastuj(xml->VratiMiTekst(ToIndex(TextId::StillToColour)) + " " +
+                                         std::to_string(left));
 }
 
 void PaintScreen::Share() {

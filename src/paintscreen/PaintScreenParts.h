@@ -15,6 +15,7 @@ class xmlParser;
 namespace paintlayout {
 inline constexpr float HeaderY = 3.9f;          // HUD y of the header buttons' row
 inline constexpr float HeaderButton = 0.7f;     // diameter; seven fit the row 0.73 apart
+inline constexpr float WhatsLeftY = 3.19f;      // HUD y of "What's left", between the row and the edge
 inline constexpr float PaletteAnchorY = 1.65f;  // puts the pens' row at y -3.85 while the panel is down
 inline constexpr float TopRowY = 0.95f;         // palette rows, local y inside the palette group
 inline constexpr float DotsY = -0.82f;
@@ -37,6 +38,7 @@ inline constexpr const char* UndoButton = "UndoButton";
 inline constexpr const char* RedoButton = "RedoButton";
 inline constexpr const char* ResetButton = "ResetButton";
 inline constexpr const char* ShareButton = "ShareButton";
+inline constexpr const char* WhatsLeftButton = "WhatsLeftButton";
 inline constexpr const char* MyPalleteButton = "MyPalleteButton";  // the mode chooser's three modes
 inline constexpr const char* ShadesButton = "ShadesButton";
 inline constexpr const char* StandardButton = "StandardButton";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,6 +26,11 @@ public:
     virtual bool IsAppInstalled(const std::string& appId) const = 0;
     virtual void KeepScreenOn(bool on) = 0;
     virtual void Quit() = 0;
+
+    // Opens the desktop's file chooser for a picture to colour; false when this host has none.
+    virtual bool StartPictureChooser(const std::string& /*title*/) { return false; }
+    // Once the chooser has closed: the chosen path, or "" when the user cancelled it.
+    virtual std::optional<std::string> TakeChosenPicture() { return std::nullopt; }
 
     // Where shared pictures are kept; the desktop's: Tinta/ in the user's pictures folder.
     virtual std::string SharedPicturesFolder() const {

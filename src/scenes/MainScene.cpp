@@ -13,8 +13,15 @@
 #include "gallery/AboutAppScreenBuilder.h"
 #include "gallery/ContinueProgressDialogBuilder.h"
 #include "gallery/HowToPlayScreenBuilder.h"
+#include "gallery/LibraryScreen.h"
 #include "gallery/LibraryScreenBuilder.h"
+#include "gallery/MyPictureDeleteDialog.h"
+#include "gallery/MyPictureDeleteDialogBuilder.h"
 #include "gallery/MyWorksScreenBuilder.h"
+#if TINTA_IMPORT
+#include "imports/PictureImportBuilder.h"
+#include "imports/PictureImportFlow.h"
+#endif
 #include "language/LanguageScreenBuilder.h"
 #include "paintscreen/AreYouSureDialogBuilder.h"
 #include "paintscreen/AreYouSureDialogResetColorsBuilder.h"
@@ -90,6 +97,16 @@ void BuildMainScene(Engine& engine) {
     d[dialogs::ContinueProgress] = &BuildContinueProgressDialog(context);
     d[dialogs::Banner] = &BuildBannerDialog(context);
     d[dialogs::Celebration] = &BuildCelebrationDialog(context);
+
+    // The user's own pictures: deleting needs nothing but the data folder, importing needs the import
+    // library, which a build may leave out.
+    auto* library = s[screens::Library]->GetComponent<LibraryScreen>();
+    auto& deleteDialog = *BuildMyPictureDeleteDialog(context).GetComponent<MyPictureDeleteDialog>();
+    deleteDialog.library = library;
+    library->deleteDialog = &deleteDialog;
+#if TINTA_IMPORT
+    library->imports = &BuildPictureImport(context);
+#endif
 }
 
 }  // namespace tinta

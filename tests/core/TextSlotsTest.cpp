@@ -35,6 +35,8 @@ const std::set<std::string> SetByTheirComponent = {
     "CelebrationDialog/CelebrationMessage",
     "CelebrationDialog/CelebrationFiltersButton/Label",
     "CelebrationDialog/CelebrationKeepColouringButton/Label",
+    "ImportPathDialog/ImportPathText",  // the path the user types
+    "PaintScreen/HeaderHolder/WhatsLeftButton/Caption",
 };
 
 // Pills whose face is drawn by looks of their own: their own label stays empty.
@@ -92,6 +94,7 @@ TEST_F(TextSlots, EveryTextObjectIsFilledThroughItsOwnSlotOrItsOwnComponent) {
         EXPECT_TRUE(fresh) << PathOf(text->Object()) << " sits in slots " << at->second << " and " << slot;
     }
     EXPECT_GT(slotOf.size(), 60u);
+    for (const TextMesh* text : Tables().BoundTexts()) slotOf.emplace(text, -1);
 
     std::vector<const TextMesh*> texts;
     for (const auto& root : engine->Scenes().Roots()) CollectTexts(*root, texts);

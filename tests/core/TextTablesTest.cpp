@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageTables, testing::ValuesIn(Languag
 TEST(TextTables, TranslationsLeaveNoEnglishText) {
     // The same word in both languages, not a missed translation.
     const std::set<std::pair<std::string, int>> sameWord = {{"Spanski", ToIndex(TextId::No)},
-                                                            {"Italijanski", ToIndex(TextId::No)}};
+                                                            {"Italijanski", ToIndex(TextId::No)},
+                                                            {"Francuski", ToIndex(TextId::SourcePhoto)}};
     const std::set<int> sharedEverywhere = {ToIndex(TextId::AppName), ToIndex(TextId::Ok)};
     const Table english = ReadTable("Lokalizacija", "Engleski");
     const Table englishVisit = ReadTable("LokalizacijaVisit", "Engleski");
@@ -171,6 +172,8 @@ TEST(TextTables, TranslationsLeaveNoEnglishText) {
         for (size_t id = 0; id < table.entries.size(); ++id) {
             const int index = static_cast<int>(id);
             if (sharedEverywhere.count(index) || sameWord.count({name, index})) continue;
+            // An id set aside for entries still being written elsewhere holds nothing to translate.
+            if (english.entries[id].text == " ") continue;
             if (table.entries[id].text == english.entries[id].text) {
                 untranslated.push_back(name + " " + std::to_string(id) + ": " + table.entries[id].text);
             }
@@ -183,10 +186,11 @@ TEST(TextTables, TranslationsLeaveNoEnglishText) {
 }
 
 TEST(TextTables, NonLatinScriptsCarryNoLatinWordsBesideNames) {
-    // Names, marks and placeholders that stay in Latin letters; "CC BY" before "CC", which stands alone
-    // in some.
-    const std::array<const char*, 8> tokens = {"[appname]",        "[path]", "[count]", "Tinta",
-                                               "Creative Commons", "CC BY",  "CC",      "OK"};
+    // Names, marks, placeholders and file formats that stay in Latin letters; "CC BY" before "CC",
+    // which stands alone in some.
+    const std::array<const char*, 11> tokens = {"[appname]", "[path]", "[count]", "Tinta", "Creative Commons",
+                                                "CC BY",     "CC",     "OK",      "PNG",   "JPEG",
+                                                "SVG"};
     std::vector<std::string> latin;
     for (const std::string name : {"Ruski", "Arapski", "Tajlandski", "Kineski", "Japanski", "Koreanski"}) {
         const Table table = ReadTable("Lokalizacija", name);

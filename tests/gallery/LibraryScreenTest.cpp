@@ -94,7 +94,10 @@ TEST_F(LibraryTest, ScrollOffsetSurvivesLeavingAndReturning) {
 TEST_F(LibraryTest, ThirtyPicturesMakeContentOf3565WithPictures28And29InTheLastRow) {
     OpenApp();
     LibraryScreen& library = Library();
-    EXPECT_FLOAT_EQ(library.contentSize.y, 3565);
+    // Below them, the row of own pictures: its title and, with no picture yet, the "+" card.
+    const float myPictures =
+        library.imports ? (LibraryScreen::MyPicturesTitleHeight + GridRowStep) / library.canvasUnit : 0;
+    EXPECT_FLOAT_EQ(library.contentSize.y, 3565 + myPictures);
     for (int picture : {28, 29}) {
         const Vec3 p = library.boxElement[picture]->LocalPosition();
         EXPECT_FLOAT_EQ(p.x, picture == 28 ? -1.36f : 1.36f);
@@ -104,7 +107,8 @@ TEST_F(LibraryTest, ThirtyPicturesMakeContentOf3565WithPictures28And29InTheLastR
     // Scrolled to its end, the last row stands whole above the tab bar.
     library.rectScroll->SetNormalizedPosition(0);
     Steps("frames 1");
-    const float cardBottom = ScreenPointOf(*library.boxElement[29]).y - 1.26f * 96;
+    const GameObject& last = library.imports ? *library.addPictureBox : *library.boxElement[29];
+    const float cardBottom = ScreenPointOf(last).y - 1.26f * 96;
     const float tabBarTop = ScreenPointOf(*Screens().screens[0]->FindDescendant("TabBar")).y + 0.675f * 96;
     EXPECT_GT(cardBottom, tabBarTop);
     EXPECT_LT(cardBottom - tabBarTop, 40);

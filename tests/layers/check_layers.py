@@ -14,7 +14,7 @@ LAYERS = {
     "platform": 0,
     "core": 1,
     "paint": 2, "paintscreen": 2, "gallery": 2, "finishing": 2, "settings": 2, "language": 2,
-    "timelapse": 2,
+    "timelapse": 2, "imports": 2,
     "scenes": 3,
     "app": 4,
 }

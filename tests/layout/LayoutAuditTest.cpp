@@ -16,17 +16,27 @@
 #include "AppFixture.h"
 #include "TextPlaces.h"
 #include "core/DialogsControl.h"
+#include "core/MyPictures.h"
 #include "core/ScreensControl.h"
 #include "core/text/LanguageList.h"
 #include "core/text/PointerWording.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/DialogParts.h"
 #include "gallery/HowToPlayScreen.h"
+#include "gallery/LibraryScreen.h"
+#include "gallery/MyPictureDeleteDialog.h"
 #include "layout/OnScreen.h"
+#if TINTA_IMPORT
+#include "imports/ImportPreviewDialog.h"
+#include "imports/OwnPictureStore.h"
+#include "imports/PathPromptDialog.h"
+#endif
 #include "paintscreen/PaintScreen.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/text/TextMesh.h"
 #include "scenes/Scenes.h"
 
@@ -34,7 +44,14 @@ namespace tinta::testing {
 namespace {
 
 constexpr int ToleranceOfRounding = 1;  // pixels a measured edge may be off by
-constexpr float ReadableShare = 0.6f;   // of the English size
+#if TINTA_IMPORT
+constexpr const char* ImportPreviewDialogName = ImportPreviewDialog::ObjectName;
+constexpr const char* PathPromptDialogName = PathPromptDialog::ObjectName;
+#else
+constexpr const char* ImportPreviewDialogName = "";
+constexpr const char* PathPromptDialogName = "";
+#endif
+constexpr float ReadableShare = 0.6f;  // of the English size
 // A text counts as shrunk more than its box needs when it would fit this much larger (a share of its
 // size, at least MinimumRoom pixels): the tables' factors come in hundredths and sizes in pixels.
 constexpr float NeedlessShrinkShare = 0.06f;
@@ -48,7 +65,36 @@ struct View {
     const char* name;
     int screen = -1;  // shown with no dialog when dialog is -1
     int dialog = -1;  // over the library
+    // Shows what the dialogs control does not know (the own pictures' row and dialogs); may be null.
+    void (*open)(Engine& engine) = nullptr;
 };
+
+LibraryScreen& Library(Engine& engine) {
+    return *engine.Scenes().Find("LibraryScreen")->GetComponent<LibraryScreen>();
+}
+
+// The library at its end, where the row of own pictures and its "+" card are.
+void ShowMyPictures(Engine& engine) {
+    Library(engine).rectScroll->SetNormalizedPosition(0);
+}
+
+void ShowDeleteMyPicture(Engine& engine) {
+    Library(engine).deleteDialog->Ask(mypictures::FirstNumber);
+}
+
+#if TINTA_IMPORT
+void ShowImportPreview(Engine& engine) {
+    GreyImage page{OwnPictureEdge, OwnPictureEdge,
+                   std::vector<uint8_t>(static_cast<size_t>(OwnPictureEdge) * OwnPictureEdge, 255)};
+    FindInScene(engine, ImportPreviewDialog::ObjectName)
+        ->GetComponent<ImportPreviewDialog>()
+        ->Show(std::move(page), LineArtSource::Drawing);
+}
+
+void ShowPathPrompt(Engine& engine) {
+    FindInScene(engine, PathPromptDialog::ObjectName)->GetComponent<PathPromptDialog>()->Ask();
+}
+#endif
 const View Views[] = {
     {"library", screens::Library},
     {"my works", screens::MyWorks},
@@ -66,6 +112,12 @@ const View Views[] = {
     {"clear own palette", screens::Library, dialogs::ClearOwnPalette},
     {"continue progress", screens::Library, dialogs::ContinueProgress},
     {"celebration", screens::Library, dialogs::Celebration},
+    {"my pictures", screens::Library, -1, ShowMyPictures},
+    {"delete own picture", screens::Library, -1, ShowDeleteMyPicture},
+#if TINTA_IMPORT
+    {"import preview", screens::Library, -1, ShowImportPreview},
+    {"import path", screens::Library, -1, ShowPathPrompt},
+#endif
 };
 
 std::string PathOf(const GameObject& object) {
@@ -177,8 +229,10 @@ protected:
 
     void Show(const View& view) {
         dialogs->TurnOffAllDialogs();
+        HideOwnDialogs();
         screens->EnableScreen(view.screen);
         if (view.dialog >= 0) dialogs->EnableDialog(view.dialog);
+        if (view.open) view.open(*engine);
         runner->Frames(30);
     }
 
@@ -197,6 +251,13 @@ protected:
                 looks[l]->SetActive(l == static_cast<size_t>(look) % looks.size());
         }
         renderer.Invalidate();
+    }
+
+    // The own pictures' dialogs lie outside the dialogs control.
+    void HideOwnDialogs() {
+        for (const char* name :
+             {MyPictureDeleteDialog::ObjectName, ImportPreviewDialogName, PathPromptDialogName})
+            if (GameObject* dialog = FindInScene(*engine, name)) dialog->SetActive(false);
     }
 
     ScreensControl* screens = nullptr;
@@ -313,6 +374,7 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
         }
 
         dialogs->TurnOffAllDialogs();
+        HideOwnDialogs();
         screens->OpenImageFromLibrary();
         runner->Frames(10);
         auto* paint = engine->Scenes().Find("PaintScreen")->GetComponent<PaintScreen>();
@@ -335,6 +397,14 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
                 << language << ": caption " << id << " is not shown";
         }
         paint->TutorialText->SetActive(false);
+        paint->ShowWhatsLeftButton(true);
+        audit("paint, what's left");
+        const std::vector<DrawnItem>& drawn = renderer.DrawnItems();
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                [&](const DrawnItem& item) {
+                                    return item.drawable == paint->whatsLeftLabel && !item.box.Empty();
+                                }))
+            << language << ": \"What's left\" is not shown";
         // Each palette mode names itself in the footer.
         const struct {
             const char* name;

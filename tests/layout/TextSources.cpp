@@ -26,10 +26,15 @@ std::vector<std::vector<std::string>> Rows(const std::filesystem::path& path) {
     return rows;
 }
 
-// Files whose rows are id, key, kind, design factor.
+// Files whose rows are id, key, kind, design factor; an id left out is reserved, kept by an invisible
+// placeholder in the tables.
 std::vector<SourceEntry> SizedEntries(const std::filesystem::path& path) {
     std::vector<SourceEntry> entries;
-    for (const auto& row : Rows(path)) entries.push_back({row.at(1), std::stof(row.at(3))});
+    for (const auto& row : Rows(path)) {
+        const size_t id = std::stoul(row.at(0));
+        if (id >= entries.size()) entries.resize(id + 1, {"Reserved", 1});
+        entries[id] = {row.at(1), std::stof(row.at(3))};
+    }
     return entries;
 }
 

@@ -55,6 +55,20 @@ TEST(Input, MouseIsThePrimaryPointerWithoutTouches) {
     EXPECT_TRUE(input.GetMouseButtonUp(0));
 }
 
+TEST(Input, TypedTextLastsOneFrameAndDropsWaitUntilTaken) {
+    Input input;
+    input.QueueText("/tmp/");
+    input.QueueText("é.png");
+    input.QueueDroppedFile("/tmp/a.png");
+    input.BeginFrame();
+    EXPECT_EQ(input.TypedText(), "/tmp/é.png");
+    input.BeginFrame();
+    EXPECT_EQ(input.TypedText(), "");
+    ASSERT_TRUE(input.HasDroppedFiles()) << "a drop waits through frames for a screen that takes it";
+    EXPECT_EQ(input.TakeDroppedFiles(), std::vector<std::string>{"/tmp/a.png"});
+    EXPECT_FALSE(input.HasDroppedFiles());
+}
+
 TEST(Input, BackKeyCountsOnRelease) {
     Input input;
     input.QueueKey("escape", true);

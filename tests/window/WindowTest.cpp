@@ -17,6 +17,10 @@
 #include "core/StoredKeys.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Preferences.h"
+#if TINTA_IMPORT
+#include "imports/ImportFiles.h"
+#include "imports/ImportPreviewDialog.h"
+#endif
 #include "window/AppModel.h"
 #include "window/AppProcess.h"
 #include "window/XSession.h"
@@ -328,6 +332,52 @@ TEST_F(WindowTutorialTest, TheFirstCaptionSpeaksOfTheMouse) {
     ASSERT_TRUE(model->Step("wait 0.5", error)) << error;
     EXPECT_GT(DifferingShare(shown, model->Frame(), bottom, top), 0.02);
 }
+
+#if TINTA_IMPORT
+// A picture handed over on the command line: once the library is up the window shows its preview,
+// and "Colour it" keeps the same line art the app keeps.
+TEST_F(WindowTest, APictureNamedByImportIsKeptWithTheLineArtTheAppMakes) {
+    const std::filesystem::path picture = home / "drawing.png";
+    {
+        const std::vector<uint8_t> png = DrawingPng();
+        std::ofstream(picture, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    for (const auto& folder : {DataDir(), home / "model"}) {
+        std::filesystem::create_directories(folder);
+        MakeSqlitePreferences(folder / PreferencesFileName)->SetString(keys::ShowTutorial, keys::Marker);
+    }
+    const double start = Seconds();
+    AppProcess app(x->DisplayName(), home, {"--import", picture.string()});
+    const unsigned long window = x->WaitForWindow("Tinta", 5);
+    ASSERT_NE(window, 0u);
+    const WindowGeometry size = x->Geometry(window);
+    AppModel model(size.width, size.height, home / "model");
+    std::string error;
+    ASSERT_TRUE(model.Step("wait 6.5", error)) << error;
+    ASSERT_TRUE(model.Step("import " + picture.string(), error)) << error;
+    ASSERT_TRUE(model.Step("wait 0.5", error)) << error;
+    SleepUntil(start, LibraryWithinSeconds + 1);
+    EXPECT_LT(DifferingShare(x->Screenshot(window), model.Frame()), 0.01) << "the window shows no preview";
+
+    const auto yes = model.RectOf(ImportPreviewDialog::YesButtonName);
+    ASSERT_TRUE(yes) << "no preview in the model";
+    const float px = yes->x + yes->width / 2, py = yes->y + yes->height / 2;
+    ClickAt(window, size.height, px, py);
+    const double clicked = Seconds();
+    ASSERT_TRUE(model.Step("tap-at " + std::to_string(px) + " " + std::to_string(py), error)) << error;
+    SleepUntil(clicked, 1.5);
+    x->RequestClose(window);
+    ASSERT_EQ(app.WaitForExit(10), 0);
+
+    const tinta::DataFolder windowData(DataDir()), modelData(home / "model");
+    const auto kept = ReadPng(stored::MyPicturePath(windowData, 30));
+    const auto expected = ReadPng(stored::MyPicturePath(modelData, 30));
+    ASSERT_TRUE(expected) << "the model kept no picture";
+    ASSERT_TRUE(kept) << "the window kept no picture";
+    EXPECT_TRUE(kept->bytes == expected->bytes) << "the window kept other line art than the app";
+}
+#endif
 
 // The window is resized by the window manager once the library is up. The window must show what the
 // app shows after the same size change, and that must have every header button inside the window.

@@ -71,9 +71,10 @@ def fail(message):
     sys.exit(f"make_tables: {message}")
 
 
-def numbered_rows(path, field_count):
+def numbered_rows(path, field_count, reserve_gaps=False):
     """The tab-separated rows of a source whose first field is an id running 0, 1, 2 ...; blank lines
-    and lines starting with # are skipped."""
+    and lines starting with # are skipped. With reserve_gaps the ids only have to increase, and each
+    id skipped gives None: a range set aside for entries that are still being written elsewhere."""
     rows = []
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line or line.startswith("#"):
@@ -81,22 +82,32 @@ def numbered_rows(path, field_count):
         fields = line.split("\t")
         if len(fields) != field_count:
             fail(f"{path.name}:{number}: expected {field_count} fields")
-        if int(fields[0]) != len(rows):
+        entry_id = int(fields[0])
+        if entry_id != len(rows) and not (reserve_gaps and entry_id > len(rows)):
             fail(f"{path.name}:{number}: ids must run 0, 1, 2 ... without gaps")
+        rows.extend([None] * (entry_id - len(rows)))
         rows.append((number, fields))
     return rows
 
 
+# The text of a reserved entry: not empty, so the table still reads by position, and invisible.
+RESERVED_TEXT = " "
+
+
 def read_entries(file_name="entries.tsv"):
     entries = []
-    for number, (_, key, kind, factor) in numbered_rows(HERE / file_name, 4):
+    for row in numbered_rows(HERE / file_name, 4, reserve_gaps=file_name == "entries.tsv"):
+        if row is None:
+            entries.append({"key": None, "kind": "label", "factor": 1.0})
+            continue
+        number, (_, key, kind, factor) = row
         if kind not in ("label", "text", "fitted"):
             fail(f"{file_name}:{number}: unknown kind {kind!r}")
         entries.append({"key": key, "kind": kind, "factor": float(factor)})
     return entries
 
 
-def read_language(name, count, folder="lang", extra_keys=(VISIT_KEY,)):
+def read_language(name, count, folder="lang", extra_keys=(VISIT_KEY,), reserved=()):
     path = HERE / folder / f"{name}.tsv"
     if not path.exists():
         fail(f"missing {path.relative_to(ROOT)}")
@@ -109,8 +120,12 @@ def read_language(name, count, folder="lang", extra_keys=(VISIT_KEY,)):
             fail(f"{path.name}:{number}: expected 'id<TAB>text'")
         if entry_id in texts:
             fail(f"{path.name}:{number}: id {entry_id} given twice")
+        if entry_id.isdigit() and int(entry_id) in reserved:
+            fail(f"{path.name}:{number}: id {entry_id} is reserved: entries.tsv does not list it")
         texts[entry_id] = text.replace("\\n", "\n")
-    wanted = {str(i) for i in range(count)} | set(extra_keys)
+    wanted = {str(i) for i in range(count) if i not in reserved} | set(extra_keys)
+    texts.update({str(i): RESERVED_TEXT for i in reserved})
+    wanted |= {str(i) for i in reserved}
     if set(texts) != wanted:
         missing = sorted(wanted - set(texts), key=str)
         extra = sorted(set(texts) - wanted, key=str)
@@ -201,6 +216,8 @@ class FamilyMeasurement:
         requests = []
         owners = []  # (language, id) of each request
         for entry_id, entry in enumerate(entries):
+            if entry["key"] is None:
+                continue  # reserved: an invisible placeholder keeps the later ids in place
             entry_places = places.get((family, entry_id), [])
             if any(place["key"] != entry["key"] for place in entry_places):
                 self.stale.append(entry_id)
@@ -263,7 +280,7 @@ def table_xml(name, rows):
 
 
 def header(entries, english, filter_count):
-    width = max(len(f"    {e['key']} = {i},") for i, e in enumerate(entries)) + 2
+    width = max(len(f"    {e['key']} = {i},") for i, e in enumerate(entries) if e["key"]) + 2
     lines = [
         "// Named ids of the text table entries; an entry's position in its table is its id.",
         "// Written by tools/texttables/make_tables.py from the same sources as the tables.",
@@ -275,6 +292,8 @@ def header(entries, english, filter_count):
         "enum class TextId : int {",
     ]
     for entry_id, entry in enumerate(entries):
+        if entry["key"] is None:
+            continue
         code = f"    {entry['key']} = {entry_id},".ljust(width)
         comment = english[entry_id].replace("\n", " ").replace("\\", "/")
         room = 110 - len(code) - len("// ")
@@ -302,12 +321,14 @@ def header(entries, english, filter_count):
 
 def family_rows(measurement, language):
     texts = measurement.texts[language]
-    return [(measurement.factor(language, i), e["key"], texts[i]) for i, e in enumerate(measurement.entries)]
+    return [(measurement.factor(language, i), e["key"] or "Reserved", texts[i])
+            for i, e in enumerate(measurement.entries)]
 
 
 def build_outputs(places, measurer):
     entries = read_entries()
-    languages = {name: read_language(name, len(entries)) for name in LANGUAGES}
+    reserved = {i for i, e in enumerate(entries) if e["key"] is None}
+    languages = {name: read_language(name, len(entries), reserved=reserved) for name in LANGUAGES}
     app_names = {name: texts[0] for name, (texts, _) in languages.items()}
     main = FamilyMeasurement("main", entries, {name: texts for name, (texts, _) in languages.items()},
                              app_names, places, measurer)

@@ -171,6 +171,8 @@ ICONS = {
     "yes": [shape(circle(80, 80, 60), MINT), line("M52,82 L72,102 L110,60", 16)],
     "no": [shape(circle(80, 80, 60), CORAL), line("M58,58 L102,102 M102,58 L58,102", 16)],
     "plus": [line("M80,36 L80,124 M36,80 L124,80", 24)],
+    # A magnifying glass over a dot of colour: where the regions left to fill are.
+    "whats_left": [line("M98,98 L132,132", 24), shape(circle(68, 68, 44)), shape(circle(68, 68, 26), SUN)],
     "home": [shape(path("M80,28 L140,80 L124,80 L124,132 L36,132 L36,80 L20,80 Z")),
              shape(rect(66, 94, 28, 38, 8), SUN), ink(f'<rect x="66" y="94" width="28" height="38" rx="8" '
                                                        f'fill="none" stroke="{INK}" stroke-width="5"/>')],
@@ -315,6 +317,12 @@ def slot(kind):
         body = (f'<circle cx="70" cy="70" r="64" fill="{WHITE}" stroke="{INK}" stroke-width="6"/>'
                 f'<circle cx="70" cy="70" r="48" fill="{WHITE}" stroke="{INK}" stroke-width="8"/>')
     return svg(140, 140, body)
+
+
+def pulse_ring():
+    """The ring that pulses over a region left to fill: white inside coral, so it shows on any colour."""
+    return svg(160, 160, f'<circle cx="80" cy="80" r="66" fill="none" stroke="{CORAL}" stroke-width="16"/>'
+                         f'<circle cx="80" cy="80" r="66" fill="none" stroke="{WHITE}" stroke-width="5"/>')
 
 
 def dot(on):
@@ -607,6 +615,7 @@ def catalogue():
     items += [("pen_normal", 120, 340, pen(False)), ("pen_selected", 120, 340, pen(True))]
     items += [(f"slot_{k}", 140, 140, slot(k)) for k in ("empty", "selected", "filled")]
     items += [("dot_on", 48, 48, dot(True)), ("dot_off", 48, 48, dot(False))]
+    items.append(("pulse_ring", 160, 160, pulse_ring()))
     items += [(f"shade_strip_{k}", 1024, 64, strip(k)) for k in ("light", "dark", "base")]
     items += [(f"hint_{k}", 320, 320, hint(k))
               for k in ("tap", "long_tap", "pinch", "swipe_left", "swipe_right", "swipe_up", "swipe_down")]

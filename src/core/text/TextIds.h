@@ -163,10 +163,27 @@ enum class TextId : int {
     TimeLapseDamagedNote = 154,   // Part of the colouring record is damaged: the time-lapse shows only the...
     MusicCredits = 155,           // Music credits
     KeepColouring = 156,          // Keep colouring
+    MyPicturesTitle = 160,        // My pictures
+    AddPicture = 161,             // Add a picture
+    ImportTitle = 162,            // Your picture
+    LineThickness = 163,          // Line thickness
+    SourceDrawing = 164,          // Drawing
+    SourcePhoto = 165,            // Photo
+    ColourIt = 166,               // Colour it
+    DeleteMyPicture = 167,        // Delete this picture and its colourings?
+    ImportNotAnImage = 168,       // This file is not a PNG, JPEG or SVG picture
+    ImportTooBig = 169,           // This picture is too big: at most 4096 × 4096 pixels
+    ImportDamaged = 170,          // This picture is damaged and cannot be opened
+    ImportUnreadable = 171,       // This file cannot be read
+    ImportNotHere = 172,          // Go back to the library to add a picture
+    ImportPathPrompt = 173,       // Type or paste the path of a picture file
+    ImportSaveFailed = 174,       // Could not keep the picture: the disk may be full
+    WhatsLeft = 175,              // What's left?
+    StillToColour = 176,          // Still to colour:
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 157;
+constexpr int TextEntryCount = 177;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 // A filter-name table (LokalizacijaFilteri/) holds the name of each filter, filter 0 first.

@@ -37,15 +37,28 @@ const std::array<int, xmlParser::SlotTotal> xmlParser::brojkeZaTekstove = {
     131, 132, 133, 134, 135, 136, 137, 138, 139};
 // clang-format on
 
+void xmlParser::BindEntry(TextMesh* text, int entry) {
+    if (text) boundEntries.push_back({text, entry});
+}
+
+std::vector<const TextMesh*> xmlParser::BoundTexts() const {
+    std::vector<const TextMesh*> texts;
+    for (const BoundEntry& bound : boundEntries)
+        if (bound.text) texts.push_back(bound.text);
+    return texts;
+}
+
 void xmlParser::ForgetSlotsWithin(const GameObject& root) {
-    for (TextMesh*& text : Tekstovi) {
-        if (!text) continue;
+    const auto forget = [&root](TextMesh*& text) {
+        if (!text) return;
         for (const GameObject* o = &text->Object(); o; o = o->Parent())
             if (o == &root) {
                 text = nullptr;
-                break;
+                return;
             }
-    }
+    };
+    for (TextMesh*& text : Tekstovi) forget(text);
+    for (BoundEntry& bound : boundEntries) forget(bound.text);
 }
 
 void xmlParser::RegisterSlot(int slot, TextMesh* text) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/text/LocalisedTextSlots.h"
 
@@ -24,6 +25,11 @@ public:
 
     // Binds a text object to a slot; a slot outside 0 … 228 is ignored with a log line.
     void RegisterSlot(int slot, TextMesh* text);
+    // Binds a text object straight to a table entry, for pieces beside the fixed slots; every pass
+    // over the slots (a language switch, the Thai face, Arabic shaping) takes it too.
+    void BindEntry(TextMesh* text, int entry);
+    // The text objects bound that way, in binding order.
+    std::vector<const TextMesh*> BoundTexts() const;
     // Empties the slots whose text objects lie inside root (a screen about to be destroyed), so no
     // later language switch writes into a destroyed text.
     void ForgetSlotsWithin(const GameObject& root);
@@ -37,11 +43,22 @@ public:
 
 protected:
     std::string_view TableFolder() const override { return Folder; }
-    int SlotCount() const override { return SlotTotal; }
-    TextMesh* Slot(int slot) const override { return Tekstovi[slot]; }
-    int EntryOfSlot(int slot) const override { return brojkeZaTekstove[slot]; }
+    int SlotCount() const override { return SlotTotal + static_cast<int>(boundEntries.size()); }
+    TextMesh* Slot(int slot) const override {
+        return slot < SlotTotal ? Tekstovi[slot] : boundEntries[slot - SlotTotal].text;
+    }
+    int EntryOfSlot(int slot) const override {
+        return slot < SlotTotal ? brojkeZaTekstove[slot] : boundEntries[slot - SlotTotal].entry;
+    }
     // Tells the host bridge object that the language was applied.
     void AfterApplying() override;
+
+private:
+    struct BoundEntry {
+        TextMesh* text = nullptr;  // nullptr once its screen was destroyed
+        int entry = 0;             // table entry id
+    };
+    std::vector<BoundEntry> boundEntries;
 };
 
 }  // namespace tinta

@@ -104,6 +104,8 @@ private:
     bool ForegroundStep(const Arguments& a);
     bool ResizeStep(const Arguments& a);
     bool HostStep(const Arguments& a);
+    bool ImportStep(const Arguments& a);
+    bool TypeStep(const Arguments& a);
     bool ShotStep(const Arguments& a);
     bool DumpStep(const Arguments& a);
     bool TimeLapseStep(const Arguments& a);

@@ -75,6 +75,9 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
       "right)"},
      false,
      &HeadlessRunner::KeyStep},
+    {{"type", "[TEXT]", "TEXT, the rest of the line, is typed on the keyboard"},
+     false,
+     &HeadlessRunner::TypeStep},
     {{"background", "", "the app goes to the background"}, false, &HeadlessRunner::BackgroundStep},
     {{"foreground", "", "the app returns from the background"}, false, &HeadlessRunner::ForegroundStep},
     {{"resize", "WxH",
@@ -85,6 +88,9 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
     {{"host", "MESSAGE [ARG]", "a host message to the app's bridge object; ARG is the rest of the line"},
      false,
      &HeadlessRunner::HostStep},
+    {{"import", "[FILE]", "FILE, the rest of the line, is dropped on the window as a picture to colour"},
+     false,
+     &HeadlessRunner::ImportStep},
     {{"shot", "FILE", "writes the current frame as PNG"}, false, &HeadlessRunner::ShotStep},
     {{"dump", "FILE", "writes a JSON snapshot of the app's state"}, false, &HeadlessRunner::DumpStep},
     {{"timelapse", "FILE [SIZE]",
@@ -400,6 +406,12 @@ bool HeadlessRunner::KeyStep(const Arguments& a) {
     return true;
 }
 
+bool HeadlessRunner::TypeStep(const Arguments& a) {
+    engine.GetInput().QueueText(a.rest);
+    Frames(1);
+    return true;
+}
+
 bool HeadlessRunner::BackgroundStep(const Arguments&) {
     engine.SendApplicationPause(true);
     Frames(1);
@@ -446,6 +458,16 @@ bool HeadlessRunner::HostStep(const Arguments& a) {
     if (!bridge) return Fail("no active object named \"" + bridgeName + "\"");
     if (!bridge->SendMessage(a.words[0], a.rest))
         return Fail("\"" + bridgeName + "\" has no message " + a.words[0]);
+    Frames(1);
+    return true;
+}
+
+bool HeadlessRunner::ImportStep(const Arguments& a) {
+    if (a.rest.empty()) return Usage();
+    // A drop names a full path; the script's is taken from where the run started, as a shell would.
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(a.rest, ec);
+    engine.GetInput().QueueDroppedFile(ec ? a.rest : path.string());
     Frames(1);
     return true;
 }

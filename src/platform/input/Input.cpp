@@ -42,6 +42,9 @@ void Input::QueueWheel(Vec2 notches, Vec2 position) {
 void Input::QueueKey(std::string key, bool down) {
     Queue(down ? EventKind::KeyDown : EventKind::KeyUp, 0, {}, 0, std::move(key));
 }
+void Input::QueueText(std::string text) {
+    Queue(EventKind::Text, 0, {}, 0, std::move(text));
+}
 
 Input::Finger* Input::FindFinger(int sourceId) {
     for (auto& f : fingers)
@@ -67,6 +70,7 @@ void Input::BeginFrame() {
     pointerDown = pointerUp = false;
     keysDown.clear();
     keysUp.clear();
+    typedText.clear();
     zoomDelta = 0;
     wheelDelta = {};
 
@@ -175,6 +179,9 @@ bool Input::Apply(const Event& e, std::set<int>& fingerEdges, bool& mouseEdge,
             if (keyEdges.count(e.key)) return false;
             keyEdges.insert(e.key);
             if (keysHeld.erase(e.key)) keysUp.insert(e.key);
+            return true;
+        case EventKind::Text:
+            typedText += e.key;
             return true;
     }
     return true;

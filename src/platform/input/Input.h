@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -49,7 +50,16 @@ public:
     bool DeveloperKeys() const { return developerKeys; }
     void SetDeveloperKeys(bool on) { developerKeys = on; }
 
+    // Text typed this frame (UTF-8), as the keyboard layout and input method make it.
+    const std::string& TypedText() const { return typedText; }
+
+    // Files dropped on the window (or handed over on the command line), oldest first; they wait
+    // until a screen that takes them does, so a drop during start-up is not lost.
+    std::vector<std::string> TakeDroppedFiles() { return std::exchange(droppedFiles, {}); }
+    bool HasDroppedFiles() const { return !droppedFiles.empty(); }
+
     // Backend side: events queued between frames.
+    void QueueDroppedFile(std::string path) { droppedFiles.push_back(std::move(path)); }
     void QueueFingerDown(int sourceId, Vec2 position);
     void QueueFingerMove(int sourceId, Vec2 position);
     void QueueFingerUp(int sourceId, Vec2 position);
@@ -58,6 +68,7 @@ public:
     void QueueZoom(float steps, Vec2 position);
     void QueueWheel(Vec2 notches, Vec2 position);
     void QueueKey(std::string key, bool down);
+    void QueueText(std::string text);
     // Applies the queued events for this frame. Each finger, the mouse button and each key changes
     // edge at most once per frame; later events wait for the next frame, so a quick tap is never lost.
     void BeginFrame();
@@ -80,7 +91,8 @@ private:
         Zoom,
         Wheel,
         KeyDown,
-        KeyUp
+        KeyUp,
+        Text
     };
     struct Event {
         EventKind kind = EventKind::FingerDown;
@@ -101,6 +113,8 @@ private:
     int FreeFingerId() const;
 
     std::deque<Event> queue;
+    std::vector<std::string> droppedFiles;
+    std::string typedText;
     std::vector<Finger> fingers;  // in the order they went down
     std::vector<Touch> touches;
     int primarySource = -1;  // source id of the finger that drives the primary pointer

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/HostPlatform.h"
+#include "platform/io/DesktopFileChooser.h"
 
 namespace tinta {
 
@@ -20,6 +21,8 @@ public:
     bool IsAppInstalled(const std::string& appId) const override;
     void KeepScreenOn(bool on) override;
     void Quit() override { quitRequested = true; }
+    bool StartPictureChooser(const std::string& title) override { return chooser.Start(title); }
+    std::optional<std::string> TakeChosenPicture() override { return chooser.Take(); }
 
     bool QuitRequested() const { return quitRequested; }
     // The toast to show at wall time `now` (seconds), empty when none.
@@ -38,6 +41,7 @@ private:
     std::string toast;
     double toastShownAt = -1;  // wall seconds; -1 = not yet placed on screen
     bool quitRequested = false;
+    DesktopFileChooser chooser;
 };
 
 }  // namespace tinta

@@ -222,8 +222,26 @@ bool SdlWindow::Handle(const SDL_Event& e, Engine& engine) {
             if (!IsTouchScreen(e.mgesture.touchId) && e.mgesture.dDist != 0)
                 input.QueueZoom(e.mgesture.dDist * PinchZoomSteps, pointer);
             break;
+        case SDL_TEXTINPUT:
+            input.QueueText(e.text.text);
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file) input.QueueDroppedFile(e.drop.file);
+            SDL_free(e.drop.file);
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) input.QueueKey(KeyName(e.key.keysym.sym), true);
+            // Held, backspace deletes on: its repeats come as presses of their own.
+            if (e.key.repeat && e.key.keysym.sym == SDLK_BACKSPACE) {
+                input.QueueKey("backspace", false);
+                input.QueueKey("backspace", true);
+            }
+            // Paste is typing the clipboard's text.
+            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
+                char* clipboard = SDL_GetClipboardText();
+                if (clipboard) input.QueueText(clipboard);
+                SDL_free(clipboard);
+            }
             break;
         case SDL_KEYUP:
             input.QueueKey(KeyName(e.key.keysym.sym), false);
