@@ -1,9 +1,8 @@
 #include "app/AppOptions.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
+#include "platform/NumberText.h"
 #include "platform/headless/HeadlessRunner.h"
 
 namespace tinta {
@@ -15,17 +14,6 @@ constexpr int MaxEdge = 8192;  // screen pixels
 // Below a millisecond a frame, a wait would run more frames than a script step may.
 constexpr double MinFrameTime = 0.001;  // seconds
 constexpr double MaxFrameTime = 1;      // seconds
-
-// The whole of text as one number; nothing for trailing characters, overflow or a non-finite value.
-template <typename Number>
-std::optional<Number> Whole(std::string_view text) {
-    Number value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<Number>)
-        if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 template <bool AppOptions::*Flag>
 std::optional<std::string> Switch(AppOptions& options, const std::string&) {
@@ -41,8 +29,9 @@ std::optional<std::string> Text(AppOptions& options, const std::string& value) {
 
 std::optional<std::string> TakeSize(AppOptions& options, const std::string& value) {
     const size_t x = value.find('x');
-    const auto w = Whole<int>(std::string_view(value).substr(0, x));
-    const auto h = x == std::string::npos ? std::nullopt : Whole<int>(std::string_view(value).substr(x + 1));
+    const auto w = ParseNumber<int>(std::string_view(value).substr(0, x));
+    const auto h =
+        x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(value).substr(x + 1));
     if (!w || !h || *w < MinEdge || *h < MinEdge || *w > MaxEdge || *h > MaxEdge) {
         const std::string least = std::to_string(MinEdge), most = std::to_string(MaxEdge);
         return "--size wants WIDTHxHEIGHT from " + least + "x" + least + " to " + most + "x" + most +
@@ -55,7 +44,7 @@ std::optional<std::string> TakeSize(AppOptions& options, const std::string& valu
 }
 
 std::optional<std::string> TakeFrameTime(AppOptions& options, const std::string& value) {
-    const auto t = Whole<double>(value);
+    const auto t = ParseNumber<double>(value);
     if (!t || *t < MinFrameTime || *t > MaxFrameTime) return "--frame-time wants seconds from 0.001 to 1";
     options.frameTime = *t;
     return std::nullopt;
