@@ -1,6 +1,7 @@
 #include "paint/FillJournal.h"
 
 #include <cstring>
+#include <system_error>
 
 #include "paint/FillPattern.h"
 #include "platform/Log.h"
@@ -162,7 +163,12 @@ void FillJournal::UseFile(std::shared_ptr<AppendFile> next, uint32_t records) {
         file = std::move(next);
     }
     recordCount = records;
-    if (file && !worker.joinable()) worker = std::thread([this] { SyncLoop(); });
+    if (!file || worker.joinable() || syncsInline) return;
+    try {
+        worker = std::thread([this] { SyncLoop(); });
+    } catch (const std::system_error&) {
+        syncsInline = true;  // no thread to be had (a browser without them): Append syncs itself
+    }
 }
 
 void FillJournal::Close() {
@@ -182,6 +188,10 @@ bool FillJournal::Append(const JournalRecord& record) {
         return false;
     }
     ++recordCount;
+    if (syncsInline) {
+        file->Sync();
+        return true;
+    }
     {
         std::lock_guard lock(mutex);
         dirty = true;
