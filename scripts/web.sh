@@ -5,16 +5,19 @@
 # minutes again), builds the native program for its assets, then the app to WebAssembly.
 # build-web/tinta-node.js runs the headless runner under node:
 #   node --no-experimental-fetch build-web/tinta-node.js --headless --script scripts/tour.txt
-# --test then runs the web build's tests (.ci/run does).
+# --test then runs the web build's tests (.ci/run does); --serve serves the page (build-web/site/)
+# on http://127.0.0.1:8080 for a browser (PORT=N for another port).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 test=0
+serve=0
 for arg in "$@"; do
     case "$arg" in
         --test) test=1 ;;
+        --serve) serve=1 ;;
         *)
-            echo "usage: $0 [--test]" >&2
+            echo "usage: $0 [--test] [--serve]" >&2
             exit 2
             ;;
     esac
@@ -58,11 +61,8 @@ if [ ! -f "$dir/build.ninja" ]; then
     emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DTINTA_WERROR=ON >&2
 fi
-jobs=$(nproc 2>/dev/null || echo 2)
-[ "$jobs" -gt 4 ] && jobs=4
-cmake --build "$dir" -j "$jobs" >&2
-
 # The assets of the native build, with the fonts fontconfig picks there and libthai's dictionary.
+# The page packs them into its data file, so they are in place before the link.
 mkdir -p "$dir/assets/fonts" "$dir/assets/libthai"
 cp -a "$native/assets/." "$dir/assets/"
 for font in truetype/dejavu/DejaVuSans-Bold.ttf truetype/noto/NotoSansArabic-Bold.ttf \
@@ -70,7 +70,15 @@ for font in truetype/dejavu/DejaVuSans-Bold.ttf truetype/noto/NotoSansArabic-Bol
     cp "/usr/share/fonts/$font" "$dir/assets/fonts/"
 done
 cp /usr/share/libthai/thbrk.tri "$dir/assets/libthai/"
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 4 ] && jobs=4
+cmake --build "$dir" -j "$jobs" >&2
 
 if [ "$test" = 1 ]; then
     python3 tests/web/check_node_tour.py "$dir" "$native/tinta"
+fi
+if [ "$serve" = 1 ]; then
+    port=${PORT:-8080}
+    echo "Tinta on http://127.0.0.1:$port/ (Ctrl+C stops it)" >&2
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$dir/site"
 fi
