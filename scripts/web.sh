@@ -26,6 +26,8 @@ done
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 packages=(emscripten nodejs dpkg-dev tcl libthai-data)
+# The browser test drives Debian's Chromium through playwright-core from npm.
+[ "$test" = 1 ] && packages+=(chromium npm)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -41,8 +43,9 @@ if [ ${#missing[@]} -gt 0 ] || [ -n "${need_update:-}" ]; then
     "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >&2
 fi
 if [ ${#missing[@]} -gt 0 ]; then
-    # node may come from elsewhere; emscripten needs only some node.
+    # node and npm may come from elsewhere; any will do.
     command -v node >/dev/null && missing=("${missing[@]/nodejs/}")
+    command -v npm >/dev/null && missing=("${missing[@]/npm/}")
     "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         ${missing[@]} >&2
 fi
@@ -76,6 +79,10 @@ cmake --build "$dir" -j "$jobs" >&2
 
 if [ "$test" = 1 ]; then
     python3 tests/web/check_node_tour.py "$dir" "$native/tinta"
+    [ -d "$cache/npm/node_modules/playwright-core" ] ||
+        npm install --prefix "$cache/npm" --no-audit --no-fund --silent playwright-core >&2
+    # playwright needs node's own fetch, which the emscripten steps turn off.
+    NODE_OPTIONS= NODE_PATH="$cache/npm/node_modules" node tests/web/check_browser.js "$dir/site"
 fi
 if [ "$serve" = 1 ]; then
     port=${PORT:-8080}

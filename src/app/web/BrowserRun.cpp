@@ -9,9 +9,9 @@
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/Clock.h"
 #include "platform/web/WebAudioBackend.h"
+#include "platform/web/WebBrowser.h"
 #include "platform/web/WebHostPlatform.h"
 #include "platform/web/WebPage.h"
-#include "platform/web/WebStorage.h"
 
 namespace tinta {
 
@@ -26,20 +26,14 @@ struct BrowserApp {
     uint64_t presented = 0;
 };
 
-// A page cannot close its own tab: once the app quits, it says so where it was drawn.
-EM_JS(void, ShowClosed, (), {
-    const closed = document.getElementById('closed');
-    if (closed) closed.hidden = false;
-});
-
 void RunFrame(void* data) {
     BrowserApp& app = *static_cast<BrowserApp*>(data);
     Engine& engine = *app.engine;
     if (app.host->QuitRequested() || engine.QuitRequested()) {
         if (!engine.IsPaused()) engine.SendApplicationPause(true);
-        WebStorage::Persist();
+        tinta_persist();
         emscripten_cancel_main_loop();
-        ShowClosed();
+        tinta_show_closed();
         return;
     }
     // The shown size can change without a resize event (the browser's own bars, a turn of the phone).
@@ -49,7 +43,7 @@ void RunFrame(void* data) {
         app.page->Present(app.renderer->Frame());
         app.presented = app.renderer->FrameVersion();
     }
-    WebStorage::Persist();
+    tinta_persist();
 }
 
 }  // namespace

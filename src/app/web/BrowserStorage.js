@@ -1,6 +1,6 @@
 // The page's file system: the assets packed beside the wasm at /assets, the user's data in
 // IndexedDB at /data, loaded back before the program starts. Every change to a file marks the data
-// for the next write to the database (platform/web/WebStorage.cpp).
+// for the next write to the database (platform/web/WebLibrary.js).
 Module['preRun'] = (Module['preRun'] || []).concat(() => {
     ENV['XDG_DATA_HOME'] = '/data';
     ENV['TINTA_ASSETS'] = '/assets';

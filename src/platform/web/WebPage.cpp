@@ -1,6 +1,5 @@
 #include "platform/web/WebPage.h"
 
-#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -12,7 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
-#include "platform/web/WebStorage.h"
+#include "platform/web/WebBrowser.h"
 
 namespace tinta {
 
@@ -32,16 +31,6 @@ std::string KeyName(const char* key) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     return name;
 }
-
-EM_JS(void, PutFrame, (const uint8_t* rgba, int width, int height), {
-    const canvas = Module['canvas'];
-    if (canvas.width != = width || canvas.height != = height) {
-        canvas.width = width;
-        canvas.height = height;
-    }
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-});
 
 }  // namespace
 
@@ -87,7 +76,7 @@ void WebPage::Present(const Texture& frame) {
     for (int y = 0; y < frame.Height(); ++y)
         std::memcpy(rows.data() + static_cast<size_t>(y) * row,
                     src + static_cast<size_t>(frame.Height() - 1 - y) * row, row);
-    PutFrame(rows.data(), frame.Width(), frame.Height());
+    tinta_put_frame(rows.data(), frame.Width(), frame.Height());
 }
 
 int WebPage::OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
@@ -144,7 +133,7 @@ int WebPage::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, voi
     // going to the background does.
     if (event->hidden && !engine.IsPaused()) {
         engine.SendApplicationPause(true);
-        WebStorage::Persist();  // no frame runs while hidden
+        tinta_persist();  // no frame runs while hidden
     }
     if (!event->hidden && engine.IsPaused()) engine.SendApplicationPause(false);
     return false;
