@@ -9,8 +9,6 @@ namespace tinta {
 
 namespace {
 
-constexpr int MinEdge = 16;    // screen pixels
-constexpr int MaxEdge = 8192;  // screen pixels
 // Below a millisecond a frame, a wait would run more frames than a script step may.
 constexpr double MinFrameTime = 0.001;  // seconds
 constexpr double MaxFrameTime = 1;      // seconds
@@ -28,17 +26,15 @@ std::optional<std::string> Text(AppOptions& options, const std::string& value) {
 }
 
 std::optional<std::string> TakeSize(AppOptions& options, const std::string& value) {
-    const size_t x = value.find('x');
-    const auto w = ParseNumber<int>(std::string_view(value).substr(0, x));
-    const auto h =
-        x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(value).substr(x + 1));
-    if (!w || !h || *w < MinEdge || *h < MinEdge || *w > MaxEdge || *h > MaxEdge) {
-        const std::string least = std::to_string(MinEdge), most = std::to_string(MaxEdge);
+    const auto size = HeadlessRunner::ParseScreenSize(value);
+    if (!size) {
+        const std::string least = std::to_string(HeadlessRunner::MinScreenEdge);
+        const std::string most = std::to_string(HeadlessRunner::MaxScreenEdge);
         return "--size wants WIDTHxHEIGHT from " + least + "x" + least + " to " + most + "x" + most +
                ", e.g. 540x960";
     }
-    options.width = *w;
-    options.height = *h;
+    options.width = size->first;
+    options.height = size->second;
     options.sizeGiven = true;
     return std::nullopt;
 }

@@ -72,13 +72,20 @@ void PhotoFiltersScreen::OnEnable() {
     SizeComposition(CompositionEdge);
     LoadColored();
     LoadOutline();
-    if (HudCamera) {
+    FitCorners();
+    ComposeThisFrame();
+}
+
+void PhotoFiltersScreen::OnScreenResize() {
+    FitCorners();
+}
+
+void PhotoFiltersScreen::FitCorners() {
+    if (HudCamera)
         pomeraj =
             FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
                              settingsButton, homeButton)
                 .step;
-    }
-    ComposeThisFrame();
 }
 
 // The 4 MB composition exists only while the screen is shown, not all the time a picture is painted.

@@ -67,6 +67,7 @@ public:
     int SelectedFilter() const { return selectedFilter; }
 
     void OnEnable() override;
+    void OnScreenResize() override;
     void OnDisable() override;
     void Update() override;
 
@@ -74,6 +75,7 @@ protected:
     void BackAction() override;
 
 private:
+    void FitCorners();
     Routine ContinueToShareScreen();
     Routine SetDraggingEnabled();
     Routine RefreshComposition();

@@ -53,12 +53,19 @@ void ShareScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
     SetUpShareImage();
     if (GameObject* cover = Find(PhotoFiltersScreen::BlackScreenName)) cover->SetActive(false);
-    if (HudCamera) {
+    FitCorners();
+}
+
+void ShareScreen::OnScreenResize() {
+    FitCorners();
+}
+
+void ShareScreen::FitCorners() {
+    if (HudCamera)
         pomeraj =
             FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
                              settingsButton, homeButton)
                 .step;
-    }
 }
 
 void ShareScreen::SetUpShareImage() {

@@ -51,11 +51,13 @@ public:
     const std::string& SavedPicture() const { return savedPicture; }
 
     void OnEnable() override;
+    void OnScreenResize() override;
 
 protected:
     void BackAction() override;
 
 private:
+    void FitCorners();
     void Share(void (Communication::*hook)(const std::string&));
     void SaveForTheUser();
     void OpenSavedPictures();

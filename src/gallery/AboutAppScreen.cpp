@@ -37,13 +37,20 @@ AboutAppScreen::AboutAppScreen()
 void AboutAppScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
     if (aboutText && xmlParser_) aboutText->text = xmlParser_->VratiMiTekst(AboutTextId);
-    if (HudCamera) {
-        FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
-                         settingsButton);
-    }
+    FitCorners();
     // Fixed captions, not entries of the text tables.
     const bool french = GetEngine().Prefs().GetString(keys::Jezik, keys::DefaultLanguage) == "Francuski";
     if (musicCreditsText) musicCreditsText->text = french ? "Musique" : "Music credits";
+}
+
+void AboutAppScreen::OnScreenResize() {
+    FitCorners();
+}
+
+void AboutAppScreen::FitCorners() {
+    if (HudCamera)
+        FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
+                         settingsButton);
 }
 
 void AboutAppScreen::BackAction() {

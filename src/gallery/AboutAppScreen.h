@@ -33,11 +33,13 @@ public:
     AboutAppScreen();
 
     void OnEnable() override;
+    void OnScreenResize() override;
 
 protected:
     void BackAction() override;
 
 private:
+    void FitCorners();
     void OpenLink(std::string_view url);
 };
 

@@ -78,11 +78,18 @@ void LibraryScreen::OnEnable() {
     GameObject* bridge = Find(Communication::ObjectName);
     com = bridge ? bridge->GetComponent<Communication>() : nullptr;
     RestoreScroll(Communication::verScrollPoz);
-    if (HudCamera) {
+    FitCorners();
+    SetUpTextures();
+}
+
+void LibraryScreen::OnScreenResize() {
+    FitCorners();
+}
+
+void LibraryScreen::FitCorners() {
+    if (HudCamera)
         FitCornersAndPin(*HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno},
                          settingsButton);
-    }
-    SetUpTextures();
 }
 
 void LibraryScreen::Start() {

@@ -73,12 +73,14 @@ public:
     void Update() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
+    void OnScreenResize() override;
 
 protected:
     void BackAction() override;
     bool ClickAllowed() const override;
 
 private:
+    void FitCorners();
     Routine SliderSize();
     void RestoreScroll(float y);
     void OpenPicture(bool throughDialog, bool keepProgress);

@@ -96,6 +96,14 @@ void MyWorksScreen::Start() {
     ListWorks();
     if (noWorksText) noWorksText->SetActive(numFinished == 0);
     soundCtrl = SoundControl::Find(*this);
+    FitCorners();
+}
+
+void MyWorksScreen::OnScreenResize() {
+    FitCorners();
+}
+
+void MyWorksScreen::FitCorners() {
     if (!HudCamera) return;
     const CornerFit fit = FitCornersAndPin(
         *HudCamera, {coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno}, settingsButton);

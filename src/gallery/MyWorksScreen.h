@@ -58,12 +58,14 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnScreenResize() override;
 
 protected:
     void BackAction() override;
     bool ClickAllowed() const override;
 
 private:
+    void FitCorners();
     void ListWorks();
     void ShowDeleteMarks(bool shown);
     // Places the shown boxes in two columns and sizes the list to them.

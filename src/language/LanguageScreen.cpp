@@ -86,6 +86,10 @@ void LanguageScreen::OnEnable() {
     FitCorners();
 }
 
+void LanguageScreen::OnScreenResize() {
+    FitCorners();
+}
+
 void LanguageScreen::Start() {
     if (parserVisit) return;
     for (const auto& root : GetEngine().Scenes().Roots())

@@ -44,6 +44,7 @@ public:
     static int FlagIndex(std::string_view buttonName);
 
     void OnEnable() override;
+    void OnScreenResize() override;
     void Start() override;
 
 protected:

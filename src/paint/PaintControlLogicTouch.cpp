@@ -43,14 +43,14 @@ float PaintControlLogic::Zoom() const {
 }
 
 std::string PaintControlLogic::RaycastFunctCamera(Vec3 screenPosition) const {
-    if (!rtCamera) return {};
+    if (!rtCamera || rtCamera->BesideView({screenPosition.x, screenPosition.y})) return {};
     const auto hit = GetEngine().GetPhysics().Raycast(
         rtCamera->ScreenPointToRay({screenPosition.x, screenPosition.y}), RayLength);
     return hit ? hit->object->Name() : std::string();
 }
 
 std::string PaintControlLogic::RaycastFunctCameraHudCamera(Vec3 screenPosition) const {
-    if (!HUDCamera) return {};
+    if (!HUDCamera || HUDCamera->BesideView({screenPosition.x, screenPosition.y})) return {};
     const auto hit = GetEngine().GetPhysics().Raycast(
         HUDCamera->ScreenPointToRay({screenPosition.x, screenPosition.y}), RayLength);
     return hit ? hit->object->Name() : std::string();

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
-#include "core/ui/FixIphoneXCamera.h"
 #include "core/ui/HudCamera.h"
 #include "paint/PaintControlLogic.h"
 #include "paint/PlaneView.h"
+#include "paint/PlaneViewportFit.h"
 #include "platform/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
@@ -38,26 +39,20 @@ Rect PaintViewport(int screenWidth, int screenHeight, Rect hudBand) {
 
 PaintControlLogic& BuildPaintPlane(Engine& engine, GameObject* parent, const PaintPlaneSlots& slots) {
     SceneManager& scenes = engine.Scenes();
-    const int screenWidth = engine.ScreenWidth();
-    const int screenHeight = engine.ScreenHeight();
-    // The HUD cameras' letterbox decision, so the plane stays in the paint screen's frame.
-    const Rect viewport =
-        PaintViewport(screenWidth, screenHeight, FixIphoneXCamera::FittedViewport(screenWidth, screenHeight));
-
     GameObject& rtObject = scenes.CreateObject("rtCamera", parent);
     rtObject.SetLocalPosition({0, 0, CameraZ});
     auto& rtCamera = rtObject.AddComponent<Camera>();
     rtCamera.orthographicSize = WholePictureZoom;
-    rtCamera.viewport = viewport;
     rtCamera.cullingMask = 1u << PaintPlaneLayer;
 
     GameObject& mainObject = scenes.CreateObject("mainCam", parent);
     mainObject.SetLocalPosition({0, 0, CameraZ});
     auto& mainCam = mainObject.AddComponent<Camera>();
     mainCam.orthographicSize = WholePictureZoom;
-    mainCam.viewport = viewport;
     mainCam.cullingMask = 0;  // only measures touches
     mainCam.clearColorBuffer = false;
+
+    rtObject.AddComponent<PlaneViewportFit>(std::vector<Camera*>{&rtCamera, &mainCam}).Fit();
 
     GameObject& planeObject = scenes.CreateObject(PaintControlLogic::PlaneColliderName, parent);
     planeObject.SetLayer(PaintPlaneLayer);

@@ -10,6 +10,7 @@
 #include "core/SoundControl.h"
 #include "core/StoredKeys.h"
 #include "core/ui/CornerFit.h"
+#include "core/ui/ViewEdges.h"
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/MoveSlider2.h"
 #include "paintscreen/PaintScreenParts.h"
@@ -70,8 +71,7 @@ void PaintScreen::Start() {
     defaultBoja = ToColor(palette::EmptySlot);
     IdlePosition = IdlePositionMyPallete = IdlePositionShades = 0;
     arrowCount = arrowCountMyPallete = arrowCountShades = 0;
-    ScreenWidth = static_cast<float>(GetEngine().ScreenWidth());
-    ScreenHeight = static_cast<float>(GetEngine().ScreenHeight());
+    MeasureLayout();
     if (HolderCetke) HolderCetke->SetActive(true);
     if (pipetaGO) pipetaGO->SetActive(true);
     if (HolderShades) HolderShades->SetActive(false);
@@ -82,6 +82,13 @@ void PaintScreen::Start() {
     }
     SetUpRecentColors();
     SetUpPickedColors();
+}
+
+void PaintScreen::OnScreenResize() {
+    MeasureLayout();
+    SetUpLeftAndRightPoints();
+    PinScreenEdges();
+    UpaliIPodesiBaner();
 }
 
 void PaintScreen::OnDisable() {
@@ -171,35 +178,35 @@ void PaintScreen::HandlePointer() {
 
 // Screen edges and banner
 
+// Swipes are measured against the layout's band or column, not the whole window.
+void PaintScreen::MeasureLayout() {
+    const Rect layout = HudCamera ? HudCamera->PixelRect()
+                                  : Rect{0, 0, static_cast<float>(GetEngine().ScreenWidth()),
+                                         static_cast<float>(GetEngine().ScreenHeight())};
+    ScreenWidth = layout.width;
+    ScreenHeight = layout.height;
+}
+
 void PaintScreen::SetUpLeftAndRightPoints() {
     if (!HudCamera) return;
-    pointLeft = HudCamera->ScreenToWorldPoint({0, 0, 0}).x + 0.15f;
-    pointRight = HudCamera->ScreenToWorldPoint({static_cast<float>(GetEngine().ScreenWidth()), 0, 0}).x;
+    const ViewEdges edges = EdgesOf(*HudCamera);
+    pointLeft = edges.left + 0.15f;
+    pointRight = edges.right;
 }
 
 void PaintScreen::PinScreenEdges() {
     if (!HudCamera) return;
-    const float leftEdge = HudCamera->ScreenToWorldPoint({0, 0, 0}).x;
+    const float leftEdge = EdgesOf(*HudCamera).left;
     if (ColorPaletteChooserWrap) {
         Vec3 p = ColorPaletteChooserWrap->WorldPosition();
         ColorPaletteChooserWrap->SetWorldPosition({pointRight, p.y, 0});
     }
     MoveToWorldX(Tutorial, pointRight);
     MoveToWorldX(TutorialLongTap, leftEdge);
-    if (TutorialLongTap) {
-        // The hint art was made for three screen shapes; others keep the scene's scale.
-        const float aspect = HudCamera->Aspect();
-        Vec3 p = TutorialLongTap->LocalPosition();
-        if (aspect == 0.5625f) {
-            TutorialLongTap->SetLocalScale({-0.7f, 0.7f, 0.7f});
-        } else if (aspect == 0.625f) {
-            TutorialLongTap->SetLocalScale({-0.8f, 0.8f, 0.8f});
-            TutorialLongTap->SetLocalPosition({p.x, 1.26f, p.z});
-        } else if (aspect == 0.75f) {
-            TutorialLongTap->SetLocalScale({-1.05f, 1.05f, 1.05f});
-            TutorialLongTap->SetLocalPosition({p.x, 1.17f, p.z});
-        }
-    }
+    // The hint art was made for the 9:16 layout, which the fitted HUD draws but for the rounding of its
+    // viewport; a screen within the fit's margin of 9:16 keeps the scene's scale.
+    if (TutorialLongTap && std::fabs(HudCamera->Aspect() - 0.5625f) < 1e-4f)
+        TutorialLongTap->SetLocalScale({-0.7f, 0.7f, 0.7f});
     PlaceCorners({coska_goreLevo, coska_goreDesno, coska_doleLevo, coska_doleDesno}, leftEdge, pointRight);
     pomeraj = (pointRight - pointLeft) / 10;
     MoveToWorldX(headerButtons[0], pointLeft + pomeraj);

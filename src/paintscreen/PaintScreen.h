@@ -149,7 +149,7 @@ public:
     Ray pos{};
     bool animirajNaDole = false, animirajNaGore = false;
     Vec3 StartMousePos{}, EndMousePos{};
-    float ScreenWidth = 0, ScreenHeight = 0;
+    float ScreenWidth = 0, ScreenHeight = 0;  // pixels of the layout's band or column
     bool allowSwipeTopBottom = true, allowSwipeLeftRight = true;
     // The colour picker is open for an empty own-palette slot; page swipes return when it closes,
     // also when it is cancelled rather than confirmed.
@@ -170,6 +170,7 @@ public:
     void Start() override;
     void OnDisable() override;
     void Update() override;
+    void OnScreenResize() override;
 
     // Layout (PaintScreenLayout)
     void SetUpLeftAndRightPoints() override;
@@ -231,6 +232,7 @@ private:
     void SlidePage();
     void MovePanelDown();
     void MovePanelUp();
+    void MeasureLayout();
     void PinScreenEdges();
 
     // The button table, in the order its rows are tested.

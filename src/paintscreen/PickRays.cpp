@@ -11,13 +11,13 @@
 namespace tinta {
 
 std::string NameUnder(Engine& engine, const Camera* camera, Vec2 screen) {
-    if (!camera) return {};
+    if (!camera || camera->BesideView(screen)) return {};
     const auto hit = engine.GetPhysics().Raycast(camera->ScreenPointToRay(screen), pickrays::NameRayLength);
     return hit && hit->object ? hit->object->Name() : std::string();
 }
 
 Vec2 TextureCoordUnder(Engine& engine, const Camera* camera, Vec2 screen) {
-    if (!camera) return {};
+    if (!camera || camera->BesideView(screen)) return {};
     const Ray ray = camera->ScreenPointToRay(screen);
     std::optional<ColliderHit> nearest;
     for (const Collider* collider : engine.GetPhysics().ActiveColliders()) {

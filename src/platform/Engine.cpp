@@ -28,6 +28,7 @@ void Engine::SetScreenSize(int width, int height) {
     screenWidth = std::max(1, width);
     screenHeight = std::max(1, height);
     MarkChanged();
+    scenes.SendScreenResize();
 }
 
 std::vector<Camera*> Engine::Cameras() const {

@@ -59,6 +59,8 @@ public:
     // Screen size in pixels.
     int ScreenWidth() const { return screenWidth; }
     int ScreenHeight() const { return screenHeight; }
+    // Every backend calls this on a size change (a window resized, a browser canvas, a rotation):
+    // a new size re-fits the whole scene at once, between frames.
     void SetScreenSize(int width, int height);
 
     // Enabled cameras of active objects, in drawing order (depth, then creation).

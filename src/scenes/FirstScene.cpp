@@ -83,9 +83,8 @@ GameObject& BuildLoader(Engine& engine, Communication& com) {
 }  // namespace
 
 void BuildFirstScene(Engine& engine) {
-    Camera& camera = MakeHudCamera(engine, "HudCamera");
-    camera.clearColorBuffer = true;
-    camera.clearColor = theme::Cream;
+    MakeBackdropCamera(engine, "BackgroundCamera", theme::Cream);
+    MakeHudCamera(engine, "HudCamera");
     GameObject& bridge = engine.Scenes().CreateObject(Communication::ObjectName);
     auto& com = bridge.AddComponent<Communication>();
     BuildSounds(engine);

@@ -13,9 +13,8 @@
 namespace tinta {
 
 void BuildLoadingScene(Engine& engine) {
-    Camera& camera = MakeHudCamera(engine, "HudCamera");
-    camera.clearColorBuffer = true;
-    camera.clearColor = {0.93f, 0.9f, 1.0f, 1};
+    MakeBackdropCamera(engine, "BackgroundCamera", Color{0.93f, 0.9f, 1.0f, 1});
+    MakeHudCamera(engine, "HudCamera");
     GameObject& root = engine.Scenes().CreateObject("LoaderScena");
     MakeSprite(engine, &root,
                {.name = "Logo",

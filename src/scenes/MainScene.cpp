@@ -4,7 +4,6 @@
 #include "core/ScreensControl.h"
 #include "core/text/xmlParser.h"
 #include "core/ui/ButtonNames.h"
-#include "core/ui/FixIphoneXCamera.h"
 #include "core/ui/HudCamera.h"
 #include "core/ui/ReturnScreen.h"
 #include "core/ui/ScenePrefabs.h"
@@ -52,13 +51,7 @@ GameObject& BuildPassingScreen(SceneContext& context, const char* name, Color ti
 
 void BuildMainScene(Engine& engine) {
     SceneManager& scenes = engine.Scenes();
-    GameObject& backgroundObject = scenes.CreateObject("BackgroundCamera");
-    backgroundObject.SetLocalPosition({HudCentreX, 0, -10});
-    auto& background = backgroundObject.AddComponent<Camera>();
-    background.depth = -1;  // clears the screen under the paint plane and the HUD
-    background.clearColor = theme::Cream;
-    background.cullingMask = 0;
-    backgroundObject.AddComponent<FixIphoneXCamera>();
+    MakeBackdropCamera(engine, "BackgroundCamera", theme::Cream);  // under the paint plane and the HUD
     Camera& hud = MakeHudCamera(engine, "HudCamera");
 
     // The switchers come first, and screens before dialogs: components update in creation order, so a

@@ -14,6 +14,7 @@ TimeLapsePlayer& BuildTimeLapsePlayer(Engine& engine, GameObject& screen) {
     auto& player = holder.AddComponent<TimeLapsePlayer>();
     constexpr float Cover = 40;  // world units: the shade covers landscape screens too
     constexpr float PlaneEdge = 4.7f;
+    constexpr Color Veil{1, 1, 1, 0.94f};
     const Vec3 centre = Hud(0, 0.8f);
     GameObject& view = engine.Scenes().CreateObject(TimeLapsePlayer::ViewName, &holder);
     view.SetWorldPosition({centre.x, centre.y, -2});
@@ -21,10 +22,11 @@ TimeLapsePlayer& BuildTimeLapsePlayer(Engine& engine, GameObject& screen) {
     const Vec3 front{centre.x, centre.y, -2};
     MakeRect(engine, &view,
              {.name = "Shade",
-              .tint = {1, 1, 1, 0.94f},
+              .tint = Veil,
               .position = front,
               .size = {Cover, Cover},
               .layer = layers::DialogShade});
+    MakeShadeBeside(engine, view, "ShadeBeside", Veil);
     MakeRect(engine, &view,
              {.name = "Mat",
               .position = front,

@@ -62,9 +62,8 @@ TEST_F(ProcessValuesTest, EveryValueIsDumpedAndResetByTheListAndAtANewRun) {
         {"visinabanera", [] { Communication::visinabanera = 90; }, "90", "0", "0"},
         {"pomerioKameru", [] { FixIphoneXCamera::pomerioKameru = true; }, "true", "false", "false"},
         // The first run read 540 × 960; a new run reads the screen again only after a reset.
-        {"firstScreenWidth", [] { FixIphoneXCamera::width = 1080; }, "1080", "0", "540"},
-        {"firstScreenHeight", [] { FixIphoneXCamera::height = 2340; }, "2340", "0", "960"},
-        {"procitao", [] { FixIphoneXCamera::procitao = true; }, "true", "false", "true"},
+        {"fittedScreenWidth", [] { FixIphoneXCamera::width = 1080; }, "1080", "0", "540"},
+        {"fittedScreenHeight", [] { FixIphoneXCamera::height = 2340; }, "2340", "0", "960"},
         {"blokadaZaBanner", [] {}, "true", "false", "false"},  // the main scene's controller
         {"customColorPicked",
          [] {

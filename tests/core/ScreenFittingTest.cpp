@@ -57,23 +57,29 @@ protected:
 TEST_F(ScreenFitting, ScreenSizeDecidesViewportFlagKeyAndBand) {
     struct Case {
         int width, height;
-        bool enableFix;
         Rect viewport;
         bool letterboxed;
     } cases[] = {
-        {1080, 2340, true, {0, 0.0897436f, 1, 0.8205128f}, true},
-        {1080, 2160, true, {0, 0.0555556f, 1, 0.8888889f}, true},
-        {1080, 1920, true, {0, 0, 1, 1}, false},
-        {540, 960, true, {0, 0, 1, 1}, false},
-        {1600, 900, true, {0, 0, 1, 1}, false},
-        {1080, 2340, false, {0, 0, 1, 1}, false},
+        {1080, 2340, {0, 0.0897436f, 1, 0.8205128f}, true},
+        {1080, 2160, {0, 0.0555556f, 1, 0.8888889f}, true},
+        {1080, 1920, {0, 0, 1, 1}, false},
+        {540, 960, {0, 0, 1, 1}, false},
+        {1000, 1800, {0, 0, 1, 1}, false},  // within the rounding margin of 9:16
+        // Wider screens draw the layout in a centred column of full height.
+        {1600, 900, {0.3417969f, 0, 0.3164063f, 1}, false},
+        {1536, 2048, {0.125f, 0, 0.75f, 1}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " fix " << c.enableFix);
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
         ProcessValues::ResetAll();
         engine->Prefs().SetString(keys::PomerioKameru, "left by an earlier run");
         engine->SetScreenSize(c.width, c.height);
-        ExpectRect(FittedCamera("Hud", c.enableFix).viewport, c.viewport, "fitted camera");
+        const Camera& camera = FittedCamera("Hud");
+        ExpectRect(camera.viewport, c.viewport, "fitted camera");
+        ExpectRect(FixIphoneXCamera::FittedViewport(c.width, c.height), c.viewport, "fitted viewport");
+        if (c.viewport != Rect{0, 0, 1, 1}) {
+            EXPECT_NEAR(camera.PixelRect().width / camera.PixelRect().height, 0.5625f, 1e-3) << "9:16";
+        }
         EXPECT_EQ(FixIphoneXCamera::pomerioKameru, c.letterboxed);
         EXPECT_EQ(KeyStored(), c.letterboxed);
         if (c.letterboxed) {
@@ -84,27 +90,34 @@ TEST_F(ScreenFitting, ScreenSizeDecidesViewportFlagKeyAndBand) {
     }
 }
 
-TEST_F(ScreenFitting, FirstScreenSizeReadDecidesForLaterCamerasAndTheKeyFollowsTheLastOne) {
+TEST_F(ScreenFitting, EverySizeChangeFitsTheCamerasAgainAndTheKeyFollowsTheLastOne) {
     engine->SetScreenSize(1080, 2340);
-    FittedCamera("First");
-    // Rotated to landscape: later cameras still take the tall screen's band.
+    Camera& unfitted = FittedCamera("Unfitted", false);
+    Camera& fitted = FittedCamera("Fitted");
+    Camera& band = BandCamera();
+    ExpectRect(fitted.viewport, {0, 0.0897436f, 1, 0.8205128f}, "tall");
+    ExpectRect(band.viewport, CameraRect::LetterboxedBand, "band camera, tall");
+    EXPECT_TRUE(KeyStored());
+
+    // Rotated to landscape: the tall screen's band gives way to the column.
     engine->SetScreenSize(2340, 1080);
-    ExpectRect(FittedCamera("Second").viewport, {0, 0.0897436f, 1, 0.8205128f}, "after rotation");
-    EXPECT_EQ(FixIphoneXCamera::width, 1080);
-    EXPECT_EQ(FixIphoneXCamera::height, 2340);
-    // A camera that is not fitted removes the key, but the flag stays for the band cameras.
-    FittedCamera("Unfitted", false);
+    ExpectRect(fitted.viewport, {0.3701923f, 0, 0.2596154f, 1}, "after rotation");
+    ExpectRect(band.viewport, CameraRect::FullScreenBand, "band camera, wide");
+    ExpectRect(unfitted.viewport, {0, 0, 1, 1}, "a camera that is not fitted");
+    EXPECT_FALSE(FixIphoneXCamera::pomerioKameru);
+    EXPECT_FALSE(KeyStored());
+    EXPECT_EQ(FixIphoneXCamera::width, 2340);
+    EXPECT_EQ(FixIphoneXCamera::height, 1080);
+
+    // And back: a landscape start letterboxes once the screen turns tall.
+    engine->SetScreenSize(1080, 2160);
+    ExpectRect(fitted.viewport, {0, 0.0555556f, 1, 0.8888889f}, "tall again");
+    ExpectRect(band.viewport, CameraRect::LetterboxedBand, "band camera, tall again");
+    EXPECT_TRUE(KeyStored());
+    // The key reflects the camera created last: one that is not fitted removes it.
+    FittedCamera("Unfitted too", false);
     EXPECT_FALSE(KeyStored());
     EXPECT_TRUE(FixIphoneXCamera::pomerioKameru);
-    ExpectRect(BandCamera().viewport, CameraRect::LetterboxedBand, "band camera");
-
-    // The other way round: a landscape start never letterboxes, even once the screen turns tall.
-    ProcessValues::ResetAll();
-    engine->SetScreenSize(1600, 900);
-    FittedCamera("Landscape");
-    engine->SetScreenSize(1080, 2340);
-    ExpectRect(FittedCamera("Portrait").viewport, {0, 0, 1, 1}, "portrait after landscape start");
-    EXPECT_FALSE(KeyStored());
 }
 
 TEST_F(ScreenFitting, PaintPlaneSquareSitsBetweenHeaderAndPaletteOfTheHudBand) {
@@ -131,8 +144,8 @@ TEST_F(ScreenFitting, PaintPlaneSquareSitsBetweenHeaderAndPaletteOfTheHudBand) {
     }
 }
 
-TEST_F(ScreenFitting, EdgePinsAndColumnsFollowTheScreenEdges) {
-    engine->SetScreenSize(1600, 900);  // landscape: the HUD camera sees x from 91.11 to 108.89
+TEST_F(ScreenFitting, EdgePinsAndColumnsFollowTheLayoutEdgesAtEverySize) {
+    engine->SetScreenSize(1600, 900);  // landscape: the HUD camera draws x from 97.19 to 102.81
     Camera& hud = FittedCamera("Hud");
     GameObject& left = engine->Scenes().CreateObject("Left");
     left.SetLocalPosition({100, 1.5f, 2});
@@ -152,20 +165,29 @@ TEST_F(ScreenFitting, EdgePinsAndColumnsFollowTheScreenEdges) {
     engine->Scenes().CreateObject("NoColumns").AddComponent<SrediKolone>().HUDCamera = &hud;
     Frames(1);
 
-    const float halfWidth = 5.0f * 1600 / 900;
-    EXPECT_NEAR(left.WorldPosition().x, 100 - halfWidth, 1e-3);
-    EXPECT_EQ(left.WorldPosition().y, 1.5f);
-    EXPECT_EQ(left.WorldPosition().z, 2);
-    EXPECT_NEAR(right.WorldPosition().x, 100 + halfWidth, 1e-3);
-    EXPECT_EQ(right.WorldPosition().z, 3);
+    // A screen a little narrower than 9:16 is not fitted, so its world is narrower than the layout's.
+    const struct {
+        int width, height;
+        float halfWidth;
+    } sizes[] = {{1600, 900, 2.8125f}, {1000, 1800, 5.0f * 1000 / 1800}, {1080, 2340, 2.8125f}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+        engine->SetScreenSize(size.width, size.height);
+        const float halfWidth = size.halfWidth;
+        EXPECT_NEAR(left.WorldPosition().x, 100 - halfWidth, 1e-3);
+        EXPECT_EQ(left.WorldPosition().y, 1.5f);
+        EXPECT_EQ(left.WorldPosition().z, 2);
+        EXPECT_NEAR(right.WorldPosition().x, 100 + halfWidth, 1e-3);
+        EXPECT_EQ(right.WorldPosition().z, 3);
 
-    const float from = 100 - halfWidth + 0.1f;
-    const float step = (2 * halfWidth - 0.2f) / 4;
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 p = columns.col[i]->WorldPosition();
-        EXPECT_NEAR(p.x, from + step / 2 + step * i, 1e-3) << i;
-        EXPECT_EQ(p.y, static_cast<float>(i)) << i;
-        EXPECT_EQ(p.z, 1) << i;
+        const float from = 100 - halfWidth + 0.1f;
+        const float step = (2 * halfWidth - 0.2f) / 4;
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 p = columns.col[i]->WorldPosition();
+            EXPECT_NEAR(p.x, from + step / 2 + step * i, 1e-3) << i;
+            EXPECT_EQ(p.y, static_cast<float>(i)) << i;
+            EXPECT_EQ(p.z, 1) << i;
+        }
     }
 }
 

@@ -190,8 +190,9 @@ TEST_F(ShareScreenTest, CopyForTheOldInstagramHookIsMadeOnce) {
 
 }  // namespace
 
-// The corner fit at a portrait and a landscape screen: the home button sits a tenth of the content's
-// width in from its right edge, the left corners on the screen's own left edge.
+// The corner fit at a portrait and a landscape screen: the home button sits a tenth of the layout's
+// width in from its right edge and the corners on its edges, also in the centred column of a wide
+// screen.
 class ShareScreenFitTest : public FinishingTest,
                            public ::testing::WithParamInterface<std::array<float, 4>> {};
 
@@ -208,6 +209,6 @@ TEST_P(ShareScreenFitTest, CornersAndHomeButtonFollowTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShareScreenFitTest,
                          ::testing::Values(std::array<float, 4>{540, 960, 102.25f, 97.1875f},
-                                           std::array<float, 4>{1280, 720, 104, 100 - 640 / 72.0f}));
+                                           std::array<float, 4>{1280, 720, 102.25f, 97.1875f}));
 
 }  // namespace tinta::testing

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "GalleryFixture.h"
 #include "core/Communication.h"
@@ -181,19 +182,25 @@ TEST_F(LibraryTest, ContinueProgressDialogOpensThePictureWithOrWithoutItsProgres
     }
 }
 
-TEST_F(LibraryTest, LandscapeCornersHugTheCentredSquareOnTheRightAndTheScreenOnTheLeft) {
+TEST_F(LibraryTest, CornersAndSettingsButtonHugTheLayoutsColumnOrBandAtEverySize) {
     OpenApp(1600, 900);
     GameObject& screen = *Screens().screens[screens::Library];
     const Camera& hud = *Library().HudCamera;
-    const float screenLeft = hud.ScreenToWorldPoint({0, 0, 0}).x;
-    const float squareRight = hud.ScreenToWorldPoint({450 + 800, 0, 0}).x;
-    const float squareLeft = hud.ScreenToWorldPoint({800 - 450, 0, 0}).x;
-    EXPECT_FLOAT_EQ(screen.FindDescendant("coska_goreLevo")->WorldPosition().x, screenLeft);
-    EXPECT_FLOAT_EQ(screen.FindDescendant("coska_doleLevo")->WorldPosition().x, screenLeft);
-    EXPECT_FLOAT_EQ(screen.FindDescendant("coska_goreDesno")->WorldPosition().x, squareRight);
-    EXPECT_FLOAT_EQ(screen.FindDescendant("coska_doleDesno")->WorldPosition().x, squareRight);
-    EXPECT_FLOAT_EQ(Library().settingsButton->WorldPosition().x,
-                    squareLeft + (squareRight - squareLeft) / 10);
+    for (const auto& [w, h] : {std::pair{1600, 900}, std::pair{1080, 2340}, std::pair{540, 960}}) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        engine->SetScreenSize(w, h);
+        // The column of a wide screen and the band of a tall one both draw the 9:16 layout.
+        const Rect view = hud.PixelRect();
+        const float left = hud.ScreenToWorldPoint({view.x, 0, 0}).x;
+        const float right = hud.ScreenToWorldPoint({view.x + view.width, 0, 0}).x;
+        EXPECT_NEAR(left, 100 - 2.8125f, 1e-4);
+        EXPECT_NEAR(right, 100 + 2.8125f, 1e-4);
+        EXPECT_FLOAT_EQ(screen.FindDescendant("coska_goreLevo")->WorldPosition().x, left);
+        EXPECT_FLOAT_EQ(screen.FindDescendant("coska_doleLevo")->WorldPosition().x, left);
+        EXPECT_FLOAT_EQ(screen.FindDescendant("coska_goreDesno")->WorldPosition().x, right);
+        EXPECT_FLOAT_EQ(screen.FindDescendant("coska_doleDesno")->WorldPosition().x, right);
+        EXPECT_FLOAT_EQ(Library().settingsButton->WorldPosition().x, left + (right - left) / 10);
+    }
 }
 
 }  // namespace tinta::testing

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "core/StoredKeys.h"
 #include "language/LanguageScreen.h"
@@ -102,22 +103,24 @@ TEST_F(Languages, HomeReloadsTheMainSceneInTheNewLanguage) {
     EXPECT_EQ(Title(), french) << "the rebuilt slots start in the stored language";
 }
 
-TEST_F(Languages, OnALandscapeScreenTheRightCornersSitAtTheCentredBand) {
-    constexpr int width = 1280;
-    constexpr int height = 720;
-    StartApp(width, height);
+TEST_F(Languages, OnALandscapeScreenTheCornersSitAtTheCentredColumnAndFollowAResize) {
+    StartApp(1280, 720);
     ToMainScene();
     OpenLanguageScreen();
     const Camera& hud = *Screen().HudCamera;
-    const float screenLeft = hud.ScreenToWorldPoint({0, 0, 0}).x;
-    const float left = hud.ScreenToWorldPoint({width / 2 - height / 2, 0, 0}).x;
-    const float right = hud.ScreenToWorldPoint({height / 2 + width / 2, 0, 0}).x;
-    EXPECT_FLOAT_EQ(Corner("coska_goreLevo"), screenLeft);
-    EXPECT_FLOAT_EQ(Corner("coska_doleLevo"), screenLeft);
-    EXPECT_FLOAT_EQ(Corner("coska_goreDesno"), right);
-    EXPECT_FLOAT_EQ(Corner("coska_doleDesno"), right);
-    EXPECT_FLOAT_EQ(Screen().pomeraj, (right - left) / 10);
-    EXPECT_FLOAT_EQ(Screen().settingsButton->WorldPosition().x, left + Screen().pomeraj);
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1000, 1800}}) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        engine->SetScreenSize(w, h);
+        const Rect view = hud.PixelRect();
+        const float left = hud.ScreenToWorldPoint({view.x, 0, 0}).x;
+        const float right = hud.ScreenToWorldPoint({view.x + view.width, 0, 0}).x;
+        EXPECT_FLOAT_EQ(Corner("coska_goreLevo"), left);
+        EXPECT_FLOAT_EQ(Corner("coska_doleLevo"), left);
+        EXPECT_FLOAT_EQ(Corner("coska_goreDesno"), right);
+        EXPECT_FLOAT_EQ(Corner("coska_doleDesno"), right);
+        EXPECT_FLOAT_EQ(Screen().pomeraj, (right - left) / 10);
+        EXPECT_FLOAT_EQ(Screen().settingsButton->WorldPosition().x, left + Screen().pomeraj);
+    }
 }
 
 }  // namespace

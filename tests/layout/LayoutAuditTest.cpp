@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppFixture.h"
@@ -12,6 +13,7 @@
 #include "core/text/LanguageList.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "layout/OnScreen.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -188,6 +190,32 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
         }
     }
     std::cout << "worst margin inside a box per language:\n" << report.str();
+}
+
+// The user resizes the window on every screen and dialog: what is on the screen at the reference size
+// stays wholly on it, from a tall phone's shape to a landscape monitor.
+TEST_F(LayoutAudit, EveryControlStaysOnTheScreenAtEverySize) {
+    constexpr std::pair<int, int> Sizes[] = {{450, 1050}, {420, 1000}, {720, 960}, {1280, 720}, {1920, 1080}};
+    const auto audit = [&](const std::string& viewName) {
+        const std::vector<Control> controls = ControlsOnScreen(*engine);
+        EXPECT_FALSE(controls.empty()) << viewName << " has no control on the screen";
+        for (const auto& [w, h] : Sizes) {
+            SCOPED_TRACE(::testing::Message() << viewName << " at " << w << "x" << h);
+            engine->SetScreenSize(w, h);
+            runner->Frames(2);
+            ExpectAllOnScreen(*engine, controls);
+        }
+        engine->SetScreenSize(540, 960);
+        runner->Frames(2);
+    };
+    for (const View& view : Views) {
+        Show(view);
+        audit(view.name);
+    }
+    dialogs->TurnOffAllDialogs();
+    screens->OpenImageFromLibrary();
+    runner->Frames(10);
+    audit("paint");
 }
 
 }  // namespace

@@ -18,12 +18,14 @@ class PressCounter : public Component {
 public:
     int downs = 0, ups = 0, backs = 0, touchesSeen = 0;
     std::string message;
+    int resizes = 0;
     void Update() override {
         downs += GetInput().GetMouseButtonDown(0);
         ups += GetInput().GetMouseButtonUp(0);
         backs += GetInput().BackKeyUp();
         touchesSeen = std::max(touchesSeen, GetInput().TouchCount());
     }
+    void OnScreenResize() override { ++resizes; }
     bool OnMessage(std::string_view method, std::string_view argument) override {
         if (method != "Toastuj") return false;
         message = argument;
@@ -83,6 +85,18 @@ TEST_F(HeadlessRunnerTest, TapHitsTheCentreOfTheNamedCollider) {
     EXPECT_NE(json.find(R"({"name":"OkButton","rect":[318,624,96,96]})"), std::string::npos) << json;
 }
 
+TEST_F(HeadlessRunnerTest, ResizeRefitsTheSceneOncePerNewSizeAndRunsAFrame) {
+    ASSERT_EQ(Run("resize 1080x1920\nresize 1080x1920\n"), 0) << runner.Error();
+    EXPECT_EQ(engine->ScreenWidth(), 1080);
+    EXPECT_EQ(engine->ScreenHeight(), 1920);
+    EXPECT_EQ(counter->resizes, 1);
+    EXPECT_EQ(engine->Time().frameCount, 2u);
+    // Taps find the button where the new size shows it: 192 px per world unit.
+    const auto json = (Run("tap OkButton\n"), runner.Snapshot());
+    EXPECT_NE(json.find(R"({"name":"OkButton","rect":[636,1248,192,192]})"), std::string::npos) << json;
+    EXPECT_EQ(counter->downs, 1);
+}
+
 TEST_F(HeadlessRunnerTest, FailingStepReportsItsLineAndStops) {
     struct Case {
         const char* script;
@@ -110,6 +124,11 @@ TEST_F(HeadlessRunnerTest, FailingStepReportsItsLineAndStops) {
          "usage: drag X1 Y1 X2 Y2 SECONDS (SECONDS from 0, at most 1000000 frames)"},
         {"pinch 270 480 -5 100 0.2\n", 1, "usage: pinch CX CY FROM TO SECONDS (FROM and TO from 0)"},
         {"tap-uv 0.5 0.5\n", 1, "this app names no paint plane"},
+        {"resize 540\n", 1, "usage: resize WxH (from 16x16 to 8192x8192)"},
+        {"resize 15x960\n", 1, "usage: resize WxH (from 16x16 to 8192x8192)"},
+        {"resize 540x9000\n", 1, "usage: resize WxH (from 16x16 to 8192x8192)"},
+        {"resize 540x960.5\n", 1, "usage: resize WxH (from 16x16 to 8192x8192)"},
+        {"resize 540x960 now\n", 1, "usage: resize WxH"},
     };
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();

@@ -295,10 +295,8 @@ std::string SizeName(const ::testing::TestParamInfo<std::pair<int, int>>& info) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, WindowResizeTest, ::testing::Values(std::pair{1280, 720}), SizeName);
-// FIXME: the screens are fitted once, to the first size; until a size change fits them again, the
-// settings button is cut off at the left of a window narrower than 9:16 (its left edge at -63 px).
-INSTANTIATE_TEST_SUITE_P(DISABLED_NarrowerThanNineBySixteen, WindowResizeTest,
-                         ::testing::Values(std::pair{420, 1000}), SizeName);
+INSTANTIATE_TEST_SUITE_P(NarrowerThanNineBySixteen, WindowResizeTest, ::testing::Values(std::pair{420, 1000}),
+                         SizeName);
 
 }  // namespace
 }  // namespace tinta::testing

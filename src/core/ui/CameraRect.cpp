@@ -6,6 +6,14 @@
 namespace tinta {
 
 void CameraRect::Awake() {
+    Fit();
+}
+
+void CameraRect::OnScreenResize() {
+    Fit();
+}
+
+void CameraRect::Fit() {
     if (!camera) return;
     camera->viewport = FixIphoneXCamera::pomerioKameru ? LetterboxedBand : FullScreenBand;
 }

@@ -1,5 +1,5 @@
 // Gives a camera that draws a horizontal band of the screen the band that suits the letterbox
-// decision taken so far in the process.
+// decision of the last fit, at creation and on every size change.
 #pragma once
 
 #include "platform/Math.h"
@@ -20,6 +20,10 @@ public:
     explicit CameraRect(Camera* camera) : camera(camera) {}
 
     void Awake() override;
+    void OnScreenResize() override;
+
+private:
+    void Fit();
 };
 
 }  // namespace tinta

@@ -1,6 +1,6 @@
 #include "core/ui/CornerFit.h"
 
-#include "platform/Engine.h"
+#include "core/ui/ViewEdges.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 
@@ -20,26 +20,19 @@ void PlaceCorners(const CornerDecorations& corners, float left, float right) {
     MoveToWorldX(corners.doleDesno, right);
 }
 
-CornerFit FitCorners(const Camera& hud, int screenWidth, int screenHeight, const CornerDecorations& corners) {
-    int leftPixel = 0;
-    int rightPixel = screenWidth;
-    if (screenWidth > screenHeight) {
-        leftPixel = screenWidth / 2 - screenHeight / 2;
-        rightPixel = screenHeight / 2 + screenWidth / 2;
-    }
+CornerFit FitCorners(const Camera& hud, const CornerDecorations& corners) {
+    const ViewEdges edges = EdgesOf(hud);
     CornerFit fit;
-    fit.left = hud.ScreenToWorldPoint({float(leftPixel), 0, 0}).x;
-    fit.right = hud.ScreenToWorldPoint({float(rightPixel), 0, 0}).x;
+    fit.left = edges.left;
+    fit.right = edges.right;
     fit.step = (fit.right - fit.left) / 10;
-    const float screenLeft = hud.ScreenToWorldPoint({0, 0, 0}).x;
-    PlaceCorners(corners, screenLeft, fit.right);
+    PlaceCorners(corners, fit.left, fit.right);
     return fit;
 }
 
 CornerFit FitCornersAndPin(const Camera& hud, const CornerDecorations& corners, GameObject* pinnedLeft,
                            GameObject* pinnedRight) {
-    const Engine& engine = hud.GetEngine();
-    const CornerFit fit = FitCorners(hud, engine.ScreenWidth(), engine.ScreenHeight(), corners);
+    const CornerFit fit = FitCorners(hud, corners);
     MoveToWorldX(pinnedLeft, fit.left + fit.step);
     MoveToWorldX(pinnedRight, fit.right - fit.step);
     return fit;

@@ -1,5 +1,6 @@
-// The corner fit of the full screens: the four corner decorations go to the screen's edges and
-// the screen learns the world x of its content's left and right edges, so it can pin its buttons.
+// The corner fit of the full screens: the four corner decorations go to the edges of what the HUD
+// camera draws (its band or column of the screen) and the screen learns their world x, so it can pin
+// its buttons. Screens run it when they become active and on every size change.
 #pragma once
 
 namespace tinta {
@@ -20,12 +21,10 @@ struct CornerFit {
     float step = 0;   // K = (R − L) / 10: how far in from an edge a pinned button sits
 };
 
-// On a landscape screen the content is the centred square of side h; the left decorations still
-// go to the screen's own left edge.
-CornerFit FitCorners(const Camera& hud, int screenWidth, int screenHeight, const CornerDecorations& corners);
+CornerFit FitCorners(const Camera& hud, const CornerDecorations& corners);
 
-// The corner fit on the engine's screen, with buttons pinned one step in from the content's left and
-// right edges (either may be null), as every full screen does when it becomes active.
+// The corner fit, with buttons pinned one step in from the content's left and right edges (either
+// may be null).
 CornerFit FitCornersAndPin(const Camera& hud, const CornerDecorations& corners, GameObject* pinnedLeft,
                            GameObject* pinnedRight = nullptr);
 

@@ -15,8 +15,19 @@ Camera& MakeHudCamera(Engine& engine, std::string name) {
     camera.orthographicSize = HudHalfHeight;
     camera.depth = 1;  // over the paint plane's camera
     camera.clearColorBuffer = false;
-    camera.cullingMask = ~(1u << PaintPlaneLayer);
+    camera.cullingMask = ~((1u << PaintPlaneLayer) | (1u << BackdropLayer));
     object.AddComponent<FixIphoneXCamera>();
+    return camera;
+}
+
+Camera& MakeBackdropCamera(Engine& engine, std::string name, Color clearColor) {
+    GameObject& object = engine.Scenes().CreateObject(std::move(name));
+    object.SetLocalPosition({HudCentreX, 0, -10});
+    auto& camera = object.AddComponent<Camera>();
+    camera.orthographicSize = HudHalfHeight;
+    camera.depth = -1;
+    camera.clearColor = clearColor;
+    camera.cullingMask = 1u << BackdropLayer;
     return camera;
 }
 

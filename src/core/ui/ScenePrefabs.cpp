@@ -1,5 +1,7 @@
 #include "core/ui/ScenePrefabs.h"
 
+#include "core/ui/BarShade.h"
+#include "core/ui/HudCamera.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -11,7 +13,7 @@ namespace tinta {
 
 namespace {
 
-constexpr Vec2 FullScreen{HudHalfHeight * 4, HudHalfHeight * 2};  // covers up to a 2:1 landscape screen
+constexpr Vec2 FullScreen{HudHalfHeight * 8, HudHalfHeight * 2};  // covers up to a 4:1 landscape screen
 constexpr Color Shade{0.16f, 0.11f, 0.26f, 0.55f};
 
 }  // namespace
@@ -62,12 +64,14 @@ GameObject& MakeScreenRoot(Engine& engine, std::string name) {
 }
 
 GameObject& MakeScreenBackground(Engine& engine, GameObject& screen, Color tint) {
-    return MakeRect(engine, &screen,
-                    {.name = "Background",
-                     .tint = tint,
-                     .position = Hud(0, 0),
-                     .size = FullScreen,
-                     .layer = layers::Background});
+    GameObject& background = MakeRect(engine, &screen,
+                                      {.name = "Background",
+                                       .tint = tint,
+                                       .position = Hud(0, 0),
+                                       .size = FullScreen,
+                                       .layer = layers::Background});
+    background.SetLayer(BackdropLayer);  // fills the screen beside a fitted layout too
+    return background;
 }
 
 GameObject& MakeHeaderButton(Engine& engine, GameObject& screen, std::string name, std::string icon,
@@ -112,6 +116,21 @@ CornerDecorations MakeCorners(Engine& engine, GameObject& screen, const CornerDe
             &MakeCorner(engine, screen, ScreenCorner::BottomRight, desc)};
 }
 
+GameObject& MakeShadeBeside(Engine& engine, GameObject& parent, std::string name, Color tint) {
+    GameObject& beside = parent.CreateChild(std::move(name));
+    auto& shade = beside.AddComponent<BarShade>();
+    for (GameObject*& bar : shade.bars) {
+        bar = &MakeRect(engine, &beside,
+                        {.name = "Bar",
+                         .tint = tint,
+                         .position = Hud(0, 0),
+                         .size = {0, 0},
+                         .layer = layers::DialogShade});
+        bar->SetLayer(BackdropLayer);
+    }
+    return beside;
+}
+
 GameObject& MakeDialogRoot(Engine& engine, std::string name, Vec2 cardSize) {
     GameObject& dialog = engine.Scenes().CreateObject(std::move(name));
     dialog.SetActive(false);
@@ -124,6 +143,7 @@ GameObject& MakeDialogRoot(Engine& engine, std::string name, Vec2 cardSize) {
                                   .size = FullScreen,
                                   .layer = layers::DialogShade});
     shade.AddComponent<BoxCollider>(Vec3{0, 0, -0.5f}, Vec3{FullScreen.x, FullScreen.y, 0.01f});
+    MakeShadeBeside(engine, dialog, "DialogShadeBeside", Shade);
     MakeSprite(engine, &dialog,
                {.name = "DialogPanel",
                 .texture = "UI/dialog_panel",

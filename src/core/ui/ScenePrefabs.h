@@ -104,7 +104,12 @@ GameObject& MakeCorner(Engine& engine, GameObject& parent, ScreenCorner corner, 
 // All four, in that order.
 CornerDecorations MakeCorners(Engine& engine, GameObject& screen, const CornerDesc& desc);
 
-// A dialog: a hidden root with a shade over the screen and a card of the given size.
+// The bars beside the fitted layout, shaded with tint while the parent is shown, as a shade of the
+// layout itself shades it.
+GameObject& MakeShadeBeside(Engine& engine, GameObject& parent, std::string name, Color tint);
+
+// A dialog: a hidden root with a shade over the screen and the bars beside it, and a card of the
+// given size.
 GameObject& MakeDialogRoot(Engine& engine, std::string name, Vec2 cardSize);
 
 }  // namespace tinta

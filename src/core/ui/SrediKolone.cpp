@@ -1,6 +1,6 @@
 #include "core/ui/SrediKolone.h"
 
-#include "platform/Engine.h"
+#include "core/ui/ViewEdges.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 
@@ -13,10 +13,18 @@ constexpr float Margin = 0.1f;  // world units kept free at each screen edge
 }  // namespace
 
 void SrediKolone::Start() {
+    Spread();
+}
+
+void SrediKolone::OnScreenResize() {
+    Spread();
+}
+
+void SrediKolone::Spread() {
     if (col.empty() || !HUDCamera) return;
-    const float screenWidth = static_cast<float>(GetEngine().ScreenWidth());
-    const float left = HUDCamera->ScreenToWorldPoint({0, 0, 0}).x + Margin;
-    const float right = HUDCamera->ScreenToWorldPoint({screenWidth, 0, 0}).x - Margin;
+    const ViewEdges edges = EdgesOf(*HUDCamera);
+    const float left = edges.left + Margin;
+    const float right = edges.right - Margin;
     const float step = (right - left) / static_cast<float>(col.size());
     for (size_t i = 0; i < col.size(); ++i) {
         if (!col[i]) continue;

@@ -1,5 +1,5 @@
-// Spreads columns over the screen's width: each is centred in its own equal slice, with a small
-// margin at both sides.
+// Spreads columns over the width its camera draws, when first run and on every size change: each is
+// centred in its own equal slice, with a small margin at both sides.
 #pragma once
 
 #include <vector>
@@ -17,6 +17,10 @@ public:
     Camera* HUDCamera = nullptr;   // maps screen to world
 
     void Start() override;
+    void OnScreenResize() override;
+
+private:
+    void Spread();
 };
 
 }  // namespace tinta

@@ -24,7 +24,7 @@ void TouchButtonComponent::AddButton(std::string text, NameTest test, ButtonActi
 }
 
 std::string TouchButtonComponent::RaycastFunct2DCamera(Vec2 position) const {
-    if (!HudCamera) return {};
+    if (!HudCamera || HudCamera->BesideView(position)) return {};
     const auto hit = GetEngine().GetPhysics().Raycast(HudCamera->ScreenPointToRay(position), RayLength);
     return hit && hit->object ? hit->object->Name() : std::string();
 }

@@ -1,14 +1,22 @@
 #include "core/ui/zalepiDesno.h"
 
-#include "platform/Engine.h"
+#include "core/ui/ViewEdges.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 
 namespace tinta {
 
 void zalepiDesno::Start() {
+    Pin();
+}
+
+void zalepiDesno::OnScreenResize() {
+    Pin();
+}
+
+void zalepiDesno::Pin() {
     if (!GlavnaKameran) return;
-    xPoz = GlavnaKameran->ScreenToWorldPoint({static_cast<float>(GetEngine().ScreenWidth()), 0, 0}).x;
+    xPoz = EdgesOf(*GlavnaKameran).right;
     Vec3 p = Object().WorldPosition();
     p.x = xPoz;
     Object().SetWorldPosition(p);

@@ -1,4 +1,5 @@
-// Pins its object to the screen's right edge once, keeping y and z.
+// Pins its object to the right edge of what its camera draws, when first run and on every size
+// change, keeping y and z.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -10,9 +11,13 @@ class Camera;
 class zalepiDesno : public Component {
 public:
     Camera* GlavnaKameran = nullptr;  // maps screen to world
-    float xPoz = 0;                   // world x of the right edge, once run
+    float xPoz = 0;                   // world x of the right edge, last pinned
 
     void Start() override;
+    void OnScreenResize() override;
+
+private:
+    void Pin();
 };
 
 }  // namespace tinta

@@ -1,14 +1,22 @@
 #include "core/ui/zalepiLevo.h"
 
-#include "platform/Engine.h"
+#include "core/ui/ViewEdges.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 
 namespace tinta {
 
 void zalepiLevo::Start() {
+    Pin();
+}
+
+void zalepiLevo::OnScreenResize() {
+    Pin();
+}
+
+void zalepiLevo::Pin() {
     if (!GlavnaKameran) return;
-    xPoz = GlavnaKameran->ScreenToWorldPoint({0, 0, 0}).x;
+    xPoz = EdgesOf(*GlavnaKameran).left;
     Vec3 p = Object().WorldPosition();
     p.x = xPoz;
     Object().SetWorldPosition(p);

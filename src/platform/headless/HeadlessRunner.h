@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -42,6 +43,10 @@ public:
     // script needs more, and beyond it a frame count or a float coordinate would overflow.
     static constexpr int MaxStepFrames = 1'000'000;
     static constexpr double MaxNumber = 1'000'000;
+    // Screen sizes, for --size and "resize": WIDTHxHEIGHT, each edge in pixels within these.
+    static constexpr int MinScreenEdge = 16;
+    static constexpr int MaxScreenEdge = 8192;
+    static std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text);
 
     HeadlessRunner(Engine& engine, VirtualClock& clock, HeadlessOptions options);
 
@@ -89,6 +94,7 @@ private:
     bool KeyStep(const Arguments& a);
     bool BackgroundStep(const Arguments& a);
     bool ForegroundStep(const Arguments& a);
+    bool ResizeStep(const Arguments& a);
     bool HostStep(const Arguments& a);
     bool ShotStep(const Arguments& a);
     bool DumpStep(const Arguments& a);

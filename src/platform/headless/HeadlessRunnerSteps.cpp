@@ -1,6 +1,7 @@
 // The script language: the table of steps, how a line is read against it, and what each step does.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,11 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
      &HeadlessRunner::KeyStep},
     {{"background", "", "the app goes to the background"}, false, &HeadlessRunner::BackgroundStep},
     {{"foreground", "", "the app returns from the background"}, false, &HeadlessRunner::ForegroundStep},
+    {{"resize", "WxH",
+      "the screen takes a new size, as when the user resizes the window (edges as for --size); the app "
+      "fits itself to it and runs one frame"},
+     false,
+     &HeadlessRunner::ResizeStep},
     {{"host", "MESSAGE [ARG]", "a host message to the app's bridge object; ARG is the rest of the line"},
      false,
      &HeadlessRunner::HostStep},
@@ -357,6 +363,33 @@ bool HeadlessRunner::BackgroundStep(const Arguments&) {
 
 bool HeadlessRunner::ForegroundStep(const Arguments&) {
     engine.SendApplicationPause(false);
+    Frames(1);
+    return true;
+}
+
+std::optional<std::pair<int, int>> HeadlessRunner::ParseScreenSize(std::string_view text) {
+    const auto edge = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        if (value < MinScreenEdge || value > MaxScreenEdge) return std::nullopt;
+        return value;
+    };
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = edge(text.substr(0, x));
+    const auto h = edge(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+bool HeadlessRunner::ResizeStep(const Arguments& a) {
+    const auto size = ParseScreenSize(a.words[0]);
+    if (!size) {
+        const std::string least = std::to_string(MinScreenEdge), most = std::to_string(MaxScreenEdge);
+        return Usage("from " + least + "x" + least + " to " + most + "x" + most);
+    }
+    engine.SetScreenSize(size->first, size->second);
     Frames(1);
     return true;
 }

@@ -44,6 +44,15 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {ScreenToWorldPoint({screen.x, screen.y, nearClip}), {0, 0, 1}};
 }
 
+bool Camera::BesideView(Vec2 screen) const {
+    const Vec2 target = TargetSize();
+    const bool onScreen = screen.x >= 0 && screen.x <= target.x && screen.y >= 0 && screen.y <= target.y;
+    const Rect r = PixelRect();
+    const bool inView =
+        screen.x >= r.x && screen.x <= r.x + r.width && screen.y >= r.y && screen.y <= r.y + r.height;
+    return onScreen && !inView;
+}
+
 void Camera::OnEnable() {
     GetEngine().RegisterCamera(this);
 }

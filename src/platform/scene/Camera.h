@@ -41,6 +41,9 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // The ray starts on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const;
+    // Whether a point of the screen lies outside what this camera draws (on the bars beside a fitted
+    // layout): a touch there touches none of its objects, even those its world has there.
+    bool BesideView(Vec2 screen) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,7 +1,7 @@
 // Behaviour attached to a GameObject, with the engine's lifecycle:
 // Awake (creation) -> OnEnable (becoming active) -> Start (once, before its first Update) ->
 // Update (each frame) -> OnDisable (becoming inactive) -> OnDestroy; OnApplicationPause when the app
-// goes to or returns from the background.
+// goes to or returns from the background, OnScreenResize when the screen changes size.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +40,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The screen changed size: every component, active or not, even one not yet awoken, fits itself
+    // again, so a hidden screen is right when it is shown.
+    virtual void OnScreenResize() {}
     // A named message with one string argument (host messages, SendMessage); true when handled.
     virtual bool OnMessage(std::string_view /*method*/, std::string_view /*argument*/) { return false; }
     // True while the component changes things by itself in the coming frames (a clip still moving,

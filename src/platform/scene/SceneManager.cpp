@@ -283,4 +283,13 @@ void SceneManager::SendApplicationPause(bool paused) {
     }
 }
 
+// In creation order, so the cameras built first are fitted before what measures through them.
+void SceneManager::SendScreenResize() {
+    const size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = registry[i];
+        if (c && !c->destroyed) c->OnScreenResize();
+    }
+}
+
 }  // namespace tinta

@@ -64,6 +64,7 @@ public:
     void ProcessDestroys();
     void ProcessSceneLoad();  // end of frame
     void SendApplicationPause(bool paused);
+    void SendScreenResize();
 
     // Called by GameObject and Component.
     void OnComponentAttached(Component& component);
