@@ -76,6 +76,13 @@ cp /usr/share/libthai/thbrk.tri "$dir/assets/libthai/"
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 4 ] && jobs=4
 cmake --build "$dir" -j "$jobs" >&2
+# Beside the page: its manifest and icon for the home screen, and the offline worker named after
+# this build's files.
+cp src/app/web/manifest.webmanifest "$dir/site/"
+cp "$dir/assets/UI/logo.png" "$dir/site/icon.png"
+version=$(cat "$dir/site/index.html" "$dir/site/index.js" "$dir/site/index.wasm" "$dir/site/index.data" \
+    "$dir/site/manifest.webmanifest" "$dir/site/icon.png" | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/" src/app/web/ServiceWorker.js >"$dir/site/sw.js"
 
 if [ "$test" = 1 ]; then
     python3 tests/web/check_node_tour.py "$dir" "$native/tinta"

@@ -1,6 +1,6 @@
 // The web build in headless Chromium posing as a touch phone: the page draws its first frame, a tap
 // opens the cat, a tap fills a region, two fingers pinch the page larger, and after a reload the
-// cat opens with the colour still there. Skipped, with the reason, where Chromium
+// cat opens with the colour still there; once loaded, the page opens offline. Skipped, with the reason, where Chromium
 // cannot start. Usage: node check_browser.js SITE_DIR
 const fs = require('fs');
 const http = require('http');
@@ -8,7 +8,10 @@ const path = require('path');
 const { chromium } = require('playwright-core');
 
 const site = path.resolve(process.argv[2]);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const types = {
+    '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+};
 const phone = { viewport: { width: 390, height: 780 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const loading = 7000;  // ms: the app's loading screen and the library's first showing
 
@@ -112,8 +115,13 @@ function fail(message) {
         await page.waitForTimeout(3000);
         if (bluePixels(await pixels(page, chest[0] - 2, chest[1] - 2, 4, 4)) === 0)
             fail('after the reload the cat lost its colour');
+        // Loaded once, the page opens without a network.
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.context().setOffline(true);
+        await openPage(page, url);
+        await page.context().setOffline(false);
         if (errors.length) fail('the page reported errors: ' + errors.join('; '));
-        if (!process.exitCode) console.log('tap, fill, pinch and reload behave as on a phone');
+        if (!process.exitCode) console.log('tap, fill, pinch and reload behave as on a phone; the page opens offline');
     } finally {
         server.close();
         await browser.close();
