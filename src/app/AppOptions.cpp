@@ -52,6 +52,15 @@ std::optional<std::string> TakeVision(AppOptions& options, const std::string& va
     return std::nullopt;
 }
 
+std::optional<std::string> TakeLocale(AppOptions& options, const std::string& value) {
+    // Printable ASCII with no spaces: the shapes an environment's LANG takes ("de_DE.UTF-8", "pt-BR", "C").
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) { return c > ' ' && c < 127; });
+    if (!plain) return "--locale wants a locale name such as fr_FR.UTF-8";
+    options.locale = value;
+    options.localeGiven = true;
+    return std::nullopt;
+}
+
 // Word-wraps text into lines of at most width columns, every line after the first indented.
 std::string Wrapped(std::string_view text, size_t indent, size_t width) {
     std::string out, line;
@@ -88,6 +97,10 @@ const std::vector<AppOption>& AppOptionTable() {
          "shows the screen as normal, protan, deutan or tritan colour vision sees it (default: as set in "
          "the settings)",
          TakeVision},
+        {"--locale", "NAME",
+         "headless: the system locale the host reports, such as fr_FR.UTF-8 (default en_US.UTF-8); the "
+         "window reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG",
+         TakeLocale},
         {"--verbose", "", "writes diagnostic log lines to stderr", Switch<&AppOptions::verbose>},
         {"--dev-keys", "", "developer keys: Z steps the language, D and F open and close dialogs",
          Switch<&AppOptions::developerKeys>},
@@ -123,6 +136,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     }
     if (options.headless && options.scriptPath.empty() && !options.help) {
         error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (options.localeGiven && !options.headless && !options.help) {
+        error = "--locale is for headless runs; the window reads the locale from the environment";
         return std::nullopt;
     }
     return options;

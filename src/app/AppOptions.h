@@ -23,6 +23,8 @@ struct AppOptions {
     bool developerKeys = false;          // Z steps the language, D and F open and close dialogs
     bool help = false;                   // print the options and the script steps, then exit
     std::optional<ColourVision> vision;  // the screen as this vision sees it, this run; none: as stored
+    std::string locale = "en_US.UTF-8";  // the system locale a headless run's host reports
+    bool localeGiven = false;            // --locale was given (the window reads it from the environment)
 };
 
 // One option of the command line, as --help and the README list it.
@@ -45,7 +47,7 @@ std::string AppHelp();
 inline constexpr const char* AppUsage =
     "usage: tinta [--size WxH] [--data DIR] [--vision MODE] [--verbose] [--dev-keys]\n"
     "       tinta --headless --script FILE [--size WxH] [--data DIR] [--shots DIR] [--frame-time SECONDS]\n"
-    "             [--vision MODE] [--verbose] [--dev-keys]\n"
+    "             [--vision MODE] [--locale NAME] [--verbose] [--dev-keys]\n"
     "       tinta --help\n";
 
 }  // namespace tinta

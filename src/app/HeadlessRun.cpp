@@ -22,7 +22,9 @@ int RunHeadless(const AppOptions& options) {
     SoftwareRenderer* renderer = nullptr;
     auto engine = CreateAppEngine(options, [&](Engine& e) {
         e.SetService<AudioBackend>(std::make_shared<RecordingAudioBackend>());
-        e.SetService<HostPlatform>(std::make_shared<RecordingHostPlatform>());
+        auto host = std::make_shared<RecordingHostPlatform>();
+        host->locale = options.locale;
+        e.SetService<HostPlatform>(host);
         renderer = &InstallSoftwareRenderer(e);
     });
     VirtualClock clock(options.frameTime);

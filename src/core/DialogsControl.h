@@ -25,8 +25,9 @@ inline constexpr int ColorPicker = 6;
 inline constexpr int Quit = 7;
 inline constexpr int ClearOwnPalette = 8;
 inline constexpr int ContinueProgress = 9;
-inline constexpr int Banner = 10;  // house-ad banner; no code opens it
-inline constexpr int Count = 11;
+inline constexpr int Banner = 10;       // house-ad banner; no code opens it
+inline constexpr int Celebration = 11;  // a picture has just been completed
+inline constexpr int Count = 12;
 }  // namespace dialogs
 
 class DialogsControl : public Component {
@@ -60,7 +61,8 @@ public:
     bool OnMessage(std::string_view method, std::string_view argument) override;
 
 private:
-    static bool IsPersistent(int index) { return index < 2 || index > 7; }
+    // The celebration answers one moment; reopened later it would praise a picture no longer in hand.
+    static bool IsPersistent(int index) { return index < 2 || (index > 7 && index != dialogs::Celebration); }
     void DeactivateAll();
     void SetScrolling(bool enabled);
     Routine DialogsSetUp();

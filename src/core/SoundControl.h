@@ -16,6 +16,7 @@ inline constexpr int Fill = 1;
 inline constexpr int Music = 2;
 inline constexpr int PictureOpening = 4;
 inline constexpr int PenChosen = 5;
+inline constexpr int Celebration = 6;  // a picture is complete
 }  // namespace clips
 
 class SoundControl : public Component {

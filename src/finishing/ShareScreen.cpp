@@ -3,6 +3,7 @@
 #include "core/Communication.h"
 #include "core/ScreensControl.h"
 #include "core/StoredKeys.h"
+#include "core/text/LocalisedMessage.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
 #include "core/ui/ButtonNames.h"
@@ -109,7 +110,9 @@ void ShareScreen::SaveForTheUser() {
         return;
     }
     savedPicture = saved;
-    if (Communication::instanca) Communication::instanca->Toastuj(saved);
+    if (Communication::instanca)
+        Communication::instanca->Toastuj(
+            LocalisedMessage(*this, TextId::PictureSavedToast, "Picture saved to [path]", {{"path", saved}}));
 }
 
 void ShareScreen::OpenSavedPictures() {

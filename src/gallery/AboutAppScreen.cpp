@@ -5,6 +5,7 @@
 #include "core/KonstanteZaMenjanje.h"
 #include "core/ScreensControl.h"
 #include "core/StoredKeys.h"
+#include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
 #include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
@@ -38,9 +39,8 @@ void AboutAppScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
     if (aboutText && xmlParser_) aboutText->text = xmlParser_->VratiMiTekst(AboutTextId);
     FitCorners();
-    // Fixed captions, not entries of the text tables.
-    const bool french = GetEngine().Prefs().GetString(keys::Jezik, keys::DefaultLanguage) == "Francuski";
-    if (musicCreditsText) musicCreditsText->text = french ? "Musique" : "Music credits";
+    if (musicCreditsText && xmlParser_)
+        musicCreditsText->text = xmlParser_->VratiMiTekst(ToIndex(TextId::MusicCredits));
 }
 
 void AboutAppScreen::OnScreenResize() {

@@ -56,11 +56,13 @@ GameObject& BuildLibraryScreen(SceneContext& context) {
                                                .position = Hud(-2.2f, 4.22f),
                                                .diameter = 0.95f,
                                                .layer = layers::Buttons});
+    // The bare mark, not the tiled app icon: opposite the round settings button a tile reads as a
+    // second button, and the mark has nothing to do.
     MakeSprite(engine, &screen,
                {.name = "Logo",
-                .texture = "UI/logo",
+                .texture = "UI/logo_mark",
                 .position = Hud(2.2f, 4.22f),
-                .size = {1.0f, 1.0f},
+                .size = {1.15f, 1.15f},
                 .layer = layers::Buttons});
     library.buttons = MakeGalleryTabBar(engine, screen, TabSlots);
     KeepCorners(library, MakeCorners(engine, screen, GalleryCorners));

@@ -4,6 +4,8 @@
 #include "core/Communication.h"
 #include "core/PaintSession.h"
 #include "core/StoredKeys.h"
+#include "core/text/LocalisedMessage.h"
+#include "core/text/TextIds.h"
 #include "paint/PaintScreenHooks.h"
 #include "paint/PaintStore.h"
 #include "paint/PlaneView.h"
@@ -21,7 +23,8 @@ namespace tinta {
 namespace {
 
 constexpr int PictureCount = 30;
-constexpr const char* SaveFailedToast = "Could not save your picture: the disk may be full";
+// English, for a run whose text tables cannot answer.
+constexpr const char* SaveFailedToast = "Could not save your picture: the disk may be full.";
 constexpr float SmallScreenHardening = 0.85f;  // small pictures have thinner, lighter lines
 constexpr float LargeScreenHardening = 0.4f;
 
@@ -240,7 +243,8 @@ void PaintControlLogic::ReportSaveFailure(const std::string& path) {
     LogLine("PaintControlLogic: could not write " + path + "; the previous copy is kept");
     if (saveFailureShown) return;
     saveFailureShown = true;
-    if (Communication::instanca) Communication::instanca->Toastuj(SaveFailedToast);
+    if (Communication::instanca)
+        Communication::instanca->Toastuj(LocalisedMessage(*this, TextId::SaveFailedToast, SaveFailedToast));
 }
 
 void PaintControlLogic::MarkProgressSaved(bool finished) {

@@ -170,6 +170,7 @@ void PaintControlLogic::CheckIfImageIsColored() {
     if (plane) plane->SetLocalPosition({0, 0, 0});
     prefs.SetString(stored::CheckFinishKey(picture), keys::Marker);
     prefs.DeleteKey(stored::BeingColouredKey(picture));
+    if (paintScreen) paintScreen->PictureCompleted();
 }
 
 }  // namespace tinta

@@ -17,6 +17,8 @@ public:
     virtual void ContinueToLibraryScren() = 0;
     // Shows the filters screen after finishing.
     virtual void ContinueToShareScren() = 0;
+    // The completion check has just found the picture complete for the first time.
+    virtual void PictureCompleted() = 0;
 
     // Tutorial steps 1 … 6 ("korak1" … "korak6") and whether the tutorial has been watched.
     virtual bool TutorialStepDone(int step) const = 0;

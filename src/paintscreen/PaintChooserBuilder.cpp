@@ -23,6 +23,7 @@ constexpr float WrapInset = 0.42f;  // the chooser button's centre left of the r
 constexpr float TrayHidden = 1.4f;  // the tray's x right of the edge while closed
 constexpr float TrayY = 1.5f;       // above the chooser button
 constexpr float ModeButton = 0.66f;
+constexpr Vec2 LabelSize{1.6f, 0.5f};
 // Text slots of the mode labels (entries 87, 88, 89).
 constexpr int StandardLabelSlot = 164, ShadesLabelSlot = 165, MyPaletteLabelSlot = 166;
 
@@ -55,11 +56,14 @@ ModeChoice MakeModeButton(Engine& engine, GameObject& tray, xmlParser* xml, cons
                     AnimationClip::Slide("PokreniTrecuAnimaciju", {0, 0.3f, 0}, 0.15f)};
     GameObject& labelObject = tray.CreateChild(std::string(desc.name) + "Label");
     labelObject.SetWorldPosition(at + Vec3{-1.25f, 0, 0});
+    // The label is part of the button: it takes the click and shows the press like the icon.
+    labelObject.AddComponent<BoxCollider>(Vec3{}, Vec3{LabelSize.x, LabelSize.y, 0.01f}).SetEnabled(false);
+    labelObject.AddComponent<Animator>();
     MakeSprite(engine, &labelObject,
                {.name = "Pill",
                 .texture = "UI/button_pill",
                 .position = labelObject.WorldPosition(),
-                .size = {1.6f, 0.5f},
+                .size = LabelSize,
                 .layer = layers::Buttons});
     MakeLabel(engine, &labelObject,
               {.name = "Text",

@@ -28,6 +28,8 @@ constexpr double LongPressSeconds = 1.5;
 constexpr float SwipeAreaReach = 50;  // world units
 constexpr double BannerDelay = 0.1;   // seconds after the screen becomes active
 constexpr const char* BannerInvoke = "UpaliIPodesiBaner";
+constexpr double CelebrationDelay = 0.6;  // seconds: the view zooms out to the whole picture first
+constexpr const char* CelebrationInvoke = "Celebrate";
 
 const ProcessValues::Registration registration{{"customColorPicked", PaintScreen::customColorPicked}};
 
@@ -94,6 +96,7 @@ void PaintScreen::OnScreenResize() {
 void PaintScreen::OnDisable() {
     TouchButtonComponent::OnDisable();
     CancelInvoke(BannerInvoke);
+    CancelInvoke(CelebrationInvoke);
     EndTutorialDisplay();
 }
 
@@ -141,7 +144,9 @@ void PaintScreen::HandleKeys() {
 void PaintScreen::HandlePointer() {
     Input& input = GetInput();
     const Vec2 pointer = input.MousePosition();
+    AnswerStrayClick();
     if (input.GetMouseButtonDown(0)) {
+        NoteTutorialPress();
         rez2dKamera = RaycastFunct2DCamera(pointer);
         if (rez2dKamera.find("Button") != std::string::npos) ButtonAnim(rez2dKamera, false);
         if (rez2dKamera == paintnames::UndoButton) {
@@ -157,6 +162,7 @@ void PaintScreen::HandlePointer() {
         ClickOn(paintnames::ResetButton);
         temps = 0;
     } else if (input.GetMouseButtonUp(0)) {
+        NoteTutorialRelease({pointer.x - StartMousePos.x, pointer.y - StartMousePos.y});
         click = false;
         temps = 0;
         const std::string name = RaycastFunct2DCamera(pointer);
@@ -231,6 +237,15 @@ void PaintScreen::UpaliIPodesiBaner() {
         {static_cast<float>(GetEngine().ScreenWidth()), pixelHeight - Communication::visinabanera, 0});
     placeHolders(5 - std::fabs(world.y));
     if (Communication::instanca) Communication::instanca->BannerPosition(0);
+}
+
+// Finishing
+
+void PaintScreen::PictureCompleted() {
+    Invoke(CelebrationInvoke, CelebrationDelay, [this] {
+        // A dialog opened meanwhile (a reset, the settings) keeps the screen; the praise would cover it.
+        if (dialogCon && !DialogsControl::dialogActive) dialogCon->EnableDialog(dialogs::Celebration);
+    });
 }
 
 // Leaving the screen

@@ -161,6 +161,8 @@ public:
     bool watchedTutorial = false;
     std::array<bool, 7> korak{};  // korak[N]: step N done, N = 1 … 6
     bool cetvrtaAnimacija = false;
+    int pressedInStep = 0;   // the tutorial step that was waiting when the pointer went down
+    int strayClickStep = 0;  // a click during that step, answered on the next frame
 
     PaintScreen();
 
@@ -182,6 +184,8 @@ public:
     void ResetImageFromDialog();
     void ContinueToLibraryScren() override;
     void ContinueToShareScren() override;
+    // Celebrates a picture just completed, once its last fill has shown.
+    void PictureCompleted() override;
 
     // Pens and palette modes
     void BucketMode();
@@ -275,8 +279,14 @@ private:
     void TutorialLongPress();
     bool FirstStepsDone(int count) const;  // steps 1 … count are all done
 
-    // Tutorial hints and captions
-    void ShowCaption(TextId id);
+    // Clicks while one of the first steps waits for its gesture make its hint pulse.
+    int WaitingTutorialStep() const;  // 1 … 3, or 0 when no step holds the screen back
+    void NoteTutorialPress();
+    void NoteTutorialRelease(Vec2 travel);  // screen pixels from the press
+    void AnswerStrayClick();
+
+    // Tutorial hints and captions; a caption is named by its touch wording.
+    void ShowCaption(TextId touchWording);
     // Ends whatever the tutorial shows, when the screen is left.
     void EndTutorialDisplay();
     Routine TutorialFirstAnim();

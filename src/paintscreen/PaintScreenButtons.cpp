@@ -1,4 +1,5 @@
 // The paint screen's button table, music switch and share.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -91,12 +92,16 @@ void PaintScreen::AddButtons() {
         SetAllPensToInActive();
         LogEvent("Klik: Stiker");
     });
-    button(n::MyPalleteButton, [this] {
+    // A mode answers its round button and the label beside it alike.
+    const auto mode = [&button](std::array<const char*, 2> names, const std::function<void()>& action) {
+        for (const char* name : names) button(name, action);
+    };
+    mode({n::MyPalleteButton, n::MyPalleteLabel}, [this] {
         CloseChooser();
         MyPalleteMode();
         LogEvent("Klik: My Pallete");
     });
-    button(n::ShadesButton, [this] {
+    mode({n::ShadesButton, n::ShadesLabel}, [this] {
         CloseChooser();
         ShadesMode();
         SetActivePen(PenLastOpen);
@@ -104,7 +109,7 @@ void PaintScreen::AddButtons() {
             TintPreviews(shadesColors[PenLastOpen]);
         LogEvent("Klik: Shades");
     });
-    button(n::StandardButton, [this] {
+    mode({n::StandardButton, n::StandardLabel}, [this] {
         CloseChooser();
         BucketMode();
         SetActivePen(PenLastOpen);
@@ -152,7 +157,8 @@ void PaintScreen::ToggleChooser() {
 }
 
 void PaintScreen::SetModeButtonColliders(bool enabled) {
-    for (GameObject* button : {ShadesButton, StandardButton, MyPalleteButton})
+    for (GameObject* button :
+         {ShadesButton, StandardButton, MyPalleteButton, shadesText, standardText, myPaletteText})
         if (button)
             if (auto* collider = button->GetComponent<BoxCollider>()) collider->SetEnabled(enabled);
 }

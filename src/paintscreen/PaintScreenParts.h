@@ -40,6 +40,10 @@ inline constexpr const char* ShareButton = "ShareButton";
 inline constexpr const char* MyPalleteButton = "MyPalleteButton";  // the mode chooser's three modes
 inline constexpr const char* ShadesButton = "ShadesButton";
 inline constexpr const char* StandardButton = "StandardButton";
+// Their labels beside them take a click as well; the builder names each label after its button.
+inline constexpr const char* MyPalleteLabel = "MyPalleteButtonLabel";
+inline constexpr const char* ShadesLabel = "ShadesButtonLabel";
+inline constexpr const char* StandardLabel = "StandardButtonLabel";
 inline constexpr const char* ColorPaletteChooserWrap = "ColorPaletteChooserWrap";
 inline constexpr const char* ColorShadeArrowDown = "color_shade_arrow_down";  // lowers the shade panel
 inline constexpr const char* ButtonSetColor = "ButtonSetColor";               // the colour picker's confirm

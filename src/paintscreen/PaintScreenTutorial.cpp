@@ -2,11 +2,16 @@
 // captions, and the step transitions that swipes, pen taps, the shade arrow and the long press raise.
 #include <string>
 
+#include "core/DialogsControl.h"
+#include "core/KonstanteZaMenjanje.h"
 #include "core/StoredKeys.h"
+#include "core/text/PointerWording.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "core/ui/TutorialHint.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextMesh.h"
 
@@ -90,8 +95,10 @@ void PaintScreen::StopTutorialRoutine(const std::string& name) {
     StopRoutine(name);
 }
 
-void PaintScreen::ShowCaption(TextId id) {
+void PaintScreen::ShowCaption(TextId touchWording) {
     if (!TutorialText) return;
+    // Chosen at each showing, so a first touch on a screen that had only seen the mouse is answered.
+    const TextId id = ForPointer(touchWording, GetInput().MouseOnly());
     if (TutorialTextMesh && xml) {
         TutorialTextMesh->text = xml->VratiMiTekst(static_cast<int>(id));
         const float size = xml->VratiMiVelicinu(static_cast<int>(id));
@@ -207,6 +214,43 @@ bool PaintScreen::FirstStepsDone(int count) const {
     for (int step = 1; step <= count; ++step)
         if (!korak[step]) return false;
     return true;
+}
+
+// Clicks the waiting step cannot take
+
+int PaintScreen::WaitingTutorialStep() const {
+    // Only the first three steps hold the buttons and the picture back; later steps leave clicks live.
+    if (watchedTutorial) return 0;
+    for (int step = 1; step <= 3; ++step)
+        if (!korak[step]) return step;
+    return 0;
+}
+
+void PaintScreen::NoteTutorialPress() {
+    // A click on a dialog belongs to the dialog.
+    pressedInStep = DialogsControl::dialogActive ? 0 : WaitingTutorialStep();
+}
+
+void PaintScreen::NoteTutorialRelease(Vec2 travel) {
+    const float still = KonstanteZaMenjanje::StatickaGranicaPomeraja;
+    // A drag is a gesture of its own (a swipe, a pan), not a click.
+    strayClickStep = travel.x * travel.x + travel.y * travel.y < still * still ? pressedInStep : 0;
+    pressedInStep = 0;
+}
+
+void PaintScreen::AnswerStrayClick() {
+    // Judged a frame after the release: the engine may still have taken it as the fill of step 1.
+    const int step = strayClickStep;
+    strayClickStep = 0;
+    if (step == 0 || korak[step] || step != WaitingTutorialStep()) return;
+    static constexpr TextId Captions[] = {TextId::TutorialTap, TextId::TutorialPinch,
+                                          TextId::TutorialSwipeSideways};
+    GameObject* hints[] = {TutorialTap, TutorialPinch, TutorialSwipeLevoDesno};
+    GameObject* hint = hints[step - 1];
+    if (!hint) return;
+    Show(hint);
+    if (auto* motion = hint->GetComponent<TutorialHint>()) motion->Pulse();
+    ShowCaption(Captions[step - 1]);
 }
 
 // Transitions

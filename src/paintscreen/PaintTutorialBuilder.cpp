@@ -3,9 +3,9 @@
 #include "core/ui/DialogParts.h"
 #include "core/ui/Label.h"
 #include "core/ui/ScenePrefabs.h"
+#include "core/ui/TutorialHint.h"
 #include "paintscreen/PaintScreen.h"
 #include "paintscreen/PaintScreenParts.h"
-#include "paintscreen/TutorialHint.h"
 #include "paintscreen/TutorialText.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -30,6 +30,7 @@ constexpr int CaptionOrder = 40;
 struct HintDesc {
     const char* name = "";                   // object name
     const char* art = "";                    // resource path of the hand's art
+    const char* mouseArt = "";               // the same gesture for a mouse user
     Vec3 position{};                         // world centre
     HintGesture gesture = HintGesture::Tap;  // how the hand moves
     Vec3 direction{};                        // world units a swipe travels
@@ -46,6 +47,8 @@ GameObject& MakeHint(Engine& engine, GameObject& parent, const HintDesc& desc) {
     auto& motion = hint.AddComponent<TutorialHint>();
     motion.gesture = desc.gesture;
     motion.direction = desc.direction;
+    motion.touchArt = desc.art;
+    motion.mouseArt = desc.mouseArt;
     hint.SetActive(false);
     return hint;
 }
@@ -84,16 +87,21 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
     // tutInfo holds the hints; the completion message hides it, so no hint shows under the badge.
     GameObject& info = tutorial.CreateChild("tutInfo");
     screen.tutInfo = &info;
-    screen.TutorialTap =
-        &MakeHint(engine, info, {.name = "TutorialTap", .art = "UI/hint_tap", .position = Hud(0.35f, 0.1f)});
+    screen.TutorialTap = &MakeHint(engine, info,
+                                   {.name = "TutorialTap",
+                                    .art = "UI/hint_tap",
+                                    .mouseArt = "UI/hint_mouse_click",
+                                    .position = Hud(0.35f, 0.1f)});
     screen.TutorialPinch = &MakeHint(engine, info,
                                      {.name = "TutorialPinch",
                                       .art = "UI/hint_pinch",
+                                      .mouseArt = "UI/hint_mouse_wheel",
                                       .position = Hud(0.35f, 0.1f),
                                       .gesture = HintGesture::Pinch});
     screen.TutorialSwipeLevoDesno = &MakeHint(engine, info,
                                               {.name = "TutorialSwipeLevoDesno",
                                                .art = "UI/hint_swipe_left",
+                                               .mouseArt = "UI/hint_mouse_drag_left",
                                                .position = Hud(1.1f, -3.35f),
                                                .gesture = HintGesture::Swipe,
                                                .direction = {-2.0f, 0, 0}});
@@ -101,12 +109,14 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
     screen.TutorialSwipeGoreDole = &MakeHint(engine, info,
                                              {.name = "TutorialSwipeGoreDole",
                                               .art = "UI/hint_swipe_up",
+                                              .mouseArt = "UI/hint_mouse_drag_up",
                                               .position = Hud(1.3f, -3.9f),
                                               .gesture = HintGesture::Swipe,
                                               .direction = {0, 1.0f, 0}});
     screen.TutorialSwipeDoleGore = &MakeHint(engine, info,
                                              {.name = "TutorialSwipeDoleGore",
                                               .art = "UI/hint_swipe_down",
+                                              .mouseArt = "UI/hint_mouse_drag_down",
                                               .position = Hud(1.3f, -2.15f),
                                               .gesture = HintGesture::Swipe,
                                               .direction = {0, -1.0f, 0}});
@@ -140,7 +150,10 @@ void BuildTutorialOverlay(Engine& engine, GameObject& root, PaintScreen& screen)
                                    .layer = layers::Buttons,
                                    .order = LongTapOrder});
     hand.SetLocalPosition(LongTapHand);
-    hand.AddComponent<TutorialHint>().gesture = HintGesture::Hold;
+    auto& holding = hand.AddComponent<TutorialHint>();
+    holding.gesture = HintGesture::Hold;
+    holding.touchArt = "UI/hint_long_tap";
+    holding.mouseArt = "UI/hint_mouse_click";
     longTap.SetActive(false);
     screen.TutorialLongTap = &longTap;
 

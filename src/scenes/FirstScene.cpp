@@ -35,8 +35,9 @@ void BuildSounds(Engine& engine) {
                           {clips::Fill, "Fill", "Sounds/fill.wav", false},
                           {clips::Music, "Music", "Sounds/music.wav", true},
                           {clips::PictureOpening, "PictureOpening", "Sounds/picture_open.wav", false},
-                          {clips::PenChosen, "PenChosen", "Sounds/pen_chosen.wav", false}};
-    control.Sounds.assign(clips::PenChosen + 1, nullptr);
+                          {clips::PenChosen, "PenChosen", "Sounds/pen_chosen.wav", false},
+                          {clips::Celebration, "Celebration", "Sounds/celebration.wav", false}};
+    control.Sounds.assign(clips::Celebration + 1, nullptr);
     for (const Clip& clip : table)
         control.Sounds[clip.number] =
             &sounds.CreateChild(clip.name).AddComponent<AudioSource>(clip.file, clip.loop);

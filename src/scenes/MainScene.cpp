@@ -12,11 +12,13 @@
 #include "finishing/ShareScreenBuilder.h"
 #include "gallery/AboutAppScreenBuilder.h"
 #include "gallery/ContinueProgressDialogBuilder.h"
+#include "gallery/HowToPlayScreenBuilder.h"
 #include "gallery/LibraryScreenBuilder.h"
 #include "gallery/MyWorksScreenBuilder.h"
 #include "language/LanguageScreenBuilder.h"
 #include "paintscreen/AreYouSureDialogBuilder.h"
 #include "paintscreen/AreYouSureDialogResetColorsBuilder.h"
+#include "paintscreen/CelebrationDialogBuilder.h"
 #include "paintscreen/ColorPickerDialogBuilder.h"
 #include "paintscreen/PaintScreenBuilder.h"
 #include "platform/Engine.h"
@@ -34,16 +36,14 @@ namespace tinta {
 
 namespace {
 
-// Inspiration and tutorial have no component of their own; they only lead back.
-GameObject& BuildPassingScreen(SceneContext& context, const char* name, Color tint, int returnScreen,
-                               bool reopenSettings) {
+// Inspiration has no component of its own; it only leads back.
+GameObject& BuildPassingScreen(SceneContext& context, const char* name, Color tint, int returnScreen) {
     GameObject& screen = MakeScreenRoot(context.engine, name);
     MakeScreenBackground(context.engine, screen, tint);
     MakeCorners(context.engine, screen, {.pinned = false});
     MakeHeaderButton(context.engine, screen, buttons::Back, "UI/icon_back", -1);
     auto& back = AddTouchComponent<ReturnScreen>(screen, context);
     back.returnScreen = returnScreen;
-    back.reopenSettings = reopenSettings;
     return screen;
 }
 
@@ -69,12 +69,12 @@ void BuildMainScene(Engine& engine) {
     s[screens::Library] = &BuildLibraryScreen(context);
     s[screens::MyWorks] = &BuildMyWorksScreen(context);
     s[screens::Inspiration] =
-        &BuildPassingScreen(context, "InspirationScreen", {0.96f, 0.94f, 1.0f, 1}, screens::MyWorks, false);
+        &BuildPassingScreen(context, "InspirationScreen", {0.96f, 0.94f, 1.0f, 1}, screens::MyWorks);
     s[screens::Paint] = &BuildPaintScreen(context);
     s[screens::Share] = &BuildShareScreen(context);
     s[screens::Language] = &BuildLanguageScreen(context);
     s[screens::About] = &BuildAboutAppScreen(context);
-    s[screens::Tutorial] = &BuildPassingScreen(context, "TutorialScreen", {0.9f, 0.97f, 1.0f, 1}, -1, true);
+    s[screens::Tutorial] = &BuildHowToPlayScreen(context);
     s[screens::Filters] = &BuildPhotoFiltersScreen(context);
 
     auto& d = dialogsControl.dialogs;
@@ -89,6 +89,7 @@ void BuildMainScene(Engine& engine) {
     d[dialogs::ClearOwnPalette] = &BuildAreYouSureDialogResetColors(context);
     d[dialogs::ContinueProgress] = &BuildContinueProgressDialog(context);
     d[dialogs::Banner] = &BuildBannerDialog(context);
+    d[dialogs::Celebration] = &BuildCelebrationDialog(context);
 }
 
 }  // namespace tinta

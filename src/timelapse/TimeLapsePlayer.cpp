@@ -6,6 +6,8 @@
 
 #include "core/Communication.h"
 #include "core/StoredKeys.h"
+#include "core/text/LocalisedMessage.h"
+#include "core/text/TextIds.h"
 #include "platform/Engine.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
@@ -112,9 +114,12 @@ void TimeLapsePlayer::ToastWhenWritten() {
         LogLine("TimeLapsePlayer: no time-lapse file: " + written.made.problem);
         return;
     }
-    const std::string note = TimeLapseNote(written.made);
-    if (Communication::instanca)
-        Communication::instanca->Toastuj(SavedToast + written.path + (note.empty() ? "" : " (" + note + ")"));
+    std::string toast =
+        LocalisedMessage(*this, TextId::TimeLapseSavedToast, SavedToast, {{"path", written.path}});
+    if (written.made.damaged)
+        toast += " " + LocalisedMessage(*this, TextId::TimeLapseDamagedNote, DamagedNote,
+                                        {{"count", std::to_string(written.made.fills)}});
+    if (Communication::instanca) Communication::instanca->Toastuj(toast);
 }
 
 void TimeLapsePlayer::OnDisable() {

@@ -28,7 +28,10 @@ class TimeLapsePlayer : public Component {
 public:
     static constexpr const char* ViewName = "TimeLapseView";  // the overlay; its collider takes every tap
     static constexpr float HoldSeconds = 2;                   // the finished work stays this long
-    static constexpr const char* SavedToast = "Time-lapse saved: ";
+    // English, for a run whose text tables cannot answer.
+    static constexpr const char* SavedToast = "Time-lapse saved to [path]";
+    static constexpr const char* DamagedNote =
+        "Part of the colouring record is damaged: the time-lapse shows only the first [count] fills.";
 
     // Scene slots
     GameObject* view = nullptr;    // shown while playing

@@ -43,6 +43,8 @@ TEST(AppOptions, RefusedValuesExitWithTheReason) {
         {{"--headless"}, 2, "--headless needs --script FILE"},
         {{"--fast"}, 2, "unknown option --fast"},
         {{"--vision", "red"}, 2, "--vision wants normal, protan, deutan or tritan"},
+        {{"--locale", "fr FR"}, 2, "--locale wants a locale name such as fr_FR.UTF-8"},
+        {{"--locale", "fr_FR.UTF-8"}, 2, "--locale is for headless runs"},
         // A folder reads as an empty script, which would pass having run nothing.
         {{"--headless", "--script", folder}, 2, "cannot read script " + folder},
     };

@@ -181,11 +181,13 @@ TEST(UiAssets, SoundsAreValidWavesWithTheirListedDurations) {
         if (clip == 2) {
             EXPECT_GE(wav->seconds, 30.0);
             EXPECT_LE(wav->seconds, 60.0);
+        } else if (clip == 6) {
+            EXPECT_LT(wav->seconds, 2.0) << "a fanfare, not a tune";
         } else {
             EXPECT_LT(wav->seconds, 0.4);
         }
     }
-    EXPECT_EQ(listed, 5);  // clips 0, 1, 2, 4 and 5
+    EXPECT_EQ(listed, 6);  // clips 0, 1, 2, 4, 5 and 6
 }
 
 int Luma(Color32 c) {

@@ -23,6 +23,18 @@ const std::set<std::string> SetByTheirComponent = {
     "SettingsDialog/SettingsHolder/LanguageButton/LanguageName",
     "RateDialog2/RateText",
     "PaintScreen/PaletteHolder/PaletteAnchor/testZaAnim/ColourNameText",
+    "TutorialScreen/Title",
+    "TutorialScreen/HowToFill/Tip",
+    "TutorialScreen/HowToZoom/Tip",
+    "TutorialScreen/HowToPages/Tip",
+    "TutorialScreen/HowToShades/Tip",
+    "TutorialScreen/HowToUndo/Tip",
+    "TutorialScreen/HowToPlayPreviousButton/Label",
+    "TutorialScreen/HowToPlayNextButton/Label",
+    "CelebrationDialog/CelebrationTitle",
+    "CelebrationDialog/CelebrationMessage",
+    "CelebrationDialog/CelebrationFiltersButton/Label",
+    "CelebrationDialog/CelebrationKeepColouringButton/Label",
 };
 
 // Pills whose face is drawn by looks of their own: their own label stays empty.

@@ -183,8 +183,10 @@ TEST(TextTables, TranslationsLeaveNoEnglishText) {
 }
 
 TEST(TextTables, NonLatinScriptsCarryNoLatinWordsBesideNames) {
-    // Names and marks that stay in Latin letters; "CC BY" before "CC", which stands alone in some.
-    const std::array<const char*, 6> tokens = {"[appname]", "Tinta", "Creative Commons", "CC BY", "CC", "OK"};
+    // Names, marks and placeholders that stay in Latin letters; "CC BY" before "CC", which stands alone
+    // in some.
+    const std::array<const char*, 8> tokens = {"[appname]",        "[path]", "[count]", "Tinta",
+                                               "Creative Commons", "CC BY",  "CC",      "OK"};
     std::vector<std::string> latin;
     for (const std::string name : {"Ruski", "Arapski", "Tajlandski", "Kineski", "Japanski", "Koreanski"}) {
         const Table table = ReadTable("Lokalizacija", name);

@@ -161,7 +161,7 @@ TEST_F(ShareToPicturesTest, EveryShareSavesANewCopyAndToastsItsPath) {
     }
     std::vector<std::filesystem::path> toasted;
     for (const std::string& call : host->calls)
-        if (call.rfind("toast:", 0) == 0) toasted.push_back(call.substr(6));
+        if (call.rfind("toast:Picture saved to ", 0) == 0) toasted.push_back(call.substr(23));
     ASSERT_EQ(toasted.size(), 2u);
     EXPECT_EQ(Share().SavedPicture(), toasted.back());
     std::sort(toasted.begin(), toasted.end());

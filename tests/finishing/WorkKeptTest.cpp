@@ -77,8 +77,9 @@ TEST_F(WorkKept, BackKeyAfterNextPictureWithProgressGoesToTheLibrary) {
 }
 
 // Progress/Photo3.png cannot be written (a folder is in its place): no key claims it, the user is told
-// once, and each later save tries again.
+// once, in the user's language, and each later save tries again.
 TEST_F(WorkKept, FailedProgressWriteStoresNoKeyAndIsToldOnce) {
+    engine->Prefs().SetString(keys::Jezik, "Nemacki");
     DataFolder& data = engine->Data();
     ASSERT_TRUE(data.CreateFolder(stored::ProgressPath(data, Picture)));
     Steps(
@@ -86,9 +87,10 @@ TEST_F(WorkKept, FailedProgressWriteStoresNoKeyAndIsToldOnce) {
     EXPECT_FALSE(engine->Prefs().HasKey(stored::ProgressKey(Picture)));
     EXPECT_FALSE(engine->Prefs().HasKey(stored::FinishedTexKey(Picture)));
     EXPECT_EQ(Toasts(), 1);
-    EXPECT_NE(std::find(host->calls.begin(), host->calls.end(),
-                        "toast:Could not save your picture: the disk may be full"),
-              host->calls.end());
+    EXPECT_NE(
+        std::find(host->calls.begin(), host->calls.end(),
+                  "toast:Dein Bild konnte nicht gespeichert werden: Vielleicht ist der Datenträger voll."),
+        host->calls.end());
 
     data.DeleteFolder(stored::ProgressPath(data, Picture));
     Steps("background\nforeground");

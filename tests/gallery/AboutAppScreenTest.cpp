@@ -23,14 +23,15 @@ protected:
 
 }  // namespace
 
-TEST_F(AboutTest, MusicCaptionIsFrenchOnlyForFrench) {
+TEST_F(AboutTest, MusicCaptionFollowsTheLanguage) {
     OpenApp();
     const struct {
         const char* language;  // nullptr: none stored
         const char* caption;
-    } cases[] = {{"Francuski", "Musique"},
+    } cases[] = {{"Francuski", "Crédits musicaux"},
                  {"Engleski", "Music credits"},
-                 {"Nemacki", "Music credits"},
+                 {"Nemacki", "Musiknachweis"},
+                 {"Japanski", "音楽のクレジット"},
                  {nullptr, "Music credits"}};
     for (const auto& c : cases) {
         if (c.language)

@@ -11,8 +11,10 @@
 #include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/text/LanguageList.h"
+#include "core/text/PointerWording.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
+#include "gallery/HowToPlayScreen.h"
 #include "layout/OnScreen.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/render/SoftwareRenderer.h"
@@ -48,6 +50,7 @@ const View Views[] = {
     {"quit", screens::Library, dialogs::Quit},
     {"clear own palette", screens::Library, dialogs::ClearOwnPalette},
     {"continue progress", screens::Library, dialogs::ContinueProgress},
+    {"celebration", screens::Library, dialogs::Celebration},
 };
 
 std::string PathOf(const GameObject& object) {
@@ -158,12 +161,28 @@ TEST_F(LayoutAudit, EveryTextFitsItsPlaceInEveryLanguage) {
             EXPECT_GT(audit(view.name), 0) << language << ", " << view.name << " shows no text";
         }
 
+        // How to play, each page in the touch and in the mouse wording.
+        Show({"how to play", screens::Tutorial});
+        auto& howTo = *screens->screens[screens::Tutorial]->GetComponent<HowToPlayScreen>();
+        xmlParser& words = *engine->Scenes().Find("xmlParser")->GetComponent<xmlParser>();
+        for (int page = 0; page < static_cast<int>(howTo.pages.size()); ++page) {
+            howTo.ShowPage(page);
+            for (const bool mouse : {false, true}) {
+                howTo.pages[page].text->text =
+                    words.VratiMiTekst(ToIndex(ForPointer(howTo.pages[page].tip, mouse)));
+                audit("how to play, page " + std::to_string(page) + (mouse ? ", mouse" : ""));
+            }
+        }
+
         dialogs->TurnOffAllDialogs();
         screens->OpenImageFromLibrary();
         runner->Frames(10);
         auto* paint = engine->Scenes().Find("PaintScreen")->GetComponent<PaintScreen>();
         xmlParser* tables = engine->Scenes().Find("xmlParser")->GetComponent<xmlParser>();
-        for (const TextId caption : TutorialCaptions) {
+        std::vector<TextId> captions;
+        for (const TextId caption : TutorialCaptions)
+            for (const bool mouse : {false, true}) captions.push_back(ForPointer(caption, mouse));
+        for (const TextId caption : captions) {
             const int id = ToIndex(caption);
             paint->TutorialTextMesh->text = tables->VratiMiTekst(id);
             const float size = tables->VratiMiVelicinu(id);

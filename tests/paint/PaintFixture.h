@@ -56,7 +56,7 @@ struct FakeSession : PaintSession {
 
 struct FakePaintScreen : PaintScreenHooks {
     std::vector<Color32> recent, picked;
-    int toLibrary = 0, toShare = 0, tutorialTextHidden = 0;
+    int toLibrary = 0, toShare = 0, tutorialTextHidden = 0, completions = 0;
     std::set<int> stepsDone = {1, 2, 3, 4, 5, 6};
     bool watched = true;
     std::vector<std::string> started, stopped;
@@ -65,6 +65,7 @@ struct FakePaintScreen : PaintScreenHooks {
     void AddColorToPicked(Color32 color) override { picked.push_back(color); }
     void ContinueToLibraryScren() override { ++toLibrary; }
     void ContinueToShareScren() override { ++toShare; }
+    void PictureCompleted() override { ++completions; }
     bool TutorialStepDone(int step) const override { return stepsDone.count(step) > 0; }
     void SetTutorialStepDone(int step) override { stepsDone.insert(step); }
     bool WatchedTutorial() const override { return watched; }

@@ -13,13 +13,21 @@
 #include "paint/PaintControlLogic.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/Engine.h"
+#include "platform/headless/RecordingAudioBackend.h"
 #include "platform/io/Preferences.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextMesh.h"
 
 namespace tinta::testing {
+
+inline bool PlayedClip(const RecordingAudioBackend& audio, const std::string& clip) {
+    for (const auto& event : audio.Events())
+        if (event.action == "play" && event.clip == clip) return true;
+    return false;
+}
 
 class PaintScreenTest : public ShellAppTest {
 protected:
@@ -82,6 +90,14 @@ protected:
         int shown = 0;
         for (GameObject* dot : Paint().nav) shown += dot->ActiveSelf();
         return shown;
+    }
+    // The screen point at the centre of the active object's collider, as "x y" for press and move.
+    std::string Centre(const std::string& name) {
+        GameObject& object = Active(name);
+        const Camera& camera = Require(engine->CameraDrawing(object), "no camera draws \"" + name + "\"");
+        const Vec3 at =
+            camera.WorldToScreenPoint(RequireComponent<BoxCollider>(object).WorldBounds().Center());
+        return std::to_string(at.x) + " " + std::to_string(at.y);
     }
     // A drag from the middle of the pens' row, in screen pixels.
     std::string Swipe(float dx, float dy) const {

@@ -7,12 +7,6 @@
 namespace tinta::testing {
 namespace {
 
-bool PlayedClip(const RecordingAudioBackend& audio, const std::string& clip) {
-    for (const auto& event : audio.Events())
-        if (event.action == "play" && event.clip == clip) return true;
-    return false;
-}
-
 TEST_F(PaintScreenTest, FirstActivationSelectsPenSixInPensMode) {
     OpenPaintScreen();
     const Color32 six = StandardColors()[6];
@@ -87,6 +81,30 @@ TEST_F(PaintScreenTest, PenTapWhileTheChooserIsOpenOnlyPlaysItsSound) {
     EXPECT_EQ(paint->PenLastOpen, 6);
     EXPECT_EQ(Engine().fill_color, StandardColors()[6]);
     EXPECT_EQ(Look(paint->cetke[3]), 0);
+}
+
+TEST_F(PaintScreenTest, TheModeLabelsTakeAClickLikeTheirButtons) {
+    OpenPaintScreen();
+    const struct {
+        const char* label;
+        bool PaintScreen::*mode;  // nullptr: pens mode, which has no flag of its own
+    } labels[] = {{"ShadesButtonLabel", &PaintScreen::ShadesModeBool},
+                  {"MyPalleteButtonLabel", &PaintScreen::MyPalleteModeBool},
+                  {"StandardButtonLabel", nullptr}};
+    for (const auto& c : labels) {
+        Steps("tap ColorPaletteChooserWrap\nwait 1.2");
+        ASSERT_TRUE(paint->animated) << c.label;
+        const std::string label = c.label;
+        Steps("press " + Centre(label) + "\nframes 1");
+        EXPECT_LT(Active(label).LocalScale().x, 1.0f) << c.label << " shows the press";
+        Steps("release\nwait 1");
+        EXPECT_FALSE(paint->animated) << c.label << " closes the chooser";
+        if (c.mode) {
+            EXPECT_TRUE(paint->*c.mode) << c.label;
+        } else {
+            EXPECT_FALSE(paint->ShadesModeBool || paint->MyPalleteModeBool) << c.label;
+        }
+    }
 }
 
 TEST_F(PaintScreenTest, RecentSlotChangesTheFillButNotTheLastPen) {

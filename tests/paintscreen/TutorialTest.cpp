@@ -1,6 +1,7 @@
 // The paint tutorial as a user meets it: hints and captions in their order and timing, the gestures
 // that complete the steps, the automatic completions, the completion message and the stored steps.
 #include "PaintScreenFixture.h"
+#include "core/ui/TutorialHint.h"
 #include "paintscreen/TutorialText.h"
 
 namespace tinta::testing {
@@ -56,6 +57,48 @@ TEST_F(TutorialTest, FirstVisitShowsTheTapHintThenTheFirstTapFillsAndLaterTapsDo
     const int steps = Engine().korak;
     Steps("tap-uv 0.2 0.2\nwait 0.5");
     EXPECT_EQ(Engine().korak, steps);
+}
+
+TEST_F(TutorialTest, AMouseUserReadsWhatTheMouseDoesUntilATouchComes) {
+    stored.clear();
+    OpenPaintScreen();
+    Steps("pointer mouse\ntap-at 20 500\nwait 1.3");
+    EXPECT_EQ(Caption(), "Click an area to fill it with colour.");
+    Steps("tap-uv 0.5 0.5\nwait 1.3");
+    ASSERT_TRUE(Prefs().HasKey("korak1"));
+    EXPECT_EQ(Caption(), "Turn the mouse wheel to zoom in.");
+    Steps("wheel 270 500 2\nwait 1.3");
+    ASSERT_TRUE(Prefs().HasKey("korak2")) << "the wheel is the mouse's zoom";
+    EXPECT_EQ(Caption(), "Drag the palette sideways to see more colours.");
+    Steps(Swipe(-300, 0) + "\nwait 0.5");
+    ASSERT_TRUE(Prefs().HasKey("korak3")) << "a drag of the strip is the mouse's swipe";
+    Steps("tap Pen3\nwait 1.3");
+    EXPECT_EQ(Caption(), "Drag the palette up to see shades of your colour.");
+
+    // One touch, on a touch screen beside the mouse, and the hints speak of fingers again.
+    Steps("pointer finger\ntap Pen4\nwait 1.3");
+    EXPECT_EQ(Caption(), "Swipe up to see shades of your colour.");
+}
+
+TEST_F(TutorialTest, AClickTheWaitingStepCannotTakeMakesItsHintPulse) {
+    stored.clear();
+    OpenPaintScreen();
+    Steps("wait 3.8");
+    ASSERT_FALSE(Shown(paint->TutorialTap)) << "between two showings";
+    Steps("tap SettingsButton\nframes 1");
+    EXPECT_EQ(screens->dialogCon->ActiveDialog(), -1) << "the buttons wait for the tutorial";
+    ASSERT_TRUE(Shown(paint->TutorialTap));
+    EXPECT_TRUE(RequireComponent<TutorialHint>(*paint->TutorialTap).Pulsing());
+    EXPECT_EQ(Caption(), "Tap an area to fill it with colour.");
+
+    // The step's own gesture is no stray click: the fill moves on without a pulse.
+    Steps("wait 1\ntap-uv 0.5 0.5\nframes 2");
+    ASSERT_TRUE(Prefs().HasKey("korak1"));
+    EXPECT_FALSE(Shown(paint->TutorialPinch));
+    // A refused fill during the zoom step is one.
+    Steps("wait 1.5\ntap-uv 0.2 0.2\nframes 1");
+    ASSERT_TRUE(Shown(paint->TutorialPinch));
+    EXPECT_TRUE(RequireComponent<TutorialHint>(*paint->TutorialPinch).Pulsing());
 }
 
 TEST_F(TutorialTest, StepThreeCompletesByItselfAfterItsFourShowingsAndMakesTheButtonsLive) {

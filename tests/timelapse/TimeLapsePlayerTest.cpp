@@ -44,7 +44,7 @@ protected:
         for (int i = 0; i < 1000; ++i) {
             runner->Frames(1);
             if (std::any_of(host->calls.begin(), host->calls.end(), [](const std::string& call) {
-                    return call.find(TimeLapsePlayer::SavedToast) != std::string::npos;
+                    return call.starts_with("toast:Time-lapse saved to ");
                 }))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -38,12 +38,15 @@ double Seconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Share of pixels that differ visibly between two frames of the same size; 1 for different sizes.
-double DifferingShare(const DecodedImage& a, const DecodedImage& b) {
+// Share of pixels that differ visibly between two frames of the same size, in the rows from firstRow
+// up to endRow (bottom-up; -1: the top); 1 for different sizes.
+double DifferingShare(const DecodedImage& a, const DecodedImage& b, int firstRow = 0, int endRow = -1) {
     if (a.width != b.width || a.height != b.height || a.width == 0) return 1;
+    if (endRow < 0) endRow = a.height;
     size_t differing = 0;
-    const size_t pixels = static_cast<size_t>(a.width) * a.height;
-    for (size_t i = 0; i < pixels; ++i)
+    const size_t first = static_cast<size_t>(a.width) * firstRow;
+    const size_t pixels = static_cast<size_t>(a.width) * (endRow - firstRow);
+    for (size_t i = first; i < first + pixels; ++i)
         for (int c = 0; c < 3; ++c)
             if (std::abs(a.bytes[i * a.channels + c] - b.bytes[i * b.channels + c]) > 40) {
                 ++differing;
@@ -170,7 +173,9 @@ protected:
         if (IsSkipped()) return;
         for (const auto& folder : {DataDir(), home / "model"}) {
             std::filesystem::create_directories(folder);
-            MakeSqlitePreferences(folder / PreferencesFileName)->SetString(keys::ShowTutorial, keys::Marker);
+            if (TutorialSeen())
+                MakeSqlitePreferences(folder / PreferencesFileName)
+                    ->SetString(keys::ShowTutorial, keys::Marker);
         }
         // The model shares into a folder of the test, never into the user's pictures.
         setenv("XDG_PICTURES_DIR", (home / "model-pictures").c_str(), 1);
@@ -189,6 +194,9 @@ protected:
         app.reset();
         WindowTest::TearDown();
     }
+
+    // Most sessions come after the paint tutorial.
+    virtual bool TutorialSeen() const { return true; }
 
     // A tap on the model's object `name` (or at a point of it, 0 … 1 from its bottom-left), then
     // `seconds` in both.
@@ -249,6 +257,27 @@ TEST_F(WindowSessionTest, ShareSavesACopyInThePicturesFolder) {
     const auto copy = ReadPng(saved[0]), modelCopy = ReadPng(expected[0]);
     ASSERT_TRUE(copy && modelCopy);
     EXPECT_TRUE(copy->bytes == modelCopy->bytes) << "another picture than the app's";
+}
+
+// A first visit with only a mouse: the tutorial's caption says what the mouse does.
+class WindowTutorialTest : public WindowSessionTest {
+protected:
+    bool TutorialSeen() const override { return false; }
+};
+
+TEST_F(WindowTutorialTest, TheFirstCaptionSpeaksOfTheMouse) {
+    ASSERT_TRUE(model->Step("pointer mouse", error)) << error;
+    Tap("PaintsBoxes3", 0.5f, 0.5f, 2.5);
+    const DecodedImage shown = x->Screenshot(window);
+    // The caption hangs below the header; no hint moves in that band.
+    const int bottom = size.height * 73 / 100, top = size.height * 83 / 100;
+    EXPECT_LT(DifferingShare(shown, model->Frame(), bottom, top), 0.01)
+        << "the window's caption is not the mouse wording";
+    // A finger in the model brings the touch wording: the band then differs, so it was the words.
+    ASSERT_TRUE(model->Step("pointer finger", error)) << error;
+    ASSERT_TRUE(model->Step("tap-at 5 5", error)) << error;
+    ASSERT_TRUE(model->Step("wait 0.5", error)) << error;
+    EXPECT_GT(DifferingShare(shown, model->Frame(), bottom, top), 0.02);
 }
 
 // The window is resized by the window manager once the library is up. The window must show what the

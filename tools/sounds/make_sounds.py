@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises the app's sounds: the click, the fill, the picture opening, the pen choice and the
-background music loop. Mono, 44.1 kHz, 16-bit WAV; standard library only.
+"""Synthesises the app's sounds: the click, the fill, the picture opening, the pen choice, the
+celebration of a finished picture and the background music loop. Mono, 44.1 kHz, 16-bit WAV; standard library only.
 
 usage: make_sounds.py OUT_DIR
 """
@@ -123,6 +123,25 @@ def pen_chosen():
     return normalise(track, 0.5)
 
 
+def celebration():
+    # A little fanfare for a finished picture: a quick run up the major chord, a held chord on top
+    # and a sparkle of high tines falling through it.
+    track = [0.0] * int(1.6 * RATE)
+    for k, note in enumerate((67, 72, 76, 79)):
+        mix_into(track, tone(midi_hz(note), 0.5, MUSIC_BOX, 0.14), int(k * 0.09 * RATE), 0.9, False)
+    chord_at = int(0.38 * RATE)
+    for note, gain in ((72, 0.55), (76, 0.5), (79, 0.5), (84, 0.8)):
+        mix_into(track, tone(midi_hz(note), 1.2, MUSIC_BOX, 0.45), chord_at, gain, False)
+    mix_into(track, tone(midi_hz(48), 1.2, MARIMBA, 0.4), chord_at, 0.6, False)
+    for k, note in enumerate((96, 93, 91, 88, 84)):
+        mix_into(track, tone(midi_hz(note), 0.3, MUSIC_BOX, 0.06), chord_at + int((0.18 + k * 0.07) * RATE),
+                 0.35, False)
+    fade = int(0.15 * RATE)
+    for i in range(fade):
+        track[len(track) - 1 - i] *= i / fade
+    return normalise(track, 0.6)
+
+
 # Music loop -------------------------------------------------------------------------------------
 
 BPM = 92
@@ -190,6 +209,7 @@ CLIPS = {
     "fill.wav": fill,
     "picture_open.wav": picture_open,
     "pen_chosen.wav": pen_chosen,
+    "celebration.wav": celebration,
 }
 
 

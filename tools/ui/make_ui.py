@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the app's UI art as SVG and rasterises it with rsvg-convert: icons, button backgrounds, the
-dialog panel, corner ornaments, pen and slot looks, page dots, shade strips, tutorial hands, the
-loading bar and the logo. The colour wheel is computed per pixel and written as PNG directly.
+dialog panel, corner ornaments, pen and slot looks, page dots, shade strips, tutorial hands and
+mouse hints, the pictures of the how-to-play pages, the completion badge, the loading bar and the
+logo. The colour wheel is computed per pixel and written as PNG directly.
 
 usage: make_ui.py --list            prints the output files, relative to the asset folder
        make_ui.py ASSET_DIR SVG_DIR RSVG_CONVERT
@@ -368,6 +369,14 @@ def fat_arrow(d, head_x, head_y, angle, colour=CORAL):
     return sticker([line(d, 18, colour), (head[0], head[1], colour)], 6)
 
 
+SWIPE_ARROWS = {  # arrow path, head x, head y, head angle; the fingertip or pointer's tip
+    "left": ("M250,70 L100,70", 64, 70, 180, (150, 110)),
+    "right": ("M70,70 L220,70", 256, 70, 0, (170, 110)),
+    "up": ("M64,250 L64,100", 64, 64, -90, (180, 90)),
+    "down": ("M64,70 L64,220", 64, 256, 90, (180, 80)),
+}
+
+
 def hint(kind):
     if kind == "tap":
         body = ripples(150, 80) + hand(150, 80, scale=0.8)
@@ -384,17 +393,108 @@ def hint(kind):
                 + fat_arrow("M210,70 L250,34", 268, 18, -45)
                 + fat_arrow("M92,150 L60,182", 42, 200, 135))
     else:
-        arrows = {
-            "swipe_left": ("M250,70 L100,70", 64, 70, 180),
-            "swipe_right": ("M70,70 L220,70", 256, 70, 0),
-            "swipe_up": ("M64,250 L64,100", 64, 64, -90),
-            "swipe_down": ("M64,70 L64,220", 64, 256, 90),
-        }
-        d, hx, hy, a = arrows[kind]
-        tip = {"swipe_left": (150, 110), "swipe_right": (170, 110), "swipe_up": (180, 90),
-               "swipe_down": (180, 80)}[kind]
+        d, hx, hy, a, tip = SWIPE_ARROWS[kind.split("_")[1]]
         body = fat_arrow(d, hx, hy, a) + hand(tip[0], tip[1], scale=0.8)
     return svg(320, 320, body)
+
+
+def cursor(x, y, scale=1.0):
+    """The mouse pointer's arrow with its tip at (x, y)."""
+    d = "M0,0 L0,150 L38,116 L62,170 L88,158 L64,106 L112,104 Z"
+    return (f'<g transform="translate({x} {y}) scale({scale})">'
+            f'<path d="{d}" fill="{INK}" stroke="{INK}" stroke-width="22" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="{WHITE}"/></g>')
+
+
+def mouse(x, y, scale=1.0, wheel=True):
+    """A mouse seen from above, centred on (x, y); its wheel is lit when the hint is about the wheel."""
+    wheel_colour = CORAL if wheel else SHADE
+    body = (f'<rect x="-70" y="-100" width="140" height="200" rx="70" fill="{WHITE}" stroke="{INK}" '
+            f'stroke-width="16"/>'
+            f'<path d="M-70,-20 L70,-20 M0,-100 L0,-20" stroke="{INK}" stroke-width="10"/>'
+            f'<rect x="-14" y="-78" width="28" height="46" rx="14" fill="{wheel_colour}" stroke="{INK}" '
+            f'stroke-width="8"/>')
+    return f'<g transform="translate({x} {y}) scale({scale})">{body}</g>'
+
+
+def mouse_hint(kind):
+    """The mouse user's hints, shaped like the hands' so both sit alike on the screen: the pointer's
+    tip where the fingertip is."""
+    if kind == "click":
+        body = ripples(150, 80) + cursor(150, 80, 0.9)
+    elif kind == "wheel":
+        body = (mouse(160, 190, 0.9)
+                + fat_arrow("M160,66 L160,34", 160, 18, -90)
+                + fat_arrow("M266,150 L266,182", 266, 200, 90, MINT))
+    else:  # drag_left, drag_up, drag_down
+        d, hx, hy, a, (tx, ty) = SWIPE_ARROWS[kind.split("_")[1]]
+        body = fat_arrow(d, hx, hy, a) + ripples(tx, ty, LILAC) + cursor(tx, ty, 0.9)
+    return svg(320, 320, body)
+
+
+def badge():
+    # A rosette: a scalloped disc with a star, two ribbon tails below.
+    scallop = star_path(160, 140, 118, 100, spikes=16)
+    tails = (f'<path d="M112,200 L84,304 L118,286 L138,316 L158,214 Z" fill="{CORAL}" stroke="{INK}" '
+             f'stroke-width="10" stroke-linejoin="round"/>'
+             f'<path d="M208,200 L236,304 L202,286 L182,316 L162,214 Z" fill="{SKY}" stroke="{INK}" '
+             f'stroke-width="10" stroke-linejoin="round"/>')
+    disc = (f'<path d="{scallop}" fill="{SUN}" stroke="{INK}" stroke-width="12" stroke-linejoin="round"/>'
+            f'<circle cx="160" cy="140" r="78" fill="{WHITE}" stroke="{INK}" stroke-width="10"/>'
+            f'<circle cx="160" cy="140" r="64" fill="none" stroke="{SUN}" stroke-width="8" '
+            f'stroke-dasharray="10 10"/>'
+            f'<path d="{star_path(160, 144, 50, 21)}" fill="{CORAL}" stroke="{INK}" stroke-width="9" '
+            f'stroke-linejoin="round"/>')
+    return svg(320, 330, tails + disc)
+
+
+# How to play: one small scene per page, with room for the gesture's hand or mouse over it ---------
+
+
+def howto(kind):
+    card = f'<rect x="12" y="12" width="456" height="296" rx="36" fill="{CREAM}" stroke="{INK}" stroke-width="10"/>'
+    if kind == "fill":
+        petals = "".join(
+            f'<ellipse cx="{240 + 62 * math.cos(math.radians(a)):.1f}" cy="{160 + 62 * math.sin(math.radians(a)):.1f}" '
+            f'rx="44" ry="30" transform="rotate({a} {240 + 62 * math.cos(math.radians(a)):.1f} '
+            f'{160 + 62 * math.sin(math.radians(a)):.1f})" fill="{c}" stroke="{INK}" stroke-width="8"/>'
+            for a, c in ((-90, PINK), (-18, PINK), (54, WHITE), (126, WHITE), (198, PINK)))
+        body = (f'<path d="M240,200 C236,250 228,280 220,300" fill="none" stroke="{INK}" stroke-width="10"/>'
+                + petals + f'<circle cx="240" cy="160" r="34" fill="{SUN}" stroke="{INK}" stroke-width="8"/>'
+                f'<circle cx="84" cy="80" r="30" fill="{PINK}" stroke="{INK}" stroke-width="8"/>')
+    elif kind == "zoom":
+        house = (f'<path d="M70,250 L70,170 L130,120 L190,170 L190,250 Z" fill="{WHITE}" stroke="{INK}" '
+                 f'stroke-width="8" stroke-linejoin="round"/>'
+                 f'<rect x="112" y="200" width="36" height="50" fill="{MINT}" stroke="{INK}" stroke-width="7"/>')
+        lens = (f'<circle cx="310" cy="150" r="96" fill="{WHITE}" stroke="{INK}" stroke-width="12"/>'
+                f'<rect x="258" y="118" width="80" height="120" fill="{MINT}" stroke="{INK}" stroke-width="12"/>'
+                f'<circle cx="322" cy="182" r="9" fill="{INK}"/>'
+                f'<path d="M378,222 L440,288" stroke="{INK}" stroke-width="34" stroke-linecap="round"/>'
+                f'<path d="M378,222 L440,288" stroke="{LILAC}" stroke-width="18" stroke-linecap="round"/>')
+        body = f'<path d="M40,250 L440,250" stroke="{INK}" stroke-width="8"/>' + house + lens
+    elif kind == "pages":
+        pens = "".join(
+            f'<g transform="translate({110 + 52 * k} 70)"><path d="M0,170 L0,60 L18,20 Q24,8 30,20 L48,60 L48,170 Z" '
+            f'fill="{c}" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/></g>'
+            for k, c in enumerate((CORAL, SUN, MINT, SKY, LILAC)))
+        dots = "".join(f'<circle cx="{200 + 20 * k}" cy="272" r="{8 if k == 1 else 6}" '
+                       f'fill="{INK if k == 1 else WHITE}" stroke="{INK}" stroke-width="4"/>' for k in range(5))
+        body = (pens + dots + sticker([line("M76,160 L48,130 L76,100", 16, WHITE)], 6)
+                + sticker([line("M404,100 L432,130 L404,160", 16, WHITE)], 6))
+    elif kind == "shades":
+        tones = ("#FFE3DE", "#FFC2B8", "#FF9F8F", "#F26F5C", "#C94A38", "#8F2E20")
+        strip_ = "".join(f'<rect x="{70 + 56 * k}" y="150" width="56" height="110" fill="{c}"/>'
+                         for k, c in enumerate(tones))
+        body = (strip_ + f'<rect x="70" y="150" width="336" height="110" rx="14" fill="none" stroke="{INK}" '
+                f'stroke-width="10"/>' + fat_arrow("M110,120 L110,60", 110, 42, -90)
+                + fat_arrow("M370,60 L370,120", 370, 138, 90, MINT))
+    else:  # undo
+        body = (f'<circle cx="240" cy="160" r="96" fill="none" stroke="{INK}" stroke-width="26"/>'
+                f'<path d="M240,64 A96,96 0 1 1 144,160" fill="none" stroke="{CORAL}" stroke-width="12" '
+                f'stroke-linecap="round"/>'
+                f'<circle cx="240" cy="160" r="62" fill="{SKY}" stroke="{INK}" stroke-width="10"/>'
+                f'<g transform="translate(160 80)">{sticker(ICONS["undo"])}</g>')
+    return svg(480, 320, card + body)
 
 
 # Loading bar and logo ----------------------------------------------------------------------------
@@ -413,9 +513,8 @@ def loading(kind):
                         '<rect x="40" y="16" width="720" height="12" rx="6" fill="#FFFFFF" opacity="0.45"/>', defs)
 
 
-def logo():
-    defs = (f'<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{SKY}"/>'
-            f'<stop offset="1" stop-color="{LILAC}"/></linearGradient>')
+def logo_mark():
+    """The logo's palette and brush on their own: the app's mark where it stands beside other UI."""
     splash = ("M256,120 C300,120 318,150 352,150 C392,150 410,190 396,226 C384,258 410,280 396,318 "
               "C382,356 340,356 316,384 C290,414 232,414 206,386 C180,360 130,366 116,326 C102,286 130,262 "
               "120,226 C110,190 140,150 178,152 C208,154 220,120 256,120 Z")
@@ -427,13 +526,24 @@ def logo():
              f'<rect x="232" y="230" width="48" height="34" rx="6" fill="#D9D4E6" stroke="{INK}" stroke-width="10"/>'
              f'<path d="M232,232 C232,190 244,160 256,130 C268,160 280,190 280,232 Z" fill="{CORAL}" '
              f'stroke="{INK}" stroke-width="10" stroke-linejoin="round"/></g>')
+    return (f'<path d="{splash}" fill="{WHITE}" stroke="{INK}" stroke-width="10" stroke-linejoin="round"/>'
+            + blobs + f'<g transform="translate(70 40)">{brush}</g>')
+
+
+def logo():
+    defs = (f'<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{SKY}"/>'
+            f'<stop offset="1" stop-color="{LILAC}"/></linearGradient>')
     body = (f'<rect x="16" y="24" width="480" height="480" rx="112" fill="{INK}" opacity="0.25"/>'
             f'<rect x="16" y="12" width="480" height="480" rx="112" fill="url(#bg)" stroke="{INK}" stroke-width="14"/>'
-            f'<path d="{splash}" fill="{WHITE}" stroke="{INK}" stroke-width="10" stroke-linejoin="round"/>'
-            + blobs + f'<g transform="translate(70 40)">{brush}</g>'
+            + logo_mark() +
             f'<path d="{star_path(110, 110, 34, 14)}" fill="{SUN}" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>'
             f'<path d="{star_path(112, 404, 24, 10)}" fill="{WHITE}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
     return svg(512, 512, body, defs)
+
+
+def header_mark():
+    # No tile and no shadow: in a header beside round buttons, the tiled icon would pass for one.
+    return svg(512, 512, f'<g transform="translate(-30 -40) scale(1.12)">{logo_mark()}</g>')
 
 
 # Colour wheel ------------------------------------------------------------------------------------
@@ -500,8 +610,13 @@ def catalogue():
     items += [(f"shade_strip_{k}", 1024, 64, strip(k)) for k in ("light", "dark", "base")]
     items += [(f"hint_{k}", 320, 320, hint(k))
               for k in ("tap", "long_tap", "pinch", "swipe_left", "swipe_right", "swipe_up", "swipe_down")]
+    items += [(f"hint_mouse_{k}", 320, 320, mouse_hint(k))
+              for k in ("click", "wheel", "drag_left", "drag_up", "drag_down")]
+    items.append(("badge_complete", 320, 330, badge()))
+    items += [(f"howto_{k}", 480, 320, howto(k)) for k in ("fill", "zoom", "pages", "shades", "undo")]
     items += [("loading_frame", 800, 80, loading("frame")), ("loading_fill", 800, 80, loading("fill"))]
     items.append(("logo", 512, 512, logo()))
+    items.append(("logo_mark", 512, 512, header_mark()))
     return items
 
 

@@ -146,10 +146,27 @@ enum class TextId : int {
     PatternsOff = 137,            // Patterns off
     TimeLapse = 138,              // Time-lapse
     OpenPicturesFolder = 139,     // Open folder
+    TutorialClick = 140,          // Click an area to fill it with colour.
+    TutorialWheel = 141,          // Turn the mouse wheel to zoom in.
+    TutorialDragSideways = 142,   // Drag the palette sideways to see more colours.
+    TutorialDragUp = 143,         // Drag the palette up to see shades of your colour.
+    TutorialDragDown = 144,       // Drag the palette down to hide the shades.
+    TutorialHoldUndoMouse = 145,  // Hold the mouse button down on undo to start the picture again.
+    TipClick = 146,               // Click any area of the picture to fill it with the chosen colour. Click...
+    TipWheel = 147,               // Turn the mouse wheel to zoom in, and drag to move the picture.
+    TipDragPages = 148,           // Drag the palette left or right to turn its pages.
+    TipDragShades = 149,          // Drag the palette up for lighter and darker shades, and down to hide them.
+    TipClickUndo = 150,           // Made a mistake? Click undo. Hold the mouse button down on it to start...
+    SaveFailedToast = 151,        // Could not save your picture: the disk may be full.
+    PictureSavedToast = 152,      // Picture saved to [path]
+    TimeLapseSavedToast = 153,    // Time-lapse saved to [path]
+    TimeLapseDamagedNote = 154,   // Part of the colouring record is damaged: the time-lapse shows only the...
+    MusicCredits = 155,           // Music credits
+    KeepColouring = 156,          // Keep colouring
 };
 
 // Every main table holds the entries 0 ... TextEntryCount - 1.
-constexpr int TextEntryCount = 140;
+constexpr int TextEntryCount = 157;
 // A second table (LokalizacijaVisit/) holds one entry: the caption of the website button.
 constexpr int VisitTextEntryCount = 1;
 // A filter-name table (LokalizacijaFilteri/) holds the name of each filter, filter 0 first.

@@ -1,6 +1,5 @@
 #include "core/ui/ReturnScreen.h"
 
-#include "core/DialogsControl.h"
 #include "core/ScreensControl.h"
 #include "core/ui/ButtonNames.h"
 
@@ -17,7 +16,6 @@ void ReturnScreen::BackAction() {
         screenControl->EnableLastScreen();
     else
         screenControl->EnableScreen(returnScreen);
-    if (reopenSettings && dialogCon) dialogCon->EnableDialog(dialogs::Settings);
 }
 
 }  // namespace tinta

@@ -1,5 +1,5 @@
-// The leaving rule of the screens without a component of their own (inspiration, tutorial): their
-// "BackButton" and the back key return to a given screen, or to the last main screen.
+// The leaving rule of a screen without a component of its own (inspiration): its "BackButton" and the
+// back key return to a given screen, or to the last main screen.
 #pragma once
 
 #include "core/ui/TouchButtonComponent.h"
@@ -8,8 +8,7 @@ namespace tinta {
 
 class ReturnScreen : public TouchButtonComponent {
 public:
-    int returnScreen = -1;        // screen index; -1: the last main screen
-    bool reopenSettings = false;  // reached from the settings dialog: show it again
+    int returnScreen = -1;  // screen index; -1: the last main screen
 
     ReturnScreen();
 

@@ -76,6 +76,10 @@ private:
     bool Spendable(double seconds);
     std::optional<Vec2> ObjectCentre(const std::string& name);
     std::optional<Vec2> PlanePoint(float u, float v);
+    // The single pointer of tap, press, move, release and drag: finger 0, or the mouse after "pointer mouse".
+    void PointerDown(Vec2 at);
+    void PointerMove(Vec2 at);
+    void PointerUp(Vec2 at);
     void Tap(Vec2 at);
     std::string OutputPath(const std::string& file) const;
 
@@ -89,6 +93,7 @@ private:
     bool MoveStep(const Arguments& a);
     bool ReleaseStep(const Arguments& a);
     bool DragStep(const Arguments& a);
+    bool PointerStep(const Arguments& a);
     bool PinchStep(const Arguments& a);
     bool WheelStep(const Arguments& a);
     bool KeyStep(const Arguments& a);
@@ -107,6 +112,7 @@ private:
     const Step* running = nullptr;  // the step being run, for its usage line
     Vec2 pointer{};
     bool pressed = false;
+    bool mousePointer = false;
 };
 
 }  // namespace tinta

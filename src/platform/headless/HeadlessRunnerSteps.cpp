@@ -51,6 +51,11 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
       "finger 0 down at the first point, moved in a straight line over SECONDS, released at the second"},
      true,
      &HeadlessRunner::DragStep},
+    {{"pointer", "KIND",
+      "mouse: tap, press, move, release and drag use the left mouse button from here on; finger (the "
+      "default): finger 0"},
+     false,
+     &HeadlessRunner::PointerStep},
     {{"pinch", "CX CY FROM TO SECONDS",
       "two fingers side by side around (CX, CY), FROM pixels apart, moving to TO pixels apart over "
       "SECONDS; finger 0 goes down first and up last"},
@@ -217,10 +222,31 @@ std::optional<Vec2> HeadlessRunner::PlanePoint(float u, float v) {
     return Vec2{s.x, s.y};
 }
 
+void HeadlessRunner::PointerDown(Vec2 at) {
+    Input& input = engine.GetInput();
+    if (!mousePointer) return input.QueueFingerDown(Finger0, at);
+    input.QueueMouseMove(at);
+    input.QueueMouseButton(true, at);
+}
+
+void HeadlessRunner::PointerMove(Vec2 at) {
+    if (mousePointer)
+        engine.GetInput().QueueMouseMove(at);
+    else
+        engine.GetInput().QueueFingerMove(Finger0, at);
+}
+
+void HeadlessRunner::PointerUp(Vec2 at) {
+    if (mousePointer)
+        engine.GetInput().QueueMouseButton(false, at);
+    else
+        engine.GetInput().QueueFingerUp(Finger0, at);
+}
+
 void HeadlessRunner::Tap(Vec2 at) {
-    engine.GetInput().QueueFingerDown(Finger0, at);
+    PointerDown(at);
     Frames(1);
-    engine.GetInput().QueueFingerUp(Finger0, at);
+    PointerUp(at);
     Frames(1);
     pointer = at;
 }
@@ -270,7 +296,7 @@ bool HeadlessRunner::TapUvStep(const Arguments& a) {
 bool HeadlessRunner::PressStep(const Arguments& a) {
     if (pressed) return Fail("press while already pressed");
     pointer = {float(a.numbers[0]), float(a.numbers[1])};
-    engine.GetInput().QueueFingerDown(Finger0, pointer);
+    PointerDown(pointer);
     pressed = true;
     Frames(1);
     return true;
@@ -279,14 +305,14 @@ bool HeadlessRunner::PressStep(const Arguments& a) {
 bool HeadlessRunner::MoveStep(const Arguments& a) {
     if (!pressed) return Fail("move without press");
     pointer = {float(a.numbers[0]), float(a.numbers[1])};
-    engine.GetInput().QueueFingerMove(Finger0, pointer);
+    PointerMove(pointer);
     Frames(1);
     return true;
 }
 
 bool HeadlessRunner::ReleaseStep(const Arguments&) {
     if (!pressed) return Fail("release without press");
-    engine.GetInput().QueueFingerUp(Finger0, pointer);
+    PointerUp(pointer);
     pressed = false;
     Frames(1);
     return true;
@@ -295,20 +321,26 @@ bool HeadlessRunner::ReleaseStep(const Arguments&) {
 bool HeadlessRunner::DragStep(const Arguments& a) {
     const auto& n = a.numbers;
     if (!Spendable(n[4])) return false;
-    Input& input = engine.GetInput();
     const Vec2 from{float(n[0]), float(n[1])};
     const Vec2 to{float(n[2]), float(n[3])};
     const int steps = std::max(1, static_cast<int>(std::lround(n[4] / clock.FrameTime())));
-    input.QueueFingerDown(Finger0, from);
+    PointerDown(from);
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
         const float t = float(i) / steps;
-        input.QueueFingerMove(Finger0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
         Frames(1);
     }
-    input.QueueFingerUp(Finger0, to);
+    PointerUp(to);
     Frames(1);
     pointer = to;
+    return true;
+}
+
+bool HeadlessRunner::PointerStep(const Arguments& a) {
+    if (pressed) return Fail("pointer while pressed");
+    if (a.words[0] != "mouse" && a.words[0] != "finger") return Usage("KIND mouse or finger");
+    mousePointer = a.words[0] == "mouse";
     return true;
 }
 

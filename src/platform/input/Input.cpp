@@ -98,6 +98,7 @@ bool Input::Apply(const Event& e, std::set<int>& fingerEdges, bool& mouseEdge,
             if (fingerEdges.count(e.sourceId)) return false;
             if (FindFinger(e.sourceId)) return true;  // a second down for a finger already down is noise
             fingerEdges.insert(e.sourceId);
+            touchSeen = true;
             Finger f;
             f.sourceId = e.sourceId;
             f.touch = {FreeFingerId(), e.position, {}, TouchPhase::Began};
@@ -139,6 +140,7 @@ bool Input::Apply(const Event& e, std::set<int>& fingerEdges, bool& mouseEdge,
         case EventKind::MouseDown:
             if (mouseEdge) return false;
             mouseEdge = true;
+            mouseSeen = true;
             if (!mouseHeld && primarySource < 0) pointerDown = true;
             mouseHeld = true;
             pointerPosition = e.position;
@@ -158,6 +160,7 @@ bool Input::Apply(const Event& e, std::set<int>& fingerEdges, bool& mouseEdge,
             zoomPosition = e.position;
             return true;
         case EventKind::Wheel:
+            mouseSeen = true;
             zoomDelta += e.notches.y;
             wheelDelta = {wheelDelta.x + e.notches.x, wheelDelta.y + e.notches.y};
             zoomPosition = e.position;

@@ -64,6 +64,9 @@ public:
     bool HasPendingEvents() const { return !queue.empty(); }
     // A finger or the mouse button is down: a held press can turn into a long press without events.
     bool IsHeld() const { return pointerHeld || !touches.empty(); }
+    // This run has had mouse input (button or wheel) and never a finger: gesture hints then speak of
+    // the mouse. A single touch, on a touch screen beside a mouse, switches them to fingers for good.
+    bool MouseOnly() const { return mouseSeen && !touchSeen; }
 
 private:
     bool developerKeys = false;
@@ -102,6 +105,8 @@ private:
     std::vector<Touch> touches;
     int primarySource = -1;  // source id of the finger that drives the primary pointer
     bool mouseHeld = false;
+    bool mouseSeen = false;
+    bool touchSeen = false;
     bool pointerDown = false;
     bool pointerHeld = false;
     bool pointerUp = false;

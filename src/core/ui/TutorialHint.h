@@ -1,6 +1,8 @@
-// Plays a tutorial hint's gesture while the hint is shown: the hand taps, holds, pinches or glides
-// the way the user should, so the still art reads as a movement.
+// Plays a gesture hint while it is shown (the paint tutorial, the how-to-play pages): the hand or the
+// mouse taps, holds, pinches or glides the way the user should, so the still art reads as a movement.
 #pragma once
+
+#include <string>
 
 #include "platform/Math.h"
 #include "platform/scene/Component.h"
@@ -21,17 +23,26 @@ public:
     HintGesture gesture = HintGesture::Tap;
     Vec3 direction{};     // Swipe: world units travelled in one cycle, in the parent's axes
     float period = 1.6f;  // seconds per cycle
+    // With both set, each showing takes the art for the user's pointer: a mouse-only user sees the
+    // mouse, everyone else the hand. Empty: the sprite keeps the art it was built with.
+    std::string touchArt, mouseArt;  // resource paths
 
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
+    // Swells the hand once over its gesture, to answer a click that the waiting step cannot take.
+    void Pulse();
+    bool Pulsing() const { return pulseLeft > 0; }
+
 private:
+    void ShowArtForPointer();
     void Pose(float cycle);  // cycle: 0 … 1 through the gesture
 
     Vec3 basePosition{};
     Vec3 baseScale{1, 1, 1};
-    float phase = 0;  // seconds since shown
+    float phase = 0;      // seconds since shown
+    float pulseLeft = 0;  // seconds of the pulse still to play
     bool posed = false;
 };
 

@@ -1,10 +1,12 @@
-#include "paintscreen/TutorialHint.h"
+#include "core/ui/TutorialHint.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/GameTime.h"
 
@@ -13,6 +15,8 @@ namespace tinta {
 namespace {
 
 constexpr float Pi = 3.14159265f;
+constexpr float PulseSeconds = 0.6f;
+constexpr float PulseSwell = 0.35f;  // share the hand grows by at the height of a pulse
 
 float SmoothStep(float x) {
     x = std::clamp(x, 0.0f, 1.0f);
@@ -28,18 +32,33 @@ float Press(float cycle, float in, float hold) {
 
 }  // namespace
 
+void TutorialHint::ShowArtForPointer() {
+    if (touchArt.empty() || mouseArt.empty()) return;
+    auto* sprite = Object().GetComponent<SpriteRenderer>();
+    if (!sprite) return;
+    const std::string& art = GetInput().MouseOnly() ? mouseArt : touchArt;
+    if (auto texture = Textures(GetEngine()).Get(art)) sprite->texture = std::move(texture);
+}
+
 void TutorialHint::OnEnable() {
+    ShowArtForPointer();
     // The pose is taken fresh at each showing: the screen pins and mirrors some hints while hidden.
     basePosition = Object().LocalPosition();
     baseScale = Object().LocalScale();
     phase = 0;
+    pulseLeft = 0;
     posed = true;
     Pose(0);
 }
 
 void TutorialHint::Update() {
     phase += Time().deltaTime;
+    pulseLeft = std::max(0.0f, pulseLeft - static_cast<float>(Time().deltaTime));
     Pose(std::fmod(phase, period) / period);
+}
+
+void TutorialHint::Pulse() {
+    pulseLeft = PulseSeconds;
 }
 
 void TutorialHint::OnDisable() {
@@ -69,6 +88,10 @@ void TutorialHint::Pose(float cycle) {
             opacity = 1 - SmoothStep((cycle - 0.75f) / 0.2f);
             opacity = std::min(opacity, SmoothStep(cycle / 0.1f));
             break;
+    }
+    if (pulseLeft > 0) {
+        scale *= 1 + PulseSwell * std::sin(Pi * (1 - pulseLeft / PulseSeconds));
+        opacity = 1;  // a swipe's hand may be fading out just then
     }
     Object().SetLocalPosition(basePosition + offset);
     Object().SetLocalScale(baseScale * scale);
