@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config git clang-format
+    build-essential cmake ninja-build pkg-config git clang-format clang-14 libclang-rt-14-dev
     libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libsqlite3-dev libpugixml-dev
     libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libthai-dev
     libwebp-dev libgif-dev

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; --sanitize does it in build-asan/ with ASan and UBSan,
-# --werror builds with warnings as errors (both are passed on to build.sh).
+# --clang with clang 14 instead of GCC, --werror builds with warnings as errors (all are passed on to
+# build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$(./scripts/build.sh "$@")

@@ -7,17 +7,17 @@
 
 #include <cstdlib>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
+#include "SourceLocation.h"
 #include "platform/scene/GameObject.h"
 
 namespace tinta::testing {
 
 namespace detail {
-inline void RecordFatalFailure(const std::string& message, const std::source_location& where) {
+inline void RecordFatalFailure(const std::string& message, const SourceLocation& where) {
     GTEST_FAIL_AT(where.file_name(), static_cast<int>(where.line())) << message;
 }
 }  // namespace detail
@@ -26,7 +26,7 @@ inline void RecordFatalFailure(const std::string& message, const std::source_loc
 // it has already reported, so the test stops here with this one message, also from a fixture's
 // constructor or SetUp, and the next test runs.
 [[noreturn]] inline void FailTest(const std::string& message,
-                                  std::source_location where = std::source_location::current()) {
+                                  SourceLocation where = SourceLocation::Current()) {
     detail::RecordFatalFailure(message, where);
     throw ::testing::AssertionException(
         ::testing::TestPartResult(::testing::TestPartResult::kFatalFailure, where.file_name(),
@@ -36,7 +36,7 @@ inline void RecordFatalFailure(const std::string& message, const std::source_loc
 // What a raw or smart pointer points at; a null one fails the test with `what`.
 template <class Pointer>
 decltype(auto) Require(const Pointer& pointer, std::string_view what,
-                       std::source_location where = std::source_location::current()) {
+                       SourceLocation where = SourceLocation::Current()) {
     if (!pointer) FailTest(std::string(what), where);
     return *pointer;
 }
@@ -51,7 +51,7 @@ std::string TypeName() {
 
 // The component T of an object; an object without one fails the test.
 template <class T>
-T& RequireComponent(const GameObject& object, std::source_location where = std::source_location::current()) {
+T& RequireComponent(const GameObject& object, SourceLocation where = SourceLocation::Current()) {
     return Require(object.GetComponent<T>(), "object \"" + object.Name() + "\" has no " + TypeName<T>(),
                    where);
 }

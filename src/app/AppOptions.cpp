@@ -1,9 +1,8 @@
 #include "app/AppOptions.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
+#include "platform/NumberText.h"
 #include "platform/headless/HeadlessRunner.h"
 
 namespace tinta {
@@ -13,17 +12,6 @@ namespace {
 // Below a millisecond a frame, a wait would run more frames than a script step may.
 constexpr double MinFrameTime = 0.001;  // seconds
 constexpr double MaxFrameTime = 1;      // seconds
-
-// The whole of text as one number; nothing for trailing characters, overflow or a non-finite value.
-template <typename Number>
-std::optional<Number> Whole(std::string_view text) {
-    Number value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<Number>)
-        if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 template <bool AppOptions::*Flag>
 std::optional<std::string> Switch(AppOptions& options, const std::string&) {
@@ -52,7 +40,7 @@ std::optional<std::string> TakeSize(AppOptions& options, const std::string& valu
 }
 
 std::optional<std::string> TakeFrameTime(AppOptions& options, const std::string& value) {
-    const auto t = Whole<double>(value);
+    const auto t = ParseNumber<double>(value);
     if (!t || *t < MinFrameTime || *t > MaxFrameTime) return "--frame-time wants seconds from 0.001 to 1";
     options.frameTime = *t;
     return std::nullopt;

@@ -1,13 +1,13 @@
 #include "core/ColorValue.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "core/Base64.h"
+#include "platform/FloatBits.h"
 #include "platform/Log.h"
 #include "platform/io/Preferences.h"
 
@@ -18,14 +18,14 @@ namespace {
 constexpr uint8_t FloatArrayType = 0;
 
 void PutFloat(std::vector<uint8_t>& out, float value) {
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    const uint32_t bits = FloatBits(value);
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(bits >> shift));
 }
 
 float GetFloat(const std::vector<uint8_t>& bytes, size_t at) {
     uint32_t bits = 0;
     for (int k = 0; k < 4; ++k) bits |= uint32_t{bytes[at + k]} << (8 * k);
-    return std::bit_cast<float>(bits);
+    return FloatFromBits(bits);
 }
 
 }  // namespace

@@ -23,8 +23,6 @@ namespace tinta {
 namespace {
 
 constexpr int ThumbnailChild = 2;
-constexpr float MyPicturesTitleHeight =
-    0.9f;                                   // world units between the library's last row and the row's boxes
 constexpr float DeleteButtonInset = 0.45f;  // from the box's top-right corner, world units
 constexpr float DeleteButtonDiameter = 0.7f;
 

@@ -1,6 +1,7 @@
 #include "paint/FillJournal.h"
 
 #include <cstring>
+#include <system_error>
 
 #include "paint/FillPattern.h"
 #include "platform/Log.h"
@@ -164,7 +165,12 @@ void FillJournal::UseFile(std::shared_ptr<AppendFile> next, uint32_t records) {
     }
     recordCount = records;
     unwritten.clear();
-    if (file && !worker.joinable()) worker = std::thread([this] { SyncLoop(); });
+    if (!file || worker.joinable() || syncsInline) return;
+    try {
+        worker = std::thread([this] { SyncLoop(); });
+    } catch (const std::system_error&) {
+        syncsInline = true;  // no thread to be had (a browser without them): Append syncs itself
+    }
 }
 
 void FillJournal::Close() {
@@ -189,6 +195,10 @@ bool FillJournal::Append(const JournalRecord& record) {
     }
     if (failedBefore) LogLine("FillJournal: the waiting records of " + path + " are written");
     unwritten.clear();
+    if (syncsInline) {
+        file->Sync();
+        return true;
+    }
     {
         std::lock_guard lock(mutex);
         dirty = true;

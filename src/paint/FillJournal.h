@@ -114,7 +114,8 @@ private:
     std::condition_variable wake;
     bool dirty = false;  // appended since the last sync
     bool stop = false;
-    std::thread worker;  // started with the first journal
+    std::thread worker;        // started with the first journal
+    bool syncsInline = false;  // no worker could start: each append syncs before it returns
 };
 
 }  // namespace tinta

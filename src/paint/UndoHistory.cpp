@@ -1,5 +1,6 @@
 #include "paint/UndoHistory.h"
 
+#include <system_error>
 #include <vector>
 
 #include "core/StoredKeys.h"
@@ -11,7 +12,13 @@
 
 namespace tinta {
 
-UndoHistory::UndoHistory(DataFolder& data) : data(data), worker([this] { Work(); }) {}
+UndoHistory::UndoHistory(DataFolder& data) : data(data) {
+    try {
+        worker = std::thread([this] { Work(); });
+    } catch (const std::system_error&) {
+        // No thread to be had (a browser without them): each call does its work itself.
+    }
+}
 
 UndoHistory::~UndoHistory() {
     {
@@ -19,10 +26,14 @@ UndoHistory::~UndoHistory() {
         stop = true;
     }
     changed.notify_all();
-    worker.join();
+    if (worker.joinable()) worker.join();
 }
 
 void UndoHistory::Queue(std::function<void()> job) {
+    if (!worker.joinable()) {
+        job();
+        return;
+    }
     {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));

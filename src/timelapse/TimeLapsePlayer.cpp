@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <system_error>
 
 #include "core/Communication.h"
 #include "core/StoredKeys.h"
@@ -43,7 +44,7 @@ bool TimeLapsePlayer::Play(int picture) {
     if (!writing.valid()) {
         const HostPlatform* host = GetEngine().Service<HostPlatform>();
         const std::string pictures = host ? host->SharedPicturesFolder() : std::string();
-        writing = std::async(std::launch::async, [&data, picture, pictures] {
+        auto make = [&data, picture, pictures] {
             WrittenTimeLapse written{ExportTimeLapse(data, picture, {}), {}};
             if (written.made.bytes.empty()) return written;
             if (!pictures.empty()) {
@@ -60,7 +61,15 @@ bool TimeLapsePlayer::Play(int picture) {
                 written.made.problem = "could not write the time-lapse of picture " + std::to_string(picture);
             }
             return written;
-        });
+        };
+        try {
+            writing = std::async(std::launch::async, make);
+        } catch (const std::system_error&) {
+            // No thread to be had (a browser without them): the file is made in this frame.
+            std::promise<WrittenTimeLapse> made;
+            made.set_value(make());
+            writing = made.get_future();
+        }
     }
     return true;
 }

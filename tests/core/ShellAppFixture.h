@@ -3,7 +3,6 @@
 // test at the caller's line, naming what it looked for.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,24 +33,22 @@ protected:
 
     // Scene objects
     // The first active object of that name, as a tap finds it.
-    GameObject& Active(std::string_view name,
-                       std::source_location where = std::source_location::current()) const {
+    GameObject& Active(std::string_view name, SourceLocation where = SourceLocation::Current()) const {
         return Require(engine->Scenes().Find(name), "no active object \"" + std::string(name) + "\"", where);
     }
     // The object of that name, shown or hidden.
-    GameObject& Object(std::string_view name,
-                       std::source_location where = std::source_location::current()) const {
+    GameObject& Object(std::string_view name, SourceLocation where = SourceLocation::Current()) const {
         return Require(FindInScene(*engine, name), "no object \"" + std::string(name) + "\" in the scene",
                        where);
     }
     // A component of the active object of that name.
     template <class T>
-    T& Get(std::string_view name, std::source_location where = std::source_location::current()) const {
+    T& Get(std::string_view name, SourceLocation where = SourceLocation::Current()) const {
         return RequireComponent<T>(Active(name, where), where);
     }
     // A component of the object of that name, shown or hidden.
     template <class T>
-    T& Component(std::string_view name, std::source_location where = std::source_location::current()) const {
+    T& Component(std::string_view name, SourceLocation where = SourceLocation::Current()) const {
         return RequireComponent<T>(Object(name, where), where);
     }
 

@@ -23,8 +23,9 @@ protected:
 TEST_F(HowToPlay, ItsPagesTeachTheTutorialsGesturesAndTheLastLeadsBack) {
     OpenFromTheSettings("finger");
     const char* tips[] = {
-        "Tap any area of the picture to fill it with the chosen colour. Tap it again with the same colour to "
-        "clear it.",
+        // One tip split over two lines: the parentheses tell clang the concatenation is meant.
+        ("Tap any area of the picture to fill it with the chosen colour. Tap it again with the same colour "
+         "to clear it."),
         "Pinch with two fingers to zoom in, and drag with one finger to move the picture.",
         "Swipe the palette left or right to turn its pages.",
         "Swipe the palette up for lighter and darker shades, and down to hide them.",

@@ -21,7 +21,7 @@ LAYERS = {
 LAYER_NAMES = ["platform", "core", "features", "scenes", "app"]
 # The engine's sub-folders are one library read in parts: they may use each other freely. Its
 # backends are nodes of their own, so that portable code cannot reach them.
-BACKENDS = ("platform/headless", "platform/sdl")
+BACKENDS = ("platform/headless", "platform/sdl", "platform/web")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 

@@ -57,6 +57,11 @@ public:
         co_await Inner();
         order.push_back("outer-end");
     }
+    Routine Countdown(int depth) {
+        if (depth > 0) co_await Countdown(depth - 1);
+        ++unwound;
+    }
+    int unwound = 0;
     Routine StopsItself() {
         order.push_back("before");
         StopRoutine("self");
@@ -145,6 +150,15 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
     for (const auto& s : waiter.order)
         if (s != "update") steps.push_back(s);
     EXPECT_EQ(steps, (std::vector<std::string>{"outer-start", "inner-start", "inner-end", "outer-end"}));
+}
+
+// Each sub-routine ends without waiting: the whole chain ends at once, and a deep one does not take
+// the stack with it.
+TEST_F(RoutineTest, ChainOfSubRoutinesThatNeverWaitEndsAtOnce) {
+    constexpr int Depth = 100000;
+    waiter.StartRoutine("chain", waiter.Countdown(Depth));
+    EXPECT_EQ(waiter.unwound, Depth + 1);
+    EXPECT_EQ(engine->Routines().RunningCount(), 0);
 }
 
 TEST_F(RoutineTest, RoutineThatStopsItselfEndsAtItsNextWait) {

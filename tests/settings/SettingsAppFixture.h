@@ -1,7 +1,6 @@
 // The headless app on its main scene, with what the settings and prompt dialogs show and play.
 #pragma once
 
-#include <source_location>
 #include <string_view>
 
 #include "core/ShellAppFixture.h"
@@ -13,7 +12,7 @@ class SettingsAppTest : public ShellAppTest {
 protected:
     static constexpr const char* MusicClip = "Sounds/music.wav";
 
-    bool Shown(std::string_view name, std::source_location where = std::source_location::current()) {
+    bool Shown(std::string_view name, SourceLocation where = SourceLocation::Current()) {
         return Object(name, where).ActiveInHierarchy();
     }
     int MusicPlays() { return PlaysOf(MusicClip); }

@@ -1,7 +1,5 @@
 #include "core/text/TextTable.h"
 
-#include <charconv>
-#include <cmath>
 #include <string>
 
 #include <pugixml.hpp>
@@ -9,6 +7,7 @@
 #include "core/text/CurrentLanguage.h"
 #include "core/text/LanguageList.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "platform/io/Resources.h"
 
 namespace tinta {
@@ -30,14 +29,10 @@ void AppendText(const pugi::xml_node& entry, std::string& out) {
     }
 }
 
-// from_chars reads the same digits under every user locale, unlike atof or stof.
+// ParseFloat reads the same digits under every user locale, unlike atof or stof.
 float ParseSize(const char* value) {
-    const std::string_view text = value;
-    float size = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    const bool valid =
-        error == std::errc() && end == text.data() + text.size() && std::isfinite(size) && size > 0;
-    return valid ? size : 1.0f;
+    const std::optional<float> size = ParseFloat(value);
+    return size && *size > 0 ? *size : 1.0f;
 }
 
 }  // namespace

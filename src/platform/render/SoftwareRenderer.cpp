@@ -1,13 +1,13 @@
 #include "platform/render/SoftwareRenderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FloatBits.h"
 #include "platform/Log.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawRegistry.h"
@@ -26,7 +26,7 @@ namespace {
 class Signature {
 public:
     void Add(uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); }
-    void Add(float v) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+    void Add(float v) { Add(static_cast<uint64_t>(FloatBits(v))); }
     void Add(int v) { Add(static_cast<uint64_t>(static_cast<uint32_t>(v))); }
     void Add(bool v) { Add(static_cast<uint64_t>(v)); }
     void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }

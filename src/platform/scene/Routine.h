@@ -5,11 +5,17 @@
 //
 // A routine may also co_await another Routine, which then runs to its end first.
 // Write routines as member functions or free functions: a capturing lambda would dangle.
+//
+// A sub-routine does not resume its parent directly (symmetric transfer): some compilers lower that
+// to tail calls a target may lack. The awaiters leave the next coroutine in RoutineState::next and
+// the scheduler resumes it in a loop.
 #pragma once
 
-#include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/scene/Coroutine.h"
 
 namespace tinta {
 
@@ -30,7 +36,8 @@ struct RoutineState {
     double resumeAt = 0;            // game time, for WaitKind::Seconds
     uint64_t suspendedInFrame = 0;  // frame count when it last suspended
     bool suspendedInEndOfFrame = false;
-    std::coroutine_handle<> leaf;  // innermost suspended coroutine
+    coro::coroutine_handle<> leaf;  // innermost suspended coroutine
+    coro::coroutine_handle<> next;  // to resume next within this resumption: a sub-routine or its parent
     bool finished = false;
 };
 
@@ -38,19 +45,21 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 auto& p = h.promise();
-                if (p.continuation) return p.continuation;
-                if (p.state) p.state->finished = true;
-                return std::noop_coroutine();
+                if (!p.state) return;
+                if (p.continuation)
+                    p.state->next = p.continuation;
+                else
+                    p.state->finished = true;
             }
             void await_resume() noexcept {}
         };
@@ -58,7 +67,7 @@ public:
         void return_void() {}
         void unhandled_exception() { throw; }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle(h) {}
@@ -80,10 +89,11 @@ public:
 
     // Awaiting a routine runs it as a sub-routine of the awaiting one.
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept {
-        handle.promise().state = parent.promise().state;
+    void await_suspend(Handle parent) noexcept {
+        RoutineState* state = parent.promise().state;
+        handle.promise().state = state;
         handle.promise().continuation = parent;
-        return handle;
+        state->next = handle;
     }
     void await_resume() const noexcept {}
 

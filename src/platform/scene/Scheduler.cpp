@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/scene/GameTime.h"
 
@@ -68,7 +69,8 @@ void Scheduler::Resume(Entry& entry) {
     entry.state.wait = WaitKind::None;
     entry.running = true;
     ++resumeDepth;
-    entry.state.leaf.resume();
+    entry.state.next = entry.state.leaf;
+    while (entry.state.next) std::exchange(entry.state.next, {}).resume();
     --resumeDepth;
     entry.running = false;
     if (entry.state.finished || entry.stopped) {

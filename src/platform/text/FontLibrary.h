@@ -1,4 +1,4 @@
-// The fonts of the engine layer: one face per script family found through fontconfig, loaded once
+// The fonts of the engine layer: one face per script family found by the FontFinder, loaded once
 // into FreeType with a HarfBuzz font beside each, plus faces found on demand for stray characters.
 #pragma once
 
@@ -8,20 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/text/FontFinder.h"
+
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 struct hb_font_t;
-struct _FcConfig;
 
 namespace tinta {
-
-enum class FontFace {
-    Latin,   // Latin, Cyrillic and Greek scripts
-    Arabic,  // Arabic letters and their presentation forms
-    Thai,
-    Cjk,  // Han, kana and Hangul
-};
-inline constexpr int FontFaceCount = 4;
 
 // A loaded font file; FontLibrary owns it, callers only use it.
 struct LoadedFont {
@@ -34,8 +27,8 @@ struct LoadedFont {
 
 class FontLibrary {
 public:
-    // Asks fontconfig for every FontFace; a face it cannot find is logged and replaced by the closest
-    // font fontconfig offers, so text still shows on a machine without the preferred fonts.
+    // Asks the FontFinder for every FontFace; a face it cannot find is logged and replaced by the
+    // closest font there is, so text still shows on a machine without the preferred fonts.
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -43,7 +36,7 @@ public:
 
     // The font for a FontFace, or nullptr when nothing at all could be loaded for it.
     LoadedFont* FontOf(FontFace face) const;
-    // The first font in `order` that has a glyph for c; failing those, a font fontconfig finds for c
+    // The first font in `order` that has a glyph for c; failing those, a font the FontFinder offers for c
     // (looked up once per character). nullptr when no font on the machine has it.
     LoadedFont* FontWithGlyph(char32_t c, std::span<const FontFace> order);
     static bool HasGlyph(const LoadedFont& font, char32_t c);
@@ -57,7 +50,7 @@ private:
     LoadedFont* FindFallback(char32_t c);
 
     FT_LibraryRec_* library = nullptr;
-    _FcConfig* config = nullptr;
+    std::unique_ptr<FontFinder> finder;
     std::vector<std::unique_ptr<LoadedFont>> fonts;       // every file loaded, each once
     LoadedFont* faces[FontFaceCount] = {};                // by FontFace
     std::unordered_map<char32_t, LoadedFont*> fallbacks;  // per character, nullptr = none found

@@ -53,9 +53,10 @@ struct TextRasterizer::Paragraph {
 };
 
 size_t TextRasterizer::GlyphKeyHash::operator()(const GlyphKey& key) const {
-    const size_t fontHash = std::hash<const void*>()(key.font);
-    return fontHash ^ (static_cast<size_t>(key.glyph) * 0x9E3779B97F4A7C15ull) ^
-           (static_cast<size_t>(key.pixelSize) << 40);
+    // Mixed in 64 bits; where size_t is narrower (wasm32) the high bits are simply dropped.
+    const uint64_t fontHash = std::hash<const void*>()(key.font);
+    return static_cast<size_t>(fontHash ^ (static_cast<uint64_t>(key.glyph) * 0x9E3779B97F4A7C15ull) ^
+                               (static_cast<uint64_t>(key.pixelSize) << 40));
 }
 
 TextRasterizer::TextRasterizer(FontLibrary& fonts) : fonts(fonts), buffer(hb_buffer_create()) {}

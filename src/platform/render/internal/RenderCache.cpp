@@ -1,9 +1,9 @@
 #include "platform/render/internal/RenderCache.h"
 
-#include <bit>
 #include <cstring>
 #include <functional>
 
+#include "platform/FloatBits.h"
 #include "platform/render/Texture.h"
 #include "platform/render/internal/BilinearScaler.h"
 
@@ -15,7 +15,7 @@ inline void Mix(size_t& h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
 }
 inline void Mix(size_t& h, float v) {
-    Mix(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v)));
+    Mix(h, static_cast<uint64_t>(FloatBits(v)));
 }
 inline void Mix(size_t& h, Rect r) {
     Mix(h, r.x), Mix(h, r.y), Mix(h, r.width), Mix(h, r.height);

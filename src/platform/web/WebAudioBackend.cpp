@@ -1,0 +1,41 @@
+#include "platform/web/WebAudioBackend.h"
+
+#include <algorithm>
+
+#include "platform/io/Resources.h"
+#include "platform/web/WebBrowser.h"
+
+namespace tinta {
+
+WebAudioBackend::WebAudioBackend(const Resources& resources) : resources(resources) {
+    tinta_audio_start();
+}
+
+int WebAudioBackend::Play(const std::string& clipPath, bool loop, float volume) {
+    const auto bytes = resources.LoadBytes(clipPath);
+    if (!bytes || bytes->empty()) return -1;
+    const int voice = nextVoice++;
+    tinta_audio_play(clipPath.c_str(), bytes->data(), static_cast<int>(bytes->size()), voice, loop ? 1 : 0,
+                     std::clamp(volume, 0.0f, 1.0f));
+    return voice;
+}
+
+void WebAudioBackend::Stop(int voice) {
+    tinta_audio_stop(voice);
+}
+
+// A paused voice is not resumed by the app, only started anew: stopping it is the same to the ear.
+void WebAudioBackend::Pause(int voice) {
+    tinta_audio_stop(voice);
+}
+
+bool WebAudioBackend::IsPlaying(int voice) const {
+    return tinta_audio_is_playing(voice) != 0;
+}
+
+void WebAudioBackend::SetMasterVolume(float volume) {
+    master = std::clamp(volume, 0.0f, 1.0f);
+    tinta_audio_volume(master);
+}
+
+}  // namespace tinta

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Runs the headless tour with the web build under node and with the native program, and checks
+that every shot but the first (the loading bar, which shows how far loading got) is the same image."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+
+def pixels(path):
+    """The decoded rows of an 8-bit RGB or RGBA PNG, so that two encoders may differ in bytes."""
+    data = path.read_bytes()
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    channels = {2: 3, 6: 4}[header[9]]
+    stride = width * channels
+    raw, rows, previous = zlib.decompress(idat), [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up, corner = previous[x], previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, height, b"".join(rows)
+
+
+def tour(command, folder):
+    start = time.monotonic()
+    subprocess.run(command + ["--headless", "--script", str(ROOT / "scripts/tour.txt"), "--data",
+                              str(folder / "data"), "--shots", str(folder / "shots")], check=True)
+    return time.monotonic() - start
+
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+web_dir, native = pathlib.Path(sys.argv[1]), sys.argv[2]
+node = ["node", "--no-experimental-fetch", str(web_dir / "tinta-node.js")]
+with tempfile.TemporaryDirectory() as temp:
+    web, desktop = pathlib.Path(temp, "web"), pathlib.Path(temp, "native")
+    web_time, native_time = tour(node, web), tour([native], desktop)
+    print(f"tour under node {web_time:.2f} s, native {native_time:.2f} s")
+    shots = sorted(p.name for p in (desktop / "shots").glob("*.png"))
+    failed = [name for name in shots[1:]
+              if not (web / "shots" / name).exists() or
+              pixels(web / "shots" / name) != pixels(desktop / "shots" / name)]
+    if not shots or failed:
+        sys.exit(f"shots differ from the native build's: {', '.join(failed) or 'no shots'}")
+    print(f"{len(shots) - 1} shots the same as the native build's")
