@@ -20,11 +20,16 @@ float MeanGrey(uint8_t r, uint8_t g, uint8_t b) {
 // Labels the regions on a worker thread; where threads cannot start, the first query labels them.
 std::future<RegionMap> CloseInBackground(std::span<const uint8_t> mask, int width, int height) {
     auto close = [mask, width, height] { return CloseGaps(mask, width, height); };
+#ifdef __EMSCRIPTEN__
+    // Without threads, emscripten's std::async neither throws nor ever runs the task.
+    return std::async(std::launch::deferred, close);
+#else
     try {
         return std::async(std::launch::async, close);
     } catch (const std::system_error&) {
         return std::async(std::launch::deferred, close);
     }
+#endif
 }
 
 }  // namespace

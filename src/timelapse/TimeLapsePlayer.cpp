@@ -62,14 +62,21 @@ bool TimeLapsePlayer::Play(int picture) {
             }
             return written;
         };
-        try {
-            writing = std::async(std::launch::async, make);
-        } catch (const std::system_error&) {
+        const auto makeNow = [&] {
             // No thread to be had (a browser without them): the file is made in this frame.
             std::promise<WrittenTimeLapse> made;
             made.set_value(make());
             writing = made.get_future();
+        };
+#ifdef __EMSCRIPTEN__
+        makeNow();  // without threads, emscripten's std::async neither throws nor ever runs the task
+#else
+        try {
+            writing = std::async(std::launch::async, make);
+        } catch (const std::system_error&) {
+            makeNow();
         }
+#endif
     }
     return true;
 }
