@@ -4,10 +4,10 @@
 #include <bit>
 #include <chrono>
 #include <cstring>
-#include <system_error>
 
 #include "paint/GapClosing.h"
 #include "platform/Math.h"
+#include "platform/ThreadedTask.h"
 
 namespace tinta {
 
@@ -20,16 +20,8 @@ float MeanGrey(uint8_t r, uint8_t g, uint8_t b) {
 // Labels the regions on a worker thread; where threads cannot start, the first query labels them.
 std::future<RegionMap> CloseInBackground(std::span<const uint8_t> mask, int width, int height) {
     auto close = [mask, width, height] { return CloseGaps(mask, width, height); };
-#ifdef __EMSCRIPTEN__
-    // Without threads, emscripten's std::async neither throws nor ever runs the task.
+    if (auto started = StartOnThread(close)) return std::move(*started);
     return std::async(std::launch::deferred, close);
-#else
-    try {
-        return std::async(std::launch::async, close);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, close);
-    }
-#endif
 }
 
 }  // namespace

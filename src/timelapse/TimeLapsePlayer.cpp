@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <system_error>
 
 #include "core/Communication.h"
 #include "core/StoredKeys.h"
@@ -11,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/HostPlatform.h"
 #include "platform/Log.h"
+#include "platform/ThreadedTask.h"
 #include "platform/io/PictureExport.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
@@ -62,21 +62,14 @@ bool TimeLapsePlayer::Play(int picture) {
             }
             return written;
         };
-        const auto makeNow = [&] {
+        if (auto started = StartOnThread(make)) {
+            writing = std::move(*started);
+        } else {
             // No thread to be had (a browser without them): the file is made in this frame.
             std::promise<WrittenTimeLapse> made;
             made.set_value(make());
             writing = made.get_future();
-        };
-#ifdef __EMSCRIPTEN__
-        makeNow();  // without threads, emscripten's std::async neither throws nor ever runs the task
-#else
-        try {
-            writing = std::async(std::launch::async, make);
-        } catch (const std::system_error&) {
-            makeNow();
         }
-#endif
     }
     return true;
 }
