@@ -418,6 +418,40 @@ TEST_P(WindowResizeTest, EveryHeaderButtonStaysInsideTheWindow) {
     }
 }
 
+// A landscape window shows the library in a centred column; the wheel scrolls it from the bars too.
+class WindowLandscapeTest : public WindowTest {
+protected:
+    WindowGeometry Screen() const override { return {0, 0, 1400, 1050}; }
+};
+
+TEST_F(WindowLandscapeTest, TheWheelOverASideBarScrollsTheLibrary) {
+    const double start = Seconds();
+    AppProcess app(x->DisplayName(), home, {});
+    const unsigned long window = x->WaitForWindow("Tinta", 5);
+    ASSERT_NE(window, 0u);
+    const WindowGeometry opened = x->Geometry(window);
+    AppModel model(opened.width, opened.height, home / "model");
+    std::string error;
+    ASSERT_TRUE(model.Step("wait 6.5", error)) << error;
+    SleepUntil(start, LibraryWithinSeconds + 0.5);
+    constexpr int width = 1280, height = 720;
+    ASSERT_TRUE(x->MoveResize(window, {0, 0, width, height}, 3));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    model.Resize(width, height);
+    const DecodedImage library = model.Frame();
+
+    // Two notches towards the user over the left bar, beside the header (window y from the top).
+    const int bx = 100, by = 40;
+    const double turned = Seconds();
+    x->Wheel(window, bx, by, -2);
+    ASSERT_TRUE(model.Step("wheel " + std::to_string(bx) + " " + std::to_string(height - by) + " -2", error));
+    ASSERT_TRUE(model.Step("wait 3", error)) << error;
+    const DecodedImage scrolled = model.Frame();
+    ASSERT_GT(DifferingShare(library, scrolled), 0.05) << "the model's list did not move";
+    SleepUntil(turned, 3);
+    EXPECT_LT(DifferingShare(x->Screenshot(window), scrolled), 0.01) << "the window's list is elsewhere";
+}
+
 std::string SizeName(const ::testing::TestParamInfo<std::pair<int, int>>& info) {
     return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
 }
