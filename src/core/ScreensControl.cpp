@@ -97,7 +97,7 @@ int ScreensControl::NextPicture(int picture, const std::vector<int>& ownPictures
     // Picture i of the library sits at place order[i] of its grid.
     std::vector<int> rows(order.size());
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) rows[i] = i;
-    std::stable_sort(rows.begin(), rows.end(), [&order](int a, int b) { return order[a] < order[b]; });
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return order[a] < order[b]; });
     rows.insert(rows.end(), ownPictures.begin(), ownPictures.end());
     const auto at = std::find(rows.begin(), rows.end(), picture);
     const size_t next = at == rows.end() ? 1 : static_cast<size_t>(at - rows.begin()) + 1;
