@@ -193,6 +193,17 @@ TEST_F(PhotoFiltersTest, WheelMovesTheStripWithinItsEnds) {
     EXPECT_FALSE(Filters().dragged) << "the strip's own movement resumes as after a drag";
 }
 
+// 1280 × 720 shows the 9:16 column from x 438 to 843, the strip at y 194.
+TEST_F(PhotoFiltersTest, InALandscapeWindowTheWheelOverTheBarsBesideTheStripMovesIt) {
+    Steps("resize 1280x720\nwheel 100 194 -1");
+    const float step = StripX();
+    EXPECT_LT(step, 0);
+    Steps("wheel 1200 194 -1");
+    EXPECT_FLOAT_EQ(StripX(), 2 * step);
+    Steps("wheel 100 600 -1");  // beside the picture
+    EXPECT_FLOAT_EQ(StripX(), 2 * step);
+}
+
 TEST_F(PhotoFiltersTest, WorkNumbersFollowTheFirstFreeIndexOrTheReopenedWork) {
     const auto again = [&] {
         Steps("key back\nframes 1");  // share screen → filters
