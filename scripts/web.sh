@@ -25,7 +25,8 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-packages=(emscripten nodejs dpkg-dev tcl libthai-data)
+# fontTools, Pillow, optipng and lame make the assets small for the download (scripts/web-assets.py).
+packages=(emscripten nodejs dpkg-dev tcl libthai-data python3-fonttools python3-pil optipng lame)
 # The browser test drives Debian's Chromium through playwright-core from npm.
 [ "$test" = 1 ] && packages+=(chromium npm)
 missing=()
@@ -64,15 +65,10 @@ if [ ! -f "$dir/build.ninja" ]; then
     emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DTINTA_WERROR=ON >&2
 fi
-# The assets of the native build, with the fonts fontconfig picks there and libthai's dictionary.
-# The page packs them into its data file, so they are in place before the link.
-mkdir -p "$dir/assets/fonts" "$dir/assets/libthai"
-cp -a "$native/assets/." "$dir/assets/"
-for font in truetype/dejavu/DejaVuSans-Bold.ttf truetype/noto/NotoSansArabic-Bold.ttf \
-    truetype/tlwg/Loma-Bold.ttf opentype/noto/NotoSansCJK-Bold.ttc; do
-    cp "/usr/share/fonts/$font" "$dir/assets/fonts/"
-done
-cp /usr/share/libthai/thbrk.tri "$dir/assets/libthai/"
+# The assets of the native build, made small for the download, with the fonts fontconfig picks there
+# and libthai's dictionary. The page packs them into its data file, so they are in place before the
+# link.
+/usr/bin/python3 scripts/web-assets.py "$native/assets" "$dir/assets" "$cache/assets"
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 4 ] && jobs=4
 cmake --build "$dir" -j "$jobs" >&2
@@ -86,6 +82,7 @@ sed "s/@VERSION@/$version/" src/app/web/ServiceWorker.js >"$dir/site/sw.js"
 
 if [ "$test" = 1 ]; then
     python3 tests/web/check_node_tour.py "$dir" "$native/tinta"
+    /usr/bin/python3 tests/web/check_fonts.py "$dir/assets"
     [ -d "$cache/npm/node_modules/playwright-core" ] ||
         npm install --prefix "$cache/npm" --no-audit --no-fund --silent playwright-core >&2
     # playwright needs node's own fetch, which the emscripten steps turn off.
