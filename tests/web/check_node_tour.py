@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs the headless tour with the web build under node and with the native program, and checks
-that every shot but the first (the loading bar, which shows how far loading got) is the same image."""
+"""Runs the headless tour with the web build under node and with the native program, in English and
+in the languages of other scripts, and checks that every shot but the first (the loading bar, which
+shows how far loading got) is the same image."""
 import pathlib
 import subprocess
 import sys
@@ -45,24 +46,33 @@ def pixels(path):
     return width, height, b"".join(rows)
 
 
-def tour(command, folder):
+def tour(command, folder, locale):
     start = time.monotonic()
     subprocess.run(command + ["--headless", "--script", str(ROOT / "scripts/tour.txt"), "--data",
-                              str(folder / "data"), "--shots", str(folder / "shots")], check=True)
+                              str(folder / "data"), "--shots", str(folder / "shots"), "--locale", locale],
+                   check=True)
     return time.monotonic() - start
 
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+# English, and the languages whose scripts have fonts of their own (the web build's are cut down to the
+# characters the app draws) or shape their letters. FIXME: Thai and Cyrillic letters come out a pixel
+# apart between the two builds' FreeType, uncut fonts too, so Thai and Russian are not compared yet.
+LOCALES = ["en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_TW.UTF-8", "ar_EG.UTF-8"]
 web_dir, native = pathlib.Path(sys.argv[1]), sys.argv[2]
 node = ["node", "--no-experimental-fetch", str(web_dir / "tinta-node.js")]
-with tempfile.TemporaryDirectory() as temp:
-    web, desktop = pathlib.Path(temp, "web"), pathlib.Path(temp, "native")
-    web_time, native_time = tour(node, web), tour([native], desktop)
-    print(f"tour under node {web_time:.2f} s, native {native_time:.2f} s")
-    shots = sorted(p.name for p in (desktop / "shots").glob("*.png"))
-    failed = [name for name in shots[1:]
-              if not (web / "shots" / name).exists() or
-              pixels(web / "shots" / name) != pixels(desktop / "shots" / name)]
-    if not shots or failed:
-        sys.exit(f"shots differ from the native build's: {', '.join(failed) or 'no shots'}")
-    print(f"{len(shots) - 1} shots the same as the native build's")
+failures = []
+for locale in LOCALES:
+    with tempfile.TemporaryDirectory() as temp:
+        web, desktop = pathlib.Path(temp, "web"), pathlib.Path(temp, "native")
+        web_time, native_time = tour(node, web, locale), tour([native], desktop, locale)
+        shots = sorted(p.name for p in (desktop / "shots").glob("*.png"))
+        failed = [name for name in shots[1:]
+                  if not (web / "shots" / name).exists() or
+                  pixels(web / "shots" / name) != pixels(desktop / "shots" / name)]
+        if not shots or failed:
+            failures.append(f"{locale}: {', '.join(failed) or 'no shots'}")
+        print(f"{locale}: tour under node {web_time:.2f} s, native {native_time:.2f} s, "
+              f"{len(shots) - len(failed) - 1} of {len(shots) - 1} shots the same as the native build's")
+if failures:
+    sys.exit("shots differ from the native build's: " + "; ".join(failures))
