@@ -86,7 +86,8 @@ if [ "$test" = 1 ]; then
     [ -d "$cache/npm/node_modules/playwright-core" ] ||
         npm install --prefix "$cache/npm" --no-audit --no-fund --silent playwright-core >&2
     # playwright needs node's own fetch, which the emscripten steps turn off.
-    NODE_OPTIONS= NODE_PATH="$cache/npm/node_modules" node tests/web/check_browser.js "$dir/site"
+    NODE_OPTIONS= NODE_PATH="$cache/npm/node_modules" node tests/web/check_browser.js "$dir/site" \
+        "$native/assets/Sounds/music.wav"
 fi
 if [ "$serve" = 1 ]; then
     port=${PORT:-8080}

@@ -116,6 +116,36 @@ mergeInto(LibraryManager.library, {
             const lead = Math.max(0, extra - Math.max(0, tag.padding - 529));
             return {start: (lead + wrap) / tag.rate, duration: (tag.length - 2 * wrap) / tag.rate};
         };
+        // Each clip is decoded once; a voice asked to stop before its clip is decoded never starts. A
+        // voice plays its clip's window, and a looping one goes round it, so the encoder's delay and
+        // padding never sound.
+        audio.play = (name, data, voice, loop, volume) => {
+            if (!audio.context) return;
+            const entry = audio.voices[voice] = {playing: true, source: null};
+            const start = clip => {
+                if (!entry.playing) return;
+                const source = audio.context.createBufferSource();
+                const gain = audio.context.createGain();
+                source.buffer = clip.buffer;
+                source.loop = !!loop;
+                gain.gain.value = volume;
+                source.connect(gain).connect(audio.master);
+                source.onended = () => { if (!source.loop) delete audio.voices[voice]; };
+                entry.source = source;
+                if (loop) {
+                    source.loopStart = clip.window.start;
+                    source.loopEnd = clip.window.start + clip.window.duration;
+                    source.start(0, clip.window.start);
+                } else {
+                    source.start(0, clip.window.start, clip.window.duration);
+                }
+            };
+            if (!audio.clips[name]) {
+                audio.clips[name] = audio.context.decodeAudioData(data.slice().buffer)
+                    .then(buffer => ({buffer, window: audio.window(data, buffer)}));
+            }
+            audio.clips[name].then(start, () => { delete audio.voices[voice]; });
+        };
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return;
         audio.context = new Context();
@@ -125,37 +155,8 @@ mergeInto(LibraryManager.library, {
         for (const kind of ['touchend', 'mousedown', 'keydown']) document.addEventListener(kind, resume);
     },
 
-    // Each clip is decoded once; a voice asked to stop before its clip is decoded never starts. A
-    // looping voice goes round its clip's window, so the encoder's delay and padding never sound.
     tinta_audio_play: function(path, bytes, size, voice, loop, volume) {
-        const audio = Module['tintaAudio'];
-        if (!audio.context) return;
-        const name = UTF8ToString(path);
-        const entry = audio.voices[voice] = {playing: true, source: null};
-        const start = clip => {
-            if (!entry.playing) return;
-            const source = audio.context.createBufferSource();
-            const gain = audio.context.createGain();
-            source.buffer = clip.buffer;
-            source.loop = !!loop;
-            gain.gain.value = volume;
-            source.connect(gain).connect(audio.master);
-            source.onended = () => { if (!source.loop) delete audio.voices[voice]; };
-            entry.source = source;
-            if (loop) {
-                source.loopStart = clip.window.start;
-                source.loopEnd = clip.window.start + clip.window.duration;
-                source.start(0, clip.window.start);
-            } else {
-                source.start(0, clip.window.start, clip.window.duration);
-            }
-        };
-        if (!audio.clips[name]) {
-            const data = HEAPU8.slice(bytes, bytes + size);
-            audio.clips[name] = audio.context.decodeAudioData(data.slice().buffer)
-                .then(buffer => ({buffer, window: audio.window(data, buffer)}));
-        }
-        audio.clips[name].then(start, () => { delete audio.voices[voice]; });
+        Module['tintaAudio'].play(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size), voice, loop, volume);
     },
 
     tinta_audio_stop: function(voice) {
