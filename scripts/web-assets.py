@@ -314,7 +314,7 @@ def main():
         sys.exit(f"web-assets: no assets folder at {native}")
     start = time.monotonic()
     jobs = plan(native, drawn_characters(native, ROOT / "src"))
-    workers = min(4, os.cpu_count() or 1)
+    workers = min(4, len(os.sched_getaffinity(0)))
     files, made = {}, 0
     with concurrent.futures.ProcessPoolExecutor(workers) as pool:
         # The CJK face takes longest: started first, it runs beside everything else.

@@ -82,6 +82,7 @@ sed "s/@VERSION@/$version/" src/app/web/ServiceWorker.js >"$dir/site/sw.js"
 
 if [ "$test" = 1 ]; then
     python3 tests/web/check_node_tour.py "$dir" "$native/tinta"
+    /usr/bin/python3 -m unittest tests/web/test_web_assets.py
     /usr/bin/python3 tests/web/check_fonts.py "$dir/assets"
     [ -d "$cache/npm/node_modules/playwright-core" ] ||
         npm install --prefix "$cache/npm" --no-audit --no-fund --silent playwright-core >&2
