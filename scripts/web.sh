@@ -66,9 +66,11 @@ if [ ! -f "$dir/build.ninja" ]; then
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DTINTA_WERROR=ON >&2
 fi
 # The assets of the native build, made small for the download, with the fonts fontconfig picks there
-# and libthai's dictionary. The page packs them into its data file, so they are in place before the
-# link.
+# and libthai's dictionary; they are in place before the link.
 /usr/bin/python3 scripts/web-assets.py "$native/assets" "$dir/assets" "$cache/assets"
+# The page packs what its first screen needs and fetches the rest after it; the node program reads
+# the whole folder.
+python3 scripts/web-delivery.py "$dir/assets" "$dir/packed" "$dir/site"
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 4 ] && jobs=4
 cmake --build "$dir" -j "$jobs" >&2

@@ -9,6 +9,8 @@ mergeInto(LibraryManager.library, {
         }
         const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
         canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+        // When the page first showed the app, for the tests (ms since the page was asked for).
+        if (!Module['tintaFirstFrame']) Module['tintaFirstFrame'] = performance.now();
     },
 
     tinta_show_toast: function(text, seconds) {
@@ -75,6 +77,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // The context starts suspended until the user's first touch, click or key.
+    tinta_audio_start__deps: ['$tintaAssets', '$FS'],
     tinta_audio_start: function() {
         const audio = Module['tintaAudio'] = {clips: {}, voices: {}};
         // scripts/web-assets.py encodes every clip with this many samples of its own end before it and
@@ -116,7 +119,8 @@ mergeInto(LibraryManager.library, {
             const lead = Math.max(0, extra - Math.max(0, tag.padding - 529));
             return {start: (lead + wrap) / tag.rate, duration: (tag.length - 2 * wrap) / tag.rate};
         };
-        // Each clip is decoded once; a voice asked to stop before its clip is decoded never starts. A
+        // Each clip is decoded once, from its bytes or, for one still being delivered (data null), from
+        // the file once it has come; a voice asked to stop before its clip is decoded never starts. A
         // voice plays its clip's window, and a looping one goes round it, so the encoder's delay and
         // padding never sound.
         audio.play = (name, data, voice, loop, volume) => {
@@ -141,8 +145,12 @@ mergeInto(LibraryManager.library, {
                 }
             };
             if (!audio.clips[name]) {
-                audio.clips[name] = audio.context.decodeAudioData(data.slice().buffer)
-                    .then(buffer => ({buffer, window: audio.window(data, buffer)}));
+                const bytes = data ? Promise.resolve(data) :
+                                     tintaAssets.whenArrived(name).then(() => FS.readFile('/assets/' + name));
+                audio.clips[name] = bytes.then(file => audio.context.decodeAudioData(file.slice().buffer)
+                                                   .then(buffer => ({buffer, window: audio.window(file, buffer)})));
+                // A clip that could not come may be delivered or decoded another time.
+                audio.clips[name].catch(() => { delete audio.clips[name]; });
             }
             audio.clips[name].then(start, () => { delete audio.voices[voice]; });
         };
@@ -156,7 +164,8 @@ mergeInto(LibraryManager.library, {
     },
 
     tinta_audio_play: function(path, bytes, size, voice, loop, volume) {
-        Module['tintaAudio'].play(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size), voice, loop, volume);
+        Module['tintaAudio'].play(UTF8ToString(path), bytes ? HEAPU8.slice(bytes, bytes + size) : null, voice, loop,
+                                  volume);
     },
 
     tinta_audio_stop: function(voice) {
