@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks that the web build's bundled fonts can draw every character of every text table: a letter
-of Arabic, Thai or CJK script must be in its own face (the one the app draws that script with), any
-other character in at least one face. Fonts are cut down to what the app draws, so a translation
+of Arabic, Thai or CJK script must be in its own face (the one the app draws that script with), an
+Arabic letter with the joining forms it is drawn with, any other character in at least one face. Fonts are cut down to what the app draws, so a translation
 whose characters the cut or the fonts miss would otherwise show boxes without a word.
 Usage: check_fonts.py WEB_ASSETS (Debian's python3, for fontTools)"""
 import pathlib
@@ -29,6 +29,12 @@ def bundled_fonts(folder):
             for face, (name, index) in zip(FACES, files)}
 
 
+def joining_forms(c):
+    """The presentation forms FriBidi may draw an Arabic letter with: those Unicode decomposes to it."""
+    return [chr(code) for code in [*range(0xFB50, 0xFC00), *range(0xFE70, 0xFF00)]
+            if unicodedata.decomposition(chr(code)).split()[1:] == [f"{ord(c):04X}"]]
+
+
 def table_characters(path):
     characters = set()
     for element in xml.etree.ElementTree.parse(path).iter():
@@ -42,7 +48,9 @@ def main():
     tables = sorted(assets.rglob("*.xml"))
     problems = []
     for table in tables:
-        for c in sorted(table_characters(table)):
+        drawn = table_characters(table)
+        drawn |= {form for c in drawn if scripts.script(c) == "Arab" for form in joining_forms(c)}
+        for c in sorted(drawn):
             face = DEDICATED.get(scripts.script(c))
             if face is not None and ord(c) not in fonts[face]:
                 problems.append(f"{table.relative_to(assets)}: {c} (U+{ord(c):04X}) is not in the {face} face")
