@@ -22,7 +22,7 @@ constexpr int PictureCount = 30;
 constexpr double PollSeconds = 0.1;
 constexpr double BreathSeconds = 1.6;  // the label fades in and out while it waits
 constexpr Vec2 LabelBox{8, 1};         // plane units: the plane is 10 wide
-constexpr Vec3 LabelAt{0, 1.4f, 0};    // above the tutorial's first hint, which taps the middle
+constexpr Vec3 LabelAt{0, 2.8f, 0};    // above the tutorial's first hint, which taps the middle
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void PaintControlLogic::ShowLoadingPicture(bool shown) {
     if (!loadingPicture && plane) {
         TextMesh& text =
             MakeLabel(GetEngine(), plane,
-                      {.name = "LoadingPicture", .position = LabelAt, .size = 0.45f, .box = LabelBox});
+                      {.name = "LoadingPicture", .position = LabelAt, .size = 0.6f, .box = LabelBox});
         loadingPicture = &text.Object();
         loadingPicture->SetLayer(PaintPlaneLayer);
     }
