@@ -122,13 +122,13 @@ async function openLibrary(page, cdp, url) {
 // The paper above the cat's ears is white from edge to edge; in the library a gap between cards
 // and the line art cross that strip, and on a picture still being fetched the paper is all white.
 const paper = [60, 245, 270, 20];
-const catEar = [140, 270, 100, 40];  // the ears' lines, clear of the tutorial's hand
+const catFeet = [100, 470, 180, 30];  // the feet and the rug, clear of the waiting label and the tutorial's hand
 
 async function openCat(page, cdp) {
     await tap(page, cdp, 100, 258);
     const count = 270 * 20 * 4;  // device pixels of the strip
     await waitUntil(page, async () => whitePixels(await pixels(page, ...paper)) > 0.97 * count, 'the cat');
-    await waitUntil(page, async () => whitePixels(await pixels(page, ...catEar)) < 0.97 * 100 * 40 * 4, 'the cat\'s lines');
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...catFeet)) < 0.97 * 180 * 30 * 4, 'the cat\'s lines');
 }
 
 // The cat's drawing held back by the server: the paint screen opens on paper and a tap fills
@@ -138,13 +138,13 @@ const catDrawings = ['assets/Images/0.png', 'assets/SmallImages/0.png'];
 async function openCatSlowly(page, cdp) {
     await tap(page, cdp, 100, 258);
     await page.waitForTimeout(1500);
-    const blank = whitePixels(await pixels(page, ...catEar)) >= 0.97 * 100 * 40 * 4;
+    const blank = whitePixels(await pixels(page, ...catFeet)) >= 0.97 * 180 * 30 * 4;
     if (!blank) fail('the cat showed lines before its drawing came');
     await tap(page, cdp, ...chest);
     await page.waitForTimeout(500);
     if (bluePixels(await pixels(page, chest[0] - 2, chest[1] - 2, 4, 4)) > 0) fail('a tap filled paper while the drawing was on its way');
     catDrawings.forEach(letGo);
-    await waitUntil(page, async () => whitePixels(await pixels(page, ...catEar)) < 0.97 * 100 * 40 * 4, 'the cat after its drawing came');
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...catFeet)) < 0.97 * 180 * 30 * 4, 'the cat after its drawing came');
 }
 
 // The music's loop in the page: decoded as the app decodes it, the window the app loops must be the
