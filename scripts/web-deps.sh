@@ -91,12 +91,22 @@ if ! done_already pugixml; then
     mark_done pugixml
 fi
 
-# FreeType links the zlib above: its own copy would clash with it in the final link.
-if ! done_already freetype; then
+# FreeType links the zlib above: its own copy would clash with it in the final link. Its rasteriser
+# picks by the target CPU how it flattens quadratic curves: on x86-64 and arm64 in equal steps, elsewhere
+# by halving, and the two shade some edge pixels of TrueType glyphs differently. wasm has 64-bit
+# integers too, so it takes the desktop's way and draws the desktop's pixels. (The stamp was renamed
+# with that change, so a cache built before it rebuilds FreeType.)
+if ! done_already freetype-stepped-curves; then
     fetch freetype freetype
+    rasteriser="$work/freetype/src/smooth/ftgrays.c"
+    sed -i 's/^#if FT_SSE2                || \\$/#if FT_SSE2 || defined( __wasm__ ) || \\/' "$rasteriser"
+    grep -q '^#if FT_SSE2 || defined( __wasm__ ) || ' "$rasteriser" || {
+        echo "web-deps: $rasteriser no longer chooses its curve flattening as expected" >&2
+        exit 1
+    }
     cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-    mark_done freetype
+    mark_done freetype-stepped-curves
 fi
 
 if ! done_already harfbuzz; then
