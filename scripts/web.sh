@@ -73,6 +73,9 @@ for font in truetype/dejavu/DejaVuSans-Bold.ttf truetype/noto/NotoSansArabic-Bol
     cp "/usr/share/fonts/$font" "$dir/assets/fonts/"
 done
 cp /usr/share/libthai/thbrk.tri "$dir/assets/libthai/"
+# The page packs what its first screen needs and fetches the rest after it; the node program reads
+# the whole folder.
+python3 scripts/web-delivery.py "$dir/assets" "$dir/packed" "$dir/site"
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 4 ] && jobs=4
 cmake --build "$dir" -j "$jobs" >&2

@@ -56,6 +56,9 @@ public:
 
     // The index of the dialog shown, or -1.
     int ActiveDialog() const;
+    // Holds the gallery lists still (false) or lets them scroll again; the dialogs do it as they open
+    // and close, the prompt cards outside this control too.
+    void SetScrolling(bool enabled);
 
     void Start() override;
     bool OnMessage(std::string_view method, std::string_view argument) override;
@@ -64,7 +67,6 @@ private:
     // The celebration answers one moment; reopened later it would praise a picture no longer in hand.
     static bool IsPersistent(int index) { return index < 2 || (index > 7 && index != dialogs::Celebration); }
     void DeactivateAll();
-    void SetScrolling(bool enabled);
     Routine DialogsSetUp();
 };
 

@@ -1,8 +1,10 @@
 #include "core/ScreensControl.h"
 
-#include "core/Communication.h"
+#include <algorithm>
+
 #include "core/DialogsControl.h"
 #include "core/KonstanteZaMenjanje.h"
+#include "core/MyPictures.h"
 #include "core/PaintScreenLayout.h"
 #include "core/PaintSession.h"
 #include "core/PicturePlane.h"
@@ -90,16 +92,16 @@ int ScreensControl::ActiveScreen() const {
     return -1;
 }
 
-int ScreensControl::NextPicture(int picture) {
+int ScreensControl::NextPicture(int picture, const std::vector<int>& ownPictures) {
     const auto& order = KonstanteZaMenjanje::imagesArrangeArray;
-    int position = 0;
-    for (int entry : order)
-        if (entry == picture) position = picture;
-    const int wanted = order[position] + 1;
-    int next = 0;
-    for (int j = 0; j < static_cast<int>(order.size()); ++j)
-        if (order[j] == wanted) next = j;
-    return next;
+    // Picture i of the library sits at place order[i] of its grid.
+    std::vector<int> rows(order.size());
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) rows[i] = i;
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return order[a] < order[b]; });
+    rows.insert(rows.end(), ownPictures.begin(), ownPictures.end());
+    const auto at = std::find(rows.begin(), rows.end(), picture);
+    const size_t next = at == rows.end() ? 1 : static_cast<size_t>(at - rows.begin()) + 1;
+    return rows[next % rows.size()];
 }
 
 void ScreensControl::Awake() {
@@ -121,21 +123,14 @@ void ScreensControl::Start() {
         EnableScreen(fromMyWorks ? screens::MyWorks : screens::Library);
         return;
     }
-    const int next = NextPicture(textureNum);
-    if (next < Communication::numOfImages) {
-        textureNum = next;
-        if (prefs.HasKey(stored::ProgressKey(next))) {
-            // The flag is spent: left set, the next leaving of the paint screen would open yet another
-            // picture.
-            nextImage = false;
-            if (dialogCon) dialogCon->EnableDialog(dialogs::ContinueProgress);
-        } else {
-            OpenNextImage();
-        }
-    } else {
-        textureNum = 0;
+    textureNum = NextPicture(textureNum, mypictures::Numbers(GetEngine().Data()));
+    if (prefs.HasKey(stored::ProgressKey(textureNum))) {
+        // The flag is spent: left set, the next leaving of the paint screen would open yet another
+        // picture.
         nextImage = false;
-        GetEngine().Scenes().ReloadActiveScene();
+        if (dialogCon) dialogCon->EnableDialog(dialogs::ContinueProgress);
+    } else {
+        OpenNextImage();
     }
 }
 

@@ -2,6 +2,8 @@
 // process-wide values that say which picture is painted and how it was opened.
 #pragma once
 
+#include <vector>
+
 #include <array>
 #include <memory>
 
@@ -63,8 +65,10 @@ public:
 
     // The index of the screen shown, or -1.
     int ActiveScreen() const;
-    // The picture after `picture` in the library order (0 after the last).
-    static int NextPicture(int picture);
+    // The picture after `picture` as the library's rows show them: its pictures in their arranged
+    // order, then the user's own (`ownPictures`, increasing); the first again after the last. A
+    // picture not shown counts as the first.
+    static int NextPicture(int picture, const std::vector<int>& ownPictures);
 
     ScreensControl();
     ~ScreensControl() override;

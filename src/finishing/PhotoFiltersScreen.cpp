@@ -69,6 +69,7 @@ PhotoFiltersScreen::PhotoFiltersScreen()
 
 void PhotoFiltersScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
+    previewsAwaited = true;
     SizeComposition(CompositionEdge);
     LoadColored();
     LoadOutline();
@@ -143,15 +144,9 @@ void PhotoFiltersScreen::ClickOnFilter(int index) {
     for (int i = 0; i < count; ++i)
         if (SpriteRenderer* frame = PreviewPart(i, FramePart))
             frame->tint = i == index ? SelectedFrame : UnselectedFrame;
-    if (SpriteRenderer* overlay = SpriteOf(spriteMask)) {
-        std::shared_ptr<const Texture> texture;
-        if (index >= 1) texture = Textures(GetEngine()).Get(stored::PhotoEffectsResource(index - 1));
-        ShowOverlay(*overlay, std::move(texture));
-        if (SpriteRenderer* preview = PreviewPart(index, OverlayPart))
-            overlay->blendMode = preview->blendMode;
-    }
-    if (spriteOutline) spriteOutline->SetActive(index == OutlineFilter);
     selectedFilter = index;
+    ShowChosenOverlay();
+    if (spriteOutline) spriteOutline->SetActive(index == OutlineFilter);
     ComposeThisFrame();
 
     if (index >= count || dragged) return;
@@ -165,9 +160,45 @@ void PhotoFiltersScreen::ClickOnFilter(int index) {
     }
 }
 
+// An overlay still being delivered shows once it has arrived (Update looks again).
+void PhotoFiltersScreen::ShowChosenOverlay() {
+    SpriteRenderer* overlay = SpriteOf(spriteMask);
+    overlayAwaited = false;
+    if (!overlay) return;
+    std::shared_ptr<const Texture> texture;
+    if (selectedFilter >= 1) {
+        const std::string path = stored::PhotoEffectsResource(selectedFilter - 1);
+        overlayAwaited = !GetEngine().Assets().Ready(path + ".png");
+        if (!overlayAwaited) texture = Textures(GetEngine()).Get(path);
+    }
+    ShowOverlay(*overlay, std::move(texture));
+    if (SpriteRenderer* preview = PreviewPart(selectedFilter, OverlayPart))
+        overlay->blendMode = preview->blendMode;
+}
+
+void PhotoFiltersScreen::ShowArrivedPreviews() {
+    previewsAwaited = false;
+    for (int i = 1; filterHolder && i < filterHolder->ChildCount(); ++i) {
+        SpriteRenderer* preview = PreviewPart(i, OverlayPart);
+        if (!preview || preview->texture) continue;
+        const std::string path = stored::PhotoEffectsPreviewResource(i - 1);
+        if (!GetEngine().Assets().Ready(path + ".png")) {
+            previewsAwaited = true;
+            continue;
+        }
+        ShowOverlay(*preview, Textures(GetEngine()).Get(path));
+    }
+}
+
 void PhotoFiltersScreen::Update() {
     TouchButtonComponent::Update();
-    if (IsActiveAndEnabled()) MoveStrip();
+    if (!IsActiveAndEnabled()) return;
+    MoveStrip();
+    if (previewsAwaited) ShowArrivedPreviews();
+    if (overlayAwaited) {
+        ShowChosenOverlay();
+        if (!overlayAwaited) ComposeThisFrame();
+    }
 }
 
 void PhotoFiltersScreen::MoveStrip() {
@@ -206,6 +237,11 @@ Routine PhotoFiltersScreen::RefreshComposition() {
 }
 
 Routine PhotoFiltersScreen::ContinueToShareScreen() {
+    // The work is written with the overlay the user chose, not without it while it is on its way.
+    if (overlayAwaited) {
+        while (overlayAwaited) co_await NextFrame();
+        co_await NextFrame();
+    }
     co_await EndOfFrame();
     std::vector<uint8_t> png;
     if (myRenderTexture) {

@@ -84,8 +84,12 @@ private:
     void OpenLink(std::string_view url);
     void MoveStrip();
     SpriteRenderer* PreviewPart(int filter, int part) const;
+    void ShowChosenOverlay();
+    void ShowArrivedPreviews();
 
     int selectedFilter = 0;
+    bool overlayAwaited = false;   // the chosen overlay is still being delivered
+    bool previewsAwaited = false;  // some of the strip's previews are
 };
 
 }  // namespace tinta

@@ -1,5 +1,6 @@
 #include "gallery/CardPrompt.h"
 
+#include "core/DialogsControl.h"
 #include "platform/scene/GameObject.h"
 
 namespace tinta {
@@ -14,12 +15,16 @@ CardPrompt::CardPrompt(AnswerNames names, std::function<void()> yes)
     AddButton(names.yes, NameTest::Exact, [yes = std::move(yes)](const std::string&) { yes(); });
 }
 
+// Held and let go here rather than as the card becomes active and inactive: a scene load takes the
+// card down after the lists and the dialogs control may already be gone.
 void CardPrompt::Show() {
     Object().SetActive(true);
+    if (dialogCon) dialogCon->SetScrolling(false);
 }
 
 void CardPrompt::BackAction() {
     Object().SetActive(false);
+    if (dialogCon) dialogCon->SetScrolling(true);
     Closed();
 }
 

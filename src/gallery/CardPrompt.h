@@ -1,5 +1,6 @@
 // A prompt card of its own, outside the dialogs control: shown by making it active, closed by its
-// close button, its no answer and the back key, while it marks a dialog as open.
+// close button, its no answer and the back key, while it marks a dialog as open and holds the gallery
+// lists under it still.
 #pragma once
 
 #include <functional>

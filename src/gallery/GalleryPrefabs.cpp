@@ -136,6 +136,8 @@ GalleryList MakeGalleryList(Engine& engine, GameObject& screen, Camera* hud, con
     auto& scroll = list.AddComponent<ScrollView>();
     scroll.content = &content;
     scroll.viewArea = {HudCentreX - Wide.x / 2, ListBottomY, Wide.x, ListTopY - ListBottomY};
+    // The screen's one list: a wider window's side bars and the header and tab bar scroll it too.
+    scroll.wheelAnywhere = true;
     scroll.viewHeight = ContentTopY - ListBottomY;
     scroll.contentHeight = scroll.viewHeight;
     scroll.camera = hud;

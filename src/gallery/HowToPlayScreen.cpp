@@ -6,13 +6,17 @@
 #include "core/DialogsControl.h"
 #include "core/KonstanteZaMenjanje.h"
 #include "core/ScreensControl.h"
+#include "core/text/CurrentLanguage.h"
+#include "core/text/LanguageList.h"
 #include "core/text/PointerWording.h"
 #include "core/text/TextIds.h"
 #include "core/text/xmlParser.h"
 #include "core/ui/ButtonNames.h"
 #include "core/ui/CornerFit.h"
+#include "core/ui/ScenePrefabs.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextMesh.h"
 
@@ -20,8 +24,15 @@ namespace tinta {
 
 namespace {
 
-// A sideways drag of this share of the screen's width turns the page, as on the paint screen's strip.
+// A sideways drag of this share of the layout's width turns the page, as on the paint screen's strip.
 constexpr float PageSwipeShare = 0.2f;
+
+// Across the middle of the HUD world, where the builder centres the buttons and dots.
+void Mirror(GameObject* object) {
+    if (!object) return;
+    const Vec3 p = object->WorldPosition();
+    object->SetWorldPosition({2 * HudCentreX - p.x, p.y, p.z});
+}
 
 }  // namespace
 
@@ -40,6 +51,7 @@ HowToPlayScreen::HowToPlayScreen()
 void HowToPlayScreen::OnEnable() {
     TouchButtonComponent::OnEnable();
     if (HudCamera) FitCornersAndPin(*HudCamera, corners, backButton);
+    FaceReadingDirection(ReadsRightToLeft(CurrentLanguage(GetEngine().Prefs())));
     ShowPage(0);
 }
 
@@ -47,14 +59,26 @@ void HowToPlayScreen::Update() {
     TouchButtonComponent::Update();
     if (!IsActiveAndEnabled() || DialogsControl::dialogActive) return;
     Input& input = GetInput();
-    if (input.GetKeyUp("left")) Turn(-1);
-    if (input.GetKeyUp("right")) Turn(1);
+    const int rightward = mirrored ? -1 : 1;  // the step to the page that lies to the right
+    if (input.GetKeyUp("left")) Turn(-rightward);
+    if (input.GetKeyUp("right")) Turn(rightward);
     if (input.GetMouseButtonDown(0)) pressX = input.MousePosition().x;
     if (input.GetMouseButtonUp(0)) {
         const float dx = input.MousePosition().x - pressX;
-        if (std::fabs(dx) > PageSwipeShare * static_cast<float>(GetEngine().ScreenWidth()))
-            Turn(dx < 0 ? 1 : -1);  // the page follows the finger: a drag to the left brings the next
+        // Measured against the 9:16 column a wider window shows, not the whole window.
+        const float width =
+            HudCamera ? HudCamera->PixelRect().width : static_cast<float>(GetEngine().ScreenWidth());
+        // The page follows the finger: a drag to the left brings the page on the right.
+        if (std::fabs(dx) > PageSwipeShare * width) Turn(dx < 0 ? rightward : -rightward);
     }
+}
+
+void HowToPlayScreen::FaceReadingDirection(bool rightToLeft) {
+    if (rightToLeft == mirrored) return;
+    mirrored = rightToLeft;
+    Mirror(previousButton);
+    Mirror(nextButton);
+    for (GameObject* dot : dots) Mirror(dot);
 }
 
 void HowToPlayScreen::Turn(int step) {

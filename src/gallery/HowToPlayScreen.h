@@ -1,7 +1,9 @@
 // "How to play" (screen 10): what the paint tutorial teaches, one gesture a page, each with its
 // picture, the hand or mouse that shows the gesture and a short text in the words of the user's
 // pointer. Next and previous (or a sideways drag, or the arrow keys) turn the pages; the last page's
-// button and the back button return to the last main screen with the settings open again.
+// button and the back button return to the last main screen with the settings open again. In a
+// right-to-left language the pages run from right to left: next on the left, the first page's dot on
+// the right, and a drag or arrow key towards the right brings the next page.
 #pragma once
 
 #include <vector>
@@ -37,6 +39,7 @@ public:
     TextMesh* nextLabel = nullptr;
     TextMesh* previousLabel = nullptr;
     GameObject* previousButton = nullptr;
+    GameObject* nextButton = nullptr;
     GameObject* backButton = nullptr;  // pinned to the left edge with the corners
     CornerDecorations corners;
     xmlParser* xml = nullptr;
@@ -47,6 +50,7 @@ public:
     void Update() override;
 
     int CurrentPage() const { return page; }
+    bool RunsRightToLeft() const { return mirrored; }
     // Shows page index (clamped to the pages there are) in the current language and wording.
     void ShowPage(int index);
 
@@ -55,9 +59,12 @@ protected:
 
 private:
     void Turn(int step);
+    // Mirrors the buttons and dots, built in left-to-right order, when the direction changes.
+    void FaceReadingDirection(bool rightToLeft);
 
     int page = 0;
-    float pressX = 0;  // screen x where the pointer went down
+    float pressX = 0;       // screen x where the pointer went down
+    bool mirrored = false;  // laid out right to left
 };
 
 }  // namespace tinta

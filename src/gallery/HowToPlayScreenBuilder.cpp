@@ -156,6 +156,7 @@ GameObject& BuildHowToPlayScreen(SceneContext& context) {
                                 .icon = "UI/icon_next",
                                 .layer = layers::Buttons});
     howTo.previousButton = &previous.button;
+    howTo.nextButton = &next.button;
     howTo.previousLabel = &previous.label;
     howTo.nextLabel = &next.label;
     howTo.corners = MakeCorners(engine, screen, GalleryCorners);

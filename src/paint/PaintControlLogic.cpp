@@ -1,6 +1,9 @@
 // Opening a picture on the plane, preparing its line art, saving, resetting and finishing.
 #include "paint/PaintControlLogic.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/Communication.h"
 #include "core/MyPictures.h"
 #include "core/PaintSession.h"
@@ -90,6 +93,8 @@ void PaintControlLogic::StopPictureRoutines() {
                              "RedoCor", "WhatsLeftCor"})
         StopRoutine(name);
     doUndo = false;
+    waitingForPicture = false;
+    ShowLoadingPicture(false);
     for (GameObject* ring : pulseRings) ring->SetActive(false);
     regionsLeft = {};
     whatsLeftOffered = false;
@@ -147,7 +152,12 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
     }
     // A missing or damaged progress or work file falls back to the picture's resource.
     planeShowsResource = false;
-    if (!loaded) {
+    waitingForPicture = !loaded && !PictureResourceReady(picture);
+    if (waitingForPicture) {
+        // Not the previous picture's pixels: blank paper until the drawing arrives (SetUpImage).
+        hitTex = std::make_shared<Texture>(imageSize, imageSize);
+        std::fill(hitTex->Bytes().begin(), hitTex->Bytes().end(), uint8_t{255});
+    } else if (!loaded) {
         if (auto resource = LoadPictureResource(picture)) {
             hitTex = resource;
             planeShowsResource = true;
@@ -168,6 +178,16 @@ void PaintControlLogic::SetUpPaintPlane(const std::string& source) {
 
 Routine PaintControlLogic::SetUpImage(int picture) {
     DataFolder& data = GetEngine().Data();
+    if (waitingForPicture) {
+        co_await AwaitPictureResource(picture);
+        if (auto resource = LoadPictureResource(picture)) {
+            ShowOnPlane(resource);
+            planeShowsResource = true;
+        } else {
+            LogLine("PaintControlLogic: no resource for picture " + std::to_string(picture));
+        }
+        waitingForPicture = false;
+    }
     // A colouring keeps the line art it was painted on, even after the picture's drawing changed; a
     // fresh start shows the drawing as it is now, so its lines are prepared again from it.
     if (!planeShowsResource && GetEngine().Prefs().HasKey(stored::SavedOriginalKey(picture))) {
@@ -188,6 +208,7 @@ Routine PaintControlLogic::SetUpImage(int picture) {
     }
     // The plane shows the resource and gets the hardened lines too; if it shows a colouring instead,
     // the lines come from the resource.
+    if (!planeShowsResource) co_await AwaitPictureResource(picture);
     if (auto source = planeShowsResource ? hitTex : LoadPictureResource(picture))
         co_await PrepareLineArt(picture, source, planeShowsResource);
     OpenJournal(picture);
@@ -240,6 +261,9 @@ bool PaintControlLogic::SaveOriginalImage(int picture, const Texture& lineArt) {
 
 Routine PaintControlLogic::AddTextureToMat() {
     co_await Seconds(0.2);
+    // The first undo step and the first tap belong to the drawing, not to the paper before it, and
+    // taps wait for the lines that bound them (a drawing still on its way holds both back).
+    while (waitingForPicture || (!originalColors && IsRoutineRunning("SetUpImage"))) co_await NextFrame();
     co_await EndOfFrame();
     StartRoutine("AddToUndoF", AddToUndoF());
     canClick = true;

@@ -221,6 +221,14 @@ private:
     void UploadFilled();
     bool pictureOpen = false;         // SetUpPaintPlane has run
     bool planeShowsResource = false;  // the plane shows the picture's unprepared resource
+
+    // A picture whose drawing is still being delivered (the browser fetches it) opens on blank paper
+    // with "Loading picture…" and takes no taps until the drawing is on the plane.
+    bool PictureResourceReady(int picture) const;
+    Routine AwaitPictureResource(int picture);
+    void ShowLoadingPicture(bool shown);
+    bool waitingForPicture = false;
+    GameObject* loadingPicture = nullptr;  // made the first time it is needed
 };
 
 }  // namespace tinta

@@ -98,6 +98,7 @@ void PaintScreen::OnDisable() {
     CancelInvoke(BannerInvoke);
     CancelInvoke(CelebrationInvoke);
     EndTutorialDisplay();
+    wheelPages = 0;
 }
 
 void PaintScreen::Update() {
@@ -109,6 +110,7 @@ void PaintScreen::Update() {
         allowSwipeLeftRight = true;
     }
     HandlePointer();
+    TurnPagesByWheel();
     UpdateWhatsLeftButton();
     if (animirajNaDole) MovePanelDown();
     if (animirajNaGore) MovePanelUp();

@@ -158,6 +158,7 @@ public:
     bool pickingOwnColour = false;
     bool sliderVisible = false;
     bool animated = false;  // the mode chooser is open
+    float wheelPages = 0;   // wheel notches over the palette not yet turned into a page
 
     // Tutorial state
     bool watchedTutorial = false;
@@ -241,6 +242,7 @@ private:
     void HandleKeys();
     void HandlePointer();
     void SlidePage();
+    void TurnPagesByWheel();
     void MovePanelDown();
     void MovePanelUp();
     void MeasureLayout();

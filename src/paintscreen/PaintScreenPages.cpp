@@ -1,10 +1,14 @@
-// Palette pages: turning by arrows and swipes, the wrapping carousel, the page dots and footers, and
-// the shade panel's movement.
+// Palette pages: turning by arrows, swipes and the wheel, the wrapping carousel, the page dots and
+// footers, and the shade panel's movement.
 #include <algorithm>
+#include <cmath>
 
+#include "core/DialogsControl.h"
 #include "core/text/TextIds.h"
 #include "paintscreen/PaintScreen.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/GameTime.h"
 
@@ -56,6 +60,31 @@ void PaintScreen::RightClickORSwipe() {
 
 void PaintScreen::LeftClickORSwipe() {
     TurnPage(-1);
+}
+
+// The wheel anywhere in the palette's band, a wider window's bars beside it too, turns pages as a
+// swipe does: towards the user (or to the right) the next, as the filter strip reads on. A touchpad's
+// fractions of a notch add up to whole pages.
+void PaintScreen::TurnPagesByWheel() {
+    const Input& input = GetInput();
+    const Vec2 notches = input.WheelDelta();
+    if ((notches.x == 0 && notches.y == 0) || !HudCamera || !myColider) return;
+    const Vec3 at = HudCamera->ScreenToWorldPoint({input.ZoomPosition().x, input.ZoomPosition().y, 0});
+    const Bounds band = myColider->WorldBounds();
+    if (at.y < band.min.y || at.y > band.max.y || DialogsControl::dialogActive || !allowSwipeLeftRight) {
+        wheelPages = 0;
+        return;
+    }
+    wheelPages += notches.x - notches.y;
+    while (std::abs(wheelPages) >= 1) {
+        const int step = wheelPages > 0 ? 1 : -1;
+        wheelPages -= static_cast<float>(step);
+        if (!TutorialHorizontalSwipe()) {
+            wheelPages = 0;
+            return;
+        }
+        TurnPage(step);
+    }
 }
 
 void PaintScreen::SlidePage() {

@@ -53,6 +53,10 @@ public:
     Preferences& Prefs() { return *preferences; }
     DataFolder& Data() { return *dataFolder; }
     const Resources& Assets() const { return *resources; }
+    // Set by a platform whose assets arrive while the program runs.
+    void SetAssetDelivery(std::shared_ptr<AssetDelivery> delivery) {
+        resources->SetDelivery(std::move(delivery));
+    }
 
     void SetTimeScale(double scale) { time.timeScale = scale; }
 

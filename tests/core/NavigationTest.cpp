@@ -80,6 +80,19 @@ TEST_F(Navigation, NextPictureAfterTheLastOpensTheFirst) {
     EXPECT_EQ(Screens().ActiveScreen(), screens::Paint);
 }
 
+TEST(NextPicture, FollowsTheLibrarysRowsThroughTheOwnPicturesAndAroundToTheFirst) {
+    const std::vector<int> own{30, 32, 40};
+    const struct {
+        int picture;
+        std::vector<int> own;
+        int next;
+    } cases[] = {
+        {5, own, 6},  {29, own, 30}, {30, own, 32},
+        {40, own, 0}, {29, {}, 0},   {31, own, 1},  // a picture no row shows counts as the first
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreensControl::NextPicture(c.picture, c.own), c.next) << c.picture;
+}
+
 TEST_F(Navigation, NextPictureWithSavedProgressAsksOverNoScreen) {
     StartApp();
     ToMainScene();

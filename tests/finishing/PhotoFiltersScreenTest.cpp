@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FinishingFixture.h"
+#include "HeldDelivery.h"
 #include "core/KonstanteZaMenjanje.h"
 #include "core/PicturePlane.h"
 #include "platform/render/SpriteRenderer.h"
@@ -96,6 +97,30 @@ TEST_F(PhotoFiltersTest, SavedWorkIsTheCompositionAsShown) {
     EXPECT_EQ(engine->Prefs().GetInt(keys::ImageNumForShare, -1), 0);
 }
 
+// The overlay of a filter still being delivered: the filter is chosen at once, its overlay shows
+// when it comes, and a work saved meanwhile is written with it, not without it.
+TEST_F(PhotoFiltersTest, AnOverlayOnItsWayShowsWhenItComesAndTheWorkWaitsForIt) {
+    auto delivery = std::make_shared<HeldDelivery>();
+    delivery->held = {"photoEffects/3.png"};
+    engine->SetAssetDelivery(delivery);
+    Choose(4);
+    EXPECT_EQ(Filters().SelectedFilter(), 4);
+    EXPECT_FALSE(Layer(Filters().spriteMask).Enabled());
+    Steps("tap ShareButton\nwait 0.5");
+    EXPECT_NE(Screens().ActiveScreen(), screens::Share);
+    EXPECT_FALSE(WorkExists(Picture, 0));
+
+    delivery->held.clear();
+    Steps("wait 0.5");
+    EXPECT_TRUE(Layer(Filters().spriteMask).Enabled());
+    EXPECT_EQ(Layer(Filters().spriteMask).texture, Textures(*engine).Get(stored::PhotoEffectsResource(3)));
+    ASSERT_EQ(Screens().ActiveScreen(), screens::Share);
+    int width = 0;
+    const std::vector<Color32> saved = StoredPixels(stored::FinishedPath(engine->Data(), Picture, 0), &width);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_NE(saved[0], Red) << "the vignette darkens the corners";
+}
+
 TEST_F(PhotoFiltersTest, StripScrollsAnOffCentreFilterIn) {
     struct Case {
         float stripX;  // strip position before the tap
@@ -166,6 +191,17 @@ TEST_F(PhotoFiltersTest, WheelMovesTheStripWithinItsEnds) {
     EXPECT_FLOAT_EQ(StripX(), 0);
     Steps("wait 0.25");
     EXPECT_FALSE(Filters().dragged) << "the strip's own movement resumes as after a drag";
+}
+
+// 1280 × 720 shows the 9:16 column from x 438 to 843, the strip at y 194.
+TEST_F(PhotoFiltersTest, InALandscapeWindowTheWheelOverTheBarsBesideTheStripMovesIt) {
+    Steps("resize 1280x720\nwheel 100 194 -1");
+    const float step = StripX();
+    EXPECT_LT(step, 0);
+    Steps("wheel 1200 194 -1");
+    EXPECT_FLOAT_EQ(StripX(), 2 * step);
+    Steps("wheel 100 600 -1");  // beside the picture
+    EXPECT_FLOAT_EQ(StripX(), 2 * step);
 }
 
 TEST_F(PhotoFiltersTest, WorkNumbersFollowTheFirstFreeIndexOrTheReopenedWork) {

@@ -76,6 +76,29 @@ TEST_F(WorkKept, BackKeyAfterNextPictureWithProgressGoesToTheLibrary) {
     EXPECT_EQ(ScreensControl::textureNum, Picture + 1);
 }
 
+// "Next picture" follows the library's rows: the pictures, then My pictures (31 was deleted), then
+// the first picture again.
+TEST_F(WorkKept, NextPictureGoesOnThroughMyPicturesAndThenBackToTheFirst) {
+    const Color32 looks[] = {{250, 250, 250, 255}, {235, 235, 235, 255}};
+    WriteFile(stored::MyPicturePath(engine->Data(), 30), SolidPng(looks[0]));
+    WriteFile(stored::MyPicturePath(engine->Data(), 32), SolidPng(looks[1]));
+    ReloadMainScene();
+    const auto finishAndGoOn = [&] {
+        Steps("tap ShareButton\nwait 0.5\ntap ShareButton\nwait 0.4\ntap NextButton\nframes 3");
+        ASSERT_EQ(Screens().ActiveScreen(), screens::Paint);
+        Steps("wait 1");
+    };
+    Steps("wheel 270 480 -80\nwait 4\nwheel 270 480 4\nwait 6\ntap PaintsBoxes29\nwait 1");
+    finishAndGoOn();
+    EXPECT_EQ(ScreensControl::textureNum, 30);
+    EXPECT_EQ(OnPlane()[0], looks[0]);
+    finishAndGoOn();
+    EXPECT_EQ(ScreensControl::textureNum, 32);
+    EXPECT_EQ(OnPlane()[0], looks[1]);
+    finishAndGoOn();
+    EXPECT_EQ(ScreensControl::textureNum, 0);
+}
+
 // Progress/Photo3.png cannot be written (a folder is in its place): no key claims it, the user is told
 // once, in the user's language, and each later save tries again.
 TEST_F(WorkKept, FailedProgressWriteStoresNoKeyAndIsToldOnce) {

@@ -1,6 +1,7 @@
 // "How to play" from the settings: the tutorial's lessons as pages, turned by the buttons, a sideways
 // drag or the arrow keys, worded for the pointer the user has, and left for the screen below.
 #include "GalleryFixture.h"
+#include "core/ProcessValues.h"
 #include "core/ui/TutorialHint.h"
 #include "gallery/HowToPlayScreen.h"
 #include "platform/text/TextMesh.h"
@@ -10,8 +11,8 @@ namespace {
 
 class HowToPlay : public GalleryTest {
 protected:
-    void OpenFromTheSettings(const std::string& pointer) {
-        OpenApp();
+    void OpenFromTheSettings(const std::string& pointer, int width = 540, int height = 960) {
+        OpenApp(width, height);
         Steps("pointer " + pointer + "\ntap SettingsButton\nwait 0.5\ntap TutorialButton\nwait 0.3");
         ASSERT_EQ(Screens().ActiveScreen(), screens::Tutorial);
     }
@@ -66,6 +67,59 @@ TEST_F(HowToPlay, PagesTurnByButtonsDragsAndKeysAndStartAgainAtTheFirst) {
     EXPECT_EQ(Screens().ActiveScreen(), screens::Library);
     Steps("tap TutorialButton\nframes 1");
     EXPECT_EQ(Screen().CurrentPage(), 0);
+}
+
+// Arabic reads from right to left, so its pages run that way: next on the left, the first page's dot
+// on the right, and a drag or arrow towards the right brings the next page.
+TEST_F(HowToPlay, InARightToLeftLanguageThePagesRunFromRightToLeft) {
+    const std::string next = std::string("tap ") + HowToPlayScreen::NextButtonName;
+    const struct {
+        const char* locale;
+        bool rightToLeft;
+        std::vector<std::pair<std::string, int>> turns;  // a step and the page it leaves shown
+    } languages[] = {
+        {"en_US.UTF-8",
+         false,
+         {{"drag 450 500 100 500 0.3", 1},
+          {"key right", 2},
+          {next, 3},
+          {"key left", 2},
+          {"drag 100 500 450 500 0.3", 1}}},
+        {"ar_EG.UTF-8",
+         true,
+         {{"drag 100 500 450 500 0.3", 1},
+          {"key left", 2},
+          {next, 3},
+          {"key right", 2},
+          {"drag 450 500 100 500 0.3", 1}}},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.locale);
+        locale = language.locale;
+        OpenFromTheSettings("finger");
+        EXPECT_EQ(Screen().RunsRightToLeft(), language.rightToLeft);
+        const float nextX = Active(HowToPlayScreen::NextButtonName).WorldPosition().x;
+        const float previousX = Screen().previousButton->WorldPosition().x;
+        EXPECT_EQ(nextX < previousX, language.rightToLeft);
+        EXPECT_EQ(Screen().dots.front()->WorldPosition().x > Screen().dots.back()->WorldPosition().x,
+                  language.rightToLeft);
+        EXPECT_NEAR(nextX + previousX, 2 * HudCentreX, 1e-4f) << "mirrored about the middle";
+        for (const auto& [step, page] : language.turns) {
+            Steps(step + "\nframes 1");
+            EXPECT_EQ(Screen().CurrentPage(), page) << step;
+        }
+        StopApp();
+        ProcessValues::ResetAll();
+        std::filesystem::remove_all(dataDir);
+        dataDir = FreshFolder();
+    }
+}
+
+// 1280 × 720 shows the 9:16 column 405 pixels wide: a drag across a third of it turns the page.
+TEST_F(HowToPlay, InALandscapeWindowADragIsMeasuredAgainstTheColumn) {
+    OpenFromTheSettings("finger", 1280, 720);
+    Steps("drag 780 360 640 360 0.3\nframes 1");
+    EXPECT_EQ(Screen().CurrentPage(), 1);
 }
 
 TEST_F(HowToPlay, AMouseUserSeesTheMouseAndReadsOfClicksAndTheWheel) {

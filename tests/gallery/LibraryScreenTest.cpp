@@ -73,6 +73,26 @@ TEST_F(LibraryTest, WheelScrollsTheListAndATapAfterItStillOpensAPicture) {
     EXPECT_EQ(Screens().ActiveScreen(), screens::Paint) << "a turn of the wheel is no drag";
 }
 
+// 1280 × 720 shows the 9:16 column from x 438 to 843 with bars beside it.
+TEST_F(LibraryTest, InALandscapeWindowTheWheelScrollsTheListOverTheBarsAndTheHeaderToo) {
+    const struct {
+        const char* where;
+        Vec2 at;
+    } points[] = {
+        {"left bar", {100, 360}}, {"right bar, beside the header", {1200, 680}}, {"header", {640, 680}}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.where);
+        OpenApp();
+        Steps("resize 1280x720\nwheel " + At(p.at) + " -2\nwait 4");
+        EXPECT_NEAR(Library().rectScroll->ScrollOffset(), 2, 0.1f);
+        StopApp();
+        ProcessValues::ResetAll();
+    }
+    OpenApp();
+    Steps("resize 1280x720\ntap SettingsButton\nwait 0.5\nwheel 100 360 -2\nwait 4");
+    EXPECT_EQ(Library().rectScroll->ScrollOffset(), 0) << "a dialog holds the list";
+}
+
 TEST_F(LibraryTest, ScrollOffsetSurvivesLeavingAndReturning) {
     for (const char* away : {"tap MyWorksButton\nwait 0.2\ntap LibraryButton", "tap LibraryButton"}) {
         OpenApp();

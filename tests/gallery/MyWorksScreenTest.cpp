@@ -1,5 +1,6 @@
 #include "GalleryFixture.h"
 #include "core/ProcessValues.h"
+#include "platform/scene/ScrollView.h"
 
 namespace tinta::testing {
 
@@ -41,6 +42,13 @@ TEST_F(MyWorksTest, WithoutWorksTheNoWorksTextOffersTheFirstPicture) {
     Steps("tap StartColoringButton");
     EXPECT_EQ(ScreensControl::textureNum, 0);
     EXPECT_EQ(Screens().ActiveScreen(), screens::Paint);
+}
+
+TEST_F(MyWorksTest, InALandscapeWindowTheWheelOverASideBarBesideTheHeaderScrollsTheWorks) {
+    OpenApp();
+    for (int work = 0; work < 10; ++work) SaveWork(3, work);
+    Steps("tap MyWorksButton\nwait 0.2\nresize 1280x720\nwheel 1200 680 -2\nwait 4");
+    EXPECT_NEAR(MyWorks().rectScroll->ScrollOffset(), 2, 0.1f);
 }
 
 TEST_F(MyWorksTest, AQuickTapReopensTheWorkAndAHeldPressDoesNot) {

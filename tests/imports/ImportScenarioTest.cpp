@@ -14,6 +14,7 @@
 #include "imports/ImportPreviewDialog.h"
 #include "imports/PathPromptDialog.h"
 #include "platform/io/DataFolder.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/text/TextMesh.h"
 
 namespace tinta::testing {
@@ -80,6 +81,16 @@ TEST_F(ImportTest, ADroppedDrawingIsPreviewedThenOpensOnThePaintScreenAsPictureT
     Steps("frames 2");
     ASSERT_TRUE(Preview().Shown()) << "--import opens the preview once the library is up";
     EXPECT_EQ(ColourIt(), 31);
+}
+
+TEST_F(ImportTest, ThePreviewHoldsTheLibraryStillUnderItUntilItCloses) {
+    OpenApp();
+    Steps("import " + UserFile("drawing.png", DrawingPng()) + "\nwait 0.2");
+    ASSERT_TRUE(Preview().Shown());
+    Steps("wheel 270 480 -3\nwait 4\ndrag 270 300 270 700 0.4\nwait 3");
+    EXPECT_EQ(Library().rectScroll->ScrollOffset(), 0);
+    Steps(std::string("tap ") + ImportPreviewDialog::NoButtonName + "\nwait 0.2\nwheel 270 480 -3\nwait 4");
+    EXPECT_NEAR(Library().rectScroll->ScrollOffset(), 3, 0.1f);
 }
 
 TEST_F(ImportTest, AnImportedPictureKeepsItsColouringAndWorksAcrossStarts) {

@@ -43,6 +43,29 @@ TEST_F(PaintScreenTest, SwipesTurnPagesOnlyPastTheirThresholds) {
     }
 }
 
+// 1280 × 720: the column runs from x 438 to 843, the pens at y 80; the picture lies above them.
+TEST_F(PaintScreenTest, TheWheelOverThePaletteOrTheBarsBesideItTurnsPages) {
+    OpenPaintScreen(1280, 720);
+    const float zoom = Engine().rtCamera->orthographicSize;
+    const struct {
+        const char* what;
+        const char* steps;
+        int page;  // shown afterwards
+    } turns[] = {
+        {"towards the user over the pens", "wheel 640 80 -1", 1},
+        {"away from the user over the left bar", "wheel 100 80 2", 23},
+        {"a touchpad's halves over the right bar", "wheel 1200 60 -0.5\nwheel 1200 60 -0.5", 0},
+        {"over the picture, which zooms instead", "wheel 640 400 2", 0},
+        {"under the settings dialog", "tap SettingsButton\nwait 0.5\nwheel 640 80 -1", 0},
+    };
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.what);
+        Steps(std::string(t.steps) + "\nwait 1.6");
+        EXPECT_EQ(paint->arrowCount, t.page);
+    }
+    EXPECT_NE(Engine().rtCamera->orthographicSize, zoom) << "the wheel over the picture still zooms";
+}
+
 struct CarouselCase {
     const char* mode;  // the chooser's mode button, or "" for pens mode
     int turns;         // > 0: right arrow, < 0: left arrow

@@ -115,6 +115,11 @@ TEST_F(ScrollViewTest, WheelGlidesLikeAReleasedDragWithinTheSameEnds) {
     scroll->viewArea = {-2, -2, 4, 4};
     wheel(-2, {270, 50});  // outside the view
     EXPECT_EQ(scroll->Velocity(), 0);
+    scroll->wheelAnywhere = true;
+    wheel(-2, {270, 50});
+    EXPECT_GT(scroll->Velocity(), 0) << "the one list of a screen takes the wheel anywhere";
+    Frames(600);
+    scroll->SetNormalizedPosition(1);
     scroll->scrollEnabled = false;
     wheel(-2, {270, 480});
     Frames(60);

@@ -1,11 +1,14 @@
-// The web build in headless Chromium posing as a touch phone: the page draws its first frame, a tap
-// opens the cat, a tap fills a region, two fingers pinch the page larger, a turn to landscape re-fits
-// the canvas, and after a reload the cat opens with the colour still there; once loaded, the page
-// opens offline. Skipped, with the reason, where Chromium cannot start.
+// The web build in headless Chromium posing as a touch phone: the page draws its first frame after
+// at most 5 MB of download (served gzipped, as a web server does), a tap opens the cat while its
+// drawing is still held back by the server (the picture waits and takes no taps), then the drawing
+// comes and a tap fills a region, two fingers pinch the page larger, a turn to landscape re-fits the
+// canvas, and after a reload the cat opens with the colour still there; once everything has been
+// fetched, the page and the cat open offline. Skipped, with the reason, where Chromium cannot start.
 // Usage: node check_browser.js SITE_DIR
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 
 const site = path.resolve(process.argv[2]);
@@ -15,6 +18,17 @@ const types = {
 };
 const phone = { viewport: { width: 390, height: 780 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const patience = 30000;  // ms a step may take on a slow machine
+const firstScreenBudget = 5 * 1000 * 1000;  // bytes on the wire before the first frame
+const compressed = new Set(['.html', '.js', '.wasm', '.data', '.webmanifest']);
+
+// Requests for a held file wait until it is let go: a slow network for one picture.
+const held = new Map();  // path -> the requests waiting
+function hold(name) { held.set(name, []); }
+function letGo(name) {
+    const waiting = held.get(name) || [];
+    held.delete(name);
+    for (const send of waiting) send();
+}
 
 function serve() {
     const server = http.createServer((request, response) => {
@@ -24,8 +38,16 @@ function serve() {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-        fs.createReadStream(file).pipe(response);
+        const send = () => {
+            const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
+            const gzip = compressed.has(path.extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+            if (gzip) headers['Content-Encoding'] = 'gzip';
+            response.writeHead(200, headers);
+            const body = fs.createReadStream(file);
+            (gzip ? body.pipe(zlib.createGzip()) : body).pipe(response);
+        };
+        if (held.has(name)) held.get(name).push(send);
+        else send();
     });
     return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
@@ -82,23 +104,45 @@ async function waitUntil(page, test, what) {
 const thumbnail = [20, 180, 160, 160];  // the cat's card in the library, CSS pixels
 const chest = [180, 430];               // inside the cat's body on the paint screen
 
-// The library, with the cat's card drawn (mostly white: the page and its margin).
-async function openLibrary(page, url) {
-    const start = Date.now();
+// The library, with the cat's card drawn (mostly white: the page and its margin). Returns the
+// seconds to the first frame and the bytes received before it.
+async function openLibrary(page, cdp, url) {
+    let received = 0;
+    const count = event => { received += event.encodedDataLength; };
+    cdp.on('Network.loadingFinished', count);
     await page.goto(url);
-    await page.waitForFunction(() => document.getElementById('canvas').width > 1, null, { timeout: patience });
-    const firstFrame = (Date.now() - start) / 1000;
+    const firstFrame = await (await page.waitForFunction(() => Module.tintaFirstFrame, null, { timeout: patience })).jsonValue() / 1000;
+    cdp.off('Network.loadingFinished', count);
     await waitUntil(page, async () => whitePixels(await pixels(page, ...thumbnail)) > 40000, 'the library');
-    return firstFrame;
+    return { firstFrame, received };
 }
+
+// The paper above the cat's ears is white from edge to edge; in the library a gap between cards
+// and the line art cross that strip, and on a picture still being fetched the paper is all white.
+const paper = [60, 245, 270, 20];
+const catEar = [140, 270, 100, 40];  // the ears' lines, clear of the tutorial's hand
 
 async function openCat(page, cdp) {
     await tap(page, cdp, 100, 258);
-    // The paper above the cat's ears is white from edge to edge; in the library a gap between cards
-    // and the line art cross that strip.
-    const paper = [60, 245, 270, 20];
     const count = 270 * 20 * 4;  // device pixels of the strip
     await waitUntil(page, async () => whitePixels(await pixels(page, ...paper)) > 0.97 * count, 'the cat');
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...catEar)) < 0.97 * 100 * 40 * 4, 'the cat\'s lines');
+}
+
+// The cat's drawing held back by the server: the paint screen opens on paper and a tap fills
+// nothing; once the drawing comes, the cat is there to colour.
+const catDrawings = ['assets/Images/0.png', 'assets/SmallImages/0.png'];
+
+async function openCatSlowly(page, cdp) {
+    await tap(page, cdp, 100, 258);
+    await page.waitForTimeout(1500);
+    const blank = whitePixels(await pixels(page, ...catEar)) >= 0.97 * 100 * 40 * 4;
+    if (!blank) fail('the cat showed lines before its drawing came');
+    await tap(page, cdp, ...chest);
+    await page.waitForTimeout(500);
+    if (bluePixels(await pixels(page, chest[0] - 2, chest[1] - 2, 4, 4)) > 0) fail('a tap filled paper while the drawing was on its way');
+    catDrawings.forEach(letGo);
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...catEar)) < 0.97 * 100 * 40 * 4, 'the cat after its drawing came');
 }
 
 // Taps at the points, each by a new finger as the browser numbers every new touch, their touchstarts
@@ -156,11 +200,15 @@ function fail(message) {
         const errors = [];
         page.on('pageerror', error => errors.push(error.message));
         const cdp = await page.context().newCDPSession(page);
-        const firstFrame = await openLibrary(page, url);
-        console.log('first frame ' + firstFrame.toFixed(2) + ' s after the page was asked for');
+        await cdp.send('Network.enable');
+        catDrawings.forEach(hold);  // from the start: the page fetches the pictures once it shows
+        const { firstFrame, received } = await openLibrary(page, cdp, url);
+        console.log('first frame ' + firstFrame.toFixed(2) + ' s after the page was asked for, after ' +
+                    (received / 1e6).toFixed(2) + ' MB on the wire');
+        if (received > firstScreenBudget) fail('the first screen needed ' + received + ' bytes, more than ' + firstScreenBudget);
 
         if (bluePixels(await pixels(page, ...thumbnail)) > 0) fail('the cat shows blue before any fill');
-        await openCat(page, cdp);
+        await openCatSlowly(page, cdp);
         await tap(page, cdp, ...chest);
         await page.waitForTimeout(1000);
         if (bluePixels(await pixels(page, chest[0] - 2, chest[1] - 2, 4, 4)) === 0) fail('the tap filled no colour');
@@ -180,18 +228,22 @@ function fail(message) {
         await page.waitForTimeout(500);
 
         // The page goes while the picture is open: what the journal wrote must bring the fill back.
-        await openLibrary(page, url);
+        await openLibrary(page, cdp, url);
         await openCat(page, cdp);
         if (bluePixels(await pixels(page, chest[0] - 2, chest[1] - 2, 4, 4)) === 0)
             fail('after the reload the cat lost its colour');
-        // Loaded once, the page opens without a network.
+        // Once everything has come, the page opens without a network, and every later file comes
+        // again from what the page kept.
         await page.evaluate(() => navigator.serviceWorker.ready);
+        const complete = () => page.waitForFunction(() => Module.tintaAssetsComplete === true, null, { timeout: patience });
+        await complete();
         await page.context().setOffline(true);
-        await openLibrary(page, url);
+        await openLibrary(page, cdp, url);
+        await complete().catch(() => fail('offline, the page could not find the files it had fetched'));
         await page.context().setOffline(false);
         await checkQuickTaps(browser, url);
         if (errors.length) fail('the page reported errors: ' + errors.join('; '));
-        if (!process.exitCode) console.log('tap, fill, pinch and reload behave as on a phone; the page opens offline');
+        if (!process.exitCode) console.log('a picture waits for its drawing; tap, fill, pinch and reload behave as on a phone; the page opens offline');
     } finally {
         server.close();
         await browser.close();

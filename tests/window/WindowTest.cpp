@@ -394,43 +394,85 @@ TEST_F(WindowTest, APictureNamedByImportIsKeptWithTheLineArtTheAppMakes) {
 }
 #endif
 
-// The window is resized by the window manager once the library is up. The window must show what the
-// app shows after the same size change, and that must have every header button inside the window.
-class WindowResizeTest : public WindowTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+// A screen large enough for every window size these tests give; the library up in the window and in
+// its model before the test acts.
+class WindowSizesTest : public WindowTest {
 protected:
     WindowGeometry Screen() const override { return {0, 0, 1400, 1050}; }
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        const double start = Seconds();
+        app = std::make_unique<AppProcess>(x->DisplayName(), home, std::vector<std::string>{});
+        window = x->WaitForWindow("Tinta", 5);
+        ASSERT_NE(window, 0u);
+        const WindowGeometry opened = x->Geometry(window);
+        model = std::make_unique<AppModel>(opened.width, opened.height, home / "model");
+        ASSERT_TRUE(model->Step("wait 6.5", error)) << error;
+        SleepUntil(start, LibraryWithinSeconds + 0.5);
+    }
+    void TearDown() override {
+        model.reset();
+        app.reset();
+        WindowTest::TearDown();
+    }
+
+    // The window manager gives the window a new size, and the model takes it too.
+    void Resize(int width, int height) {
+        ASSERT_TRUE(x->MoveResize(window, {0, 0, width, height}, 3));
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        model->Resize(width, height);
+    }
+
+    std::unique_ptr<AppProcess> app;
+    unsigned long window = 0;
+    std::unique_ptr<AppModel> model;
+    std::string error;
 };
+
+// The window is resized by the window manager once the library is up. The window must show what the
+// app shows after the same size change, and that must have every header button inside the window.
+class WindowResizeTest : public WindowSizesTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(WindowResizeTest, EveryHeaderButtonStaysInsideTheWindow) {
     const auto [width, height] = GetParam();
-    const double start = Seconds();
-    AppProcess app(x->DisplayName(), home, {});
-    const unsigned long window = x->WaitForWindow("Tinta", 5);
-    ASSERT_NE(window, 0u);
-    const WindowGeometry opened = x->Geometry(window);
-    AppModel model(opened.width, opened.height, home / "model");
-    std::string error;
-    ASSERT_TRUE(model.Step("wait 6.5", error)) << error;
-    const auto header = model.RectOf("HeaderBar");
+    const auto header = model->RectOf("HeaderBar");
     ASSERT_TRUE(header);
     std::vector<std::string> buttons;
-    for (const auto& [name, r] : model.Rects())
+    for (const auto& [name, r] : model->Rects())
         if (name != "HeaderBar" && r.y >= header->y && r.y + r.height <= header->y + header->height + 1)
             buttons.push_back(name);
     ASSERT_FALSE(buttons.empty());
-    SleepUntil(start, LibraryWithinSeconds + 0.5);
 
-    ASSERT_TRUE(x->MoveResize(window, {0, 0, width, height}, 3));
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    model.Resize(width, height);
-    EXPECT_LT(DifferingShare(x->Screenshot(window), model.Frame()), 0.01)
+    Resize(width, height);
+    EXPECT_LT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01)
         << "the window does not show what the app shows at " << width << " x " << height;
     for (const std::string& name : buttons) {
-        const ScreenRect r = *model.RectOf(name);
+        const ScreenRect r = *model->RectOf(name);
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= width && r.y + r.height <= height)
             << name << " at [" << r.x << ", " << r.y << ", " << r.width << ", " << r.height
             << "] is not inside " << width << " x " << height;
     }
+}
+
+// A landscape window shows the library in a centred column; the wheel scrolls it from the bars too.
+TEST_F(WindowSizesTest, InALandscapeWindowTheWheelOverASideBarScrollsTheLibrary) {
+    constexpr int height = 720;
+    Resize(1280, height);
+    const DecodedImage library = model->Frame();
+
+    // Two notches towards the user over the left bar, beside the header (window y from the top).
+    const int bx = 100, by = 40;
+    const double turned = Seconds();
+    x->Wheel(window, bx, by, -2);
+    ASSERT_TRUE(
+        model->Step("wheel " + std::to_string(bx) + " " + std::to_string(height - by) + " -2", error));
+    ASSERT_TRUE(model->Step("wait 3", error)) << error;
+    const DecodedImage scrolled = model->Frame();
+    ASSERT_GT(DifferingShare(library, scrolled), 0.05) << "the model's list did not move";
+    SleepUntil(turned, 3);
+    EXPECT_LT(DifferingShare(x->Screenshot(window), scrolled), 0.01) << "the window's list is elsewhere";
 }
 
 std::string SizeName(const ::testing::TestParamInfo<std::pair<int, int>>& info) {

@@ -1,6 +1,7 @@
 // The browser's frame loop: the page's events reach the engine through WebPage, a frame runs at
 // each of the browser's animation frames, the software frame is shown when it changed and the data
-// written meanwhile goes to the browser's storage.
+// written meanwhile goes to the browser's storage. The assets the first screen does not need are
+// fetched once it shows.
 #include <emscripten.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/App.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/Clock.h"
+#include "platform/web/WebAssetDelivery.h"
 #include "platform/web/WebAudioBackend.h"
 #include "platform/web/WebBrowser.h"
 #include "platform/web/WebHostPlatform.h"
@@ -21,6 +23,7 @@ struct BrowserApp {
     std::shared_ptr<WebHostPlatform> host;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<WebPage> page;
+    std::shared_ptr<WebAssetDelivery> delivery;
     SoftwareRenderer* renderer = nullptr;
     RealClock clock;
     uint64_t presented = 0;
@@ -42,6 +45,7 @@ void RunFrame(void* data) {
     if (app.renderer->FrameVersion() != app.presented) {
         app.page->Present(app.renderer->Frame());
         app.presented = app.renderer->FrameVersion();
+        app.delivery->Start();
     }
     tinta_persist();
 }
@@ -52,8 +56,10 @@ int RunWindowed(const AppOptions& options) {
     // Lives as long as the page: the browser calls the loop after this function has returned.
     static BrowserApp app;
     app.host = std::make_shared<WebHostPlatform>();
+    app.delivery = std::make_shared<WebAssetDelivery>();
     app.engine = CreateAppEngine(options, [&](Engine& e) {
         app.page = std::make_unique<WebPage>(e);
+        e.SetAssetDelivery(app.delivery);
         e.SetService<AudioBackend>(std::make_shared<WebAudioBackend>(e.Assets()));
         e.SetService<HostPlatform>(app.host);
         app.renderer = &InstallSoftwareRenderer(e);

@@ -8,10 +8,12 @@ Module['preRun'] = (Module['preRun'] || []).concat(() => {
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     const storage = Module['tintaStorage'] = {dirty: false, syncing: false};
+    // Files delivered into /assets are not the user's: only a change that may be under /data counts.
     for (const name of ['write', 'rename', 'unlink', 'rmdir', 'mkdir', 'truncate', 'ftruncate']) {
         const call = FS[name];
-        FS[name] = function() {
-            storage.dirty = true;
+        FS[name] = function(target) {
+            const path = typeof target === 'string' ? target : target && target.path;
+            if (typeof path !== 'string' || !path.startsWith('/assets/')) storage.dirty = true;
             return call.apply(this, arguments);
         };
     }

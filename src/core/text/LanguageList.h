@@ -29,6 +29,12 @@ inline constexpr std::string_view ArabicLanguage = "Arapski";
 // The preferences key of the current language.
 inline constexpr std::string_view LanguageKey = "jezik";
 
+// Whether a language (a stored "jezik" value) is read from right to left, so that what runs in reading
+// order (pages, previous and next) runs mirrored.
+inline constexpr bool ReadsRightToLeft(std::string_view language) {
+    return language == ArabicLanguage;
+}
+
 // The index of a language name, or -1 when the name is not one of the list.
 int LanguageIndex(std::string_view name);
 

@@ -66,8 +66,8 @@ const HeadlessRunner::Step HeadlessRunner::StepTable[] = {
      true,
      &HeadlessRunner::PinchDragStep},
     {{"wheel", "X Y STEPS",
-      "mouse wheel at a point; positive steps (turned away from the user) zoom in on the paint screen and "
-      "scroll lists and the filter strip back towards their start"},
+      "mouse wheel at a point; positive steps (turned away from the user) zoom in on the paint screen, "
+      "turn the palette back a page and scroll lists and the filter strip back towards their start"},
      true,
      &HeadlessRunner::WheelStep},
     {{"key", "NAME",

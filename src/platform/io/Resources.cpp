@@ -57,6 +57,12 @@ bool Resources::Exists(const std::string& pathWithExtension) const {
     return IsSafeResourcePath(pathWithExtension) && fs::is_regular_file(assetDir / pathWithExtension, ec);
 }
 
+bool Resources::Ready(const std::string& pathWithExtension) const {
+    if (!delivery || delivery->Arrived(pathWithExtension)) return true;
+    delivery->Hurry(pathWithExtension);
+    return false;
+}
+
 fs::path Resources::DefaultAssetDir() {
     if (const char* fromEnvironment = std::getenv("TINTA_ASSETS"); fromEnvironment && *fromEnvironment) {
         return fromEnvironment;

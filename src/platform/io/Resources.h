@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/AssetDelivery.h"
 #include "platform/render/Texture.h"
 
 namespace tinta {
@@ -23,6 +24,9 @@ public:
     // The bytes of a file given with its extension ("Sounds/click.wav").
     std::optional<std::vector<uint8_t>> LoadBytes(const std::string& pathWithExtension) const;
     bool Exists(const std::string& pathWithExtension) const;
+    // Whether the file can be read now: with a delivery, one still on its way is hurried and is not.
+    bool Ready(const std::string& pathWithExtension) const;
+    void SetDelivery(std::shared_ptr<AssetDelivery> arrivals) { delivery = std::move(arrivals); }
 
     const std::filesystem::path& AssetDir() const { return assetDir; }
 
@@ -34,6 +38,7 @@ public:
 
 private:
     std::filesystem::path assetDir;
+    std::shared_ptr<AssetDelivery> delivery;
 };
 
 }  // namespace tinta

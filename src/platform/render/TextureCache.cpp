@@ -9,6 +9,8 @@ namespace tinta {
 std::shared_ptr<const Texture> TextureCache::Get(const std::string& path) {
     auto it = textures.find(path);
     if (it != textures.end()) return it->second;
+    // Not yet delivered is not missing: the next call looks again.
+    if (!resources.Ready(path + ".png")) return nullptr;
     std::shared_ptr<const Texture> texture = resources.LoadTexture(path);
     if (!texture) LogLine("texture resource missing or unreadable: " + path);
     textures.emplace(path, texture);

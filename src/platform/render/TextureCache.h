@@ -16,7 +16,8 @@ class TextureCache {
 public:
     explicit TextureCache(const Resources& resources) : resources(resources) {}
 
-    // The texture of the resource path; a missing or broken file is logged once and gives nullptr.
+    // The texture of the resource path; a missing or broken file is logged once and gives nullptr, as
+    // does a file still on its way (that one is looked for again on the next call).
     std::shared_ptr<const Texture> Get(const std::string& path);
     bool Has(const std::string& path);
     // Forgets textures nobody else holds any more.

@@ -117,7 +117,7 @@ void ScrollView::Update() {
 
 bool ScrollView::ApplyWheel(const Input& input) {
     const float notches = input.WheelDelta().y;
-    if (notches == 0 || !StartsInside(input.ZoomPosition())) return false;
+    if (notches == 0 || !(wheelAnywhere || StartsInside(input.ZoomPosition()))) return false;
     // The glide of the drag's inertia covers velocity / -ln(rate), so a notch lands wheelStep further;
     // turning away from the user brings the top of the content back.
     const float glide = -std::log(decelerationRate);

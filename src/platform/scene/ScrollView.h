@@ -1,6 +1,7 @@
 // A vertical scroll view: a drag moves the content object up and down within its content size,
 // a released drag keeps gliding and slows down; taps that ended a drag are not clicks. The mouse
-// wheel over the view sets the content gliding as a drag's release does.
+// wheel over the view (or anywhere, for the one list of a screen) sets the content gliding as a
+// drag's release does.
 #pragma once
 
 #include "platform/Math.h"
@@ -22,7 +23,8 @@ public:
     float decelerationRate = 0.135f;  // share of the velocity left after one second of gliding
     float dragThreshold = 8;          // screen pixels the pointer moves before a press becomes a drag
     float wheelStep = 1;              // world units one wheel notch glides the content
-    Camera* camera = nullptr;         // converts pointer positions; nullptr: the camera drawing us
+    bool wheelAnywhere = false;  // true: the wheel scrolls wherever the pointer is, not only over viewArea
+    Camera* camera = nullptr;    // converts pointer positions; nullptr: the camera drawing us
 
     // 1 = top of the content in view, 0 = bottom.
     float NormalizedPosition() const;

@@ -12,6 +12,13 @@ WebAudioBackend::WebAudioBackend(const Resources& resources) : resources(resourc
 }
 
 int WebAudioBackend::Play(const std::string& clipPath, bool loop, float volume) {
+    // A clip still being delivered: the music starts when it comes, a click that late would be wrong.
+    if (!resources.Ready(clipPath)) {
+        if (!loop) return -1;
+        const int voice = nextVoice++;
+        tinta_audio_play(clipPath.c_str(), nullptr, 0, voice, 1, std::clamp(volume, 0.0f, 1.0f));
+        return voice;
+    }
     const auto bytes = resources.LoadBytes(clipPath);
     if (!bytes || bytes->empty()) return -1;
     const int voice = nextVoice++;

@@ -9,6 +9,8 @@ mergeInto(LibraryManager.library, {
         }
         const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
         canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+        // When the page first showed the app, for the tests (ms since the page was asked for).
+        if (!Module['tintaFirstFrame']) Module['tintaFirstFrame'] = performance.now();
     },
 
     tinta_show_toast: function(text, seconds) {
@@ -87,6 +89,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // Each clip is decoded once; a voice asked to stop before its clip is decoded never starts.
+    tinta_audio_play__deps: ['$tintaAssets', '$FS'],
     tinta_audio_play: function(path, bytes, size, voice, loop, volume) {
         const audio = Module['tintaAudio'];
         if (!audio.context) return;
@@ -104,7 +107,13 @@ mergeInto(LibraryManager.library, {
             entry.source = source;
             source.start();
         };
-        if (!audio.clips[name]) audio.clips[name] = audio.context.decodeAudioData(HEAPU8.slice(bytes, bytes + size).buffer);
+        if (!audio.clips[name]) {
+            audio.clips[name] = bytes ? audio.context.decodeAudioData(HEAPU8.slice(bytes, bytes + size).buffer)
+                                      : tintaAssets.whenArrived(name).then(() =>
+                                            audio.context.decodeAudioData(FS.readFile('/assets/' + name).buffer));
+            // A clip that could not come may be delivered or decoded another time.
+            audio.clips[name].catch(() => { delete audio.clips[name]; });
+        }
         audio.clips[name].then(start, () => { delete audio.voices[voice]; });
     },
 
