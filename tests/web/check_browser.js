@@ -166,11 +166,12 @@ function quickTaps(page, points) {
 // the first tap fill.
 async function checkQuickTaps(browser, url) {
     const page = await (await browser.newContext(phone)).newPage();
-    await openLibrary(page, url);
+    await openLibrary(page, await page.context().newCDPSession(page), url);
     await quickTaps(page, [[195, 258], [100, 258]]);
-    const paperAboveTheEars = [60, 245, 270, 20];
-    await waitUntil(page, async () => whitePixels(await pixels(page, ...paperAboveTheEars)) > 0.97 * 270 * 20 * 4,
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...paper)) > 0.97 * 270 * 20 * 4,
         'the cat after two quick taps');
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...catEar)) < 0.97 * 100 * 40 * 4,
+        'the cat\'s lines after two quick taps');
     const heart = [276, 316];
     const heartPixels = () => pixels(page, heart[0] - 2, heart[1] - 2, 4, 4);
     if (bluePixels(await heartPixels()) > 0) fail('the heart shows blue before its tap');
