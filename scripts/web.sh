@@ -25,7 +25,8 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-packages=(emscripten nodejs dpkg-dev tcl libthai-data)
+# fontTools, Pillow, optipng and lame make the assets small for the download (scripts/web-assets.py).
+packages=(emscripten nodejs dpkg-dev tcl libthai-data python3-fonttools python3-pil optipng lame)
 # The browser test drives Debian's Chromium through playwright-core from npm.
 [ "$test" = 1 ] && packages+=(chromium npm)
 missing=()
@@ -64,15 +65,9 @@ if [ ! -f "$dir/build.ninja" ]; then
     emcmake cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DTINTA_WERROR=ON >&2
 fi
-# The assets of the native build, with the fonts fontconfig picks there and libthai's dictionary.
-# The page packs them into its data file, so they are in place before the link.
-mkdir -p "$dir/assets/fonts" "$dir/assets/libthai"
-cp -a "$native/assets/." "$dir/assets/"
-for font in truetype/dejavu/DejaVuSans-Bold.ttf truetype/noto/NotoSansArabic-Bold.ttf \
-    truetype/tlwg/Loma-Bold.ttf opentype/noto/NotoSansCJK-Bold.ttc; do
-    cp "/usr/share/fonts/$font" "$dir/assets/fonts/"
-done
-cp /usr/share/libthai/thbrk.tri "$dir/assets/libthai/"
+# The assets of the native build, made small for the download, with the fonts fontconfig picks there
+# and libthai's dictionary; they are in place before the link.
+/usr/bin/python3 scripts/web-assets.py "$native/assets" "$dir/assets" "$cache/assets"
 # The page packs what its first screen needs and fetches the rest after it; the node program reads
 # the whole folder.
 python3 scripts/web-delivery.py "$dir/assets" "$dir/packed" "$dir/site"
@@ -89,10 +84,13 @@ sed "s/@VERSION@/$version/" src/app/web/ServiceWorker.js >"$dir/site/sw.js"
 
 if [ "$test" = 1 ]; then
     python3 tests/web/check_node_tour.py "$dir" "$native/tinta"
+    /usr/bin/python3 -m unittest tests/web/test_web_assets.py
+    /usr/bin/python3 tests/web/check_fonts.py "$dir/assets"
     [ -d "$cache/npm/node_modules/playwright-core" ] ||
         npm install --prefix "$cache/npm" --no-audit --no-fund --silent playwright-core >&2
     # playwright needs node's own fetch, which the emscripten steps turn off.
-    NODE_OPTIONS= NODE_PATH="$cache/npm/node_modules" node tests/web/check_browser.js "$dir/site"
+    NODE_OPTIONS= NODE_PATH="$cache/npm/node_modules" node tests/web/check_browser.js "$dir/site" \
+        "$native/assets/Sounds/music.wav"
 fi
 if [ "$serve" = 1 ]; then
     port=${PORT:-8080}

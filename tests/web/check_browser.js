@@ -3,8 +3,9 @@
 // drawing is still held back by the server (the picture waits and takes no taps), then the drawing
 // comes and a tap fills a region, two fingers pinch the page larger, a turn to landscape re-fits the
 // canvas, and after a reload the cat opens with the colour still there; once everything has been
-// fetched, the page and the cat open offline. Skipped, with the reason, where Chromium cannot start.
-// Usage: node check_browser.js SITE_DIR
+// fetched, the page and the cat open offline; the music, decoded as the page decodes it, loops on the
+// WAV's samples. Skipped, with the reason, where Chromium cannot start.
+// Usage: node check_browser.js SITE_DIR MUSIC_WAV (the native build's, whose loop the page's must keep)
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -12,6 +13,7 @@ const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 
 const site = path.resolve(process.argv[2]);
+const wavPath = process.argv[3];
 const types = {
     '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json', '.png': 'image/png',
@@ -120,13 +122,13 @@ async function openLibrary(page, cdp, url) {
 // The paper above the cat's ears is white from edge to edge; in the library a gap between cards
 // and the line art cross that strip, and on a picture still being fetched the paper is all white.
 const paper = [60, 245, 270, 20];
-const catEar = [140, 270, 100, 40];  // the ears' lines, clear of the tutorial's hand
+const catFeet = [100, 470, 180, 30];  // the feet and the rug, clear of the waiting label and the tutorial's hand
 
 async function openCat(page, cdp) {
     await tap(page, cdp, 100, 258);
     const count = 270 * 20 * 4;  // device pixels of the strip
     await waitUntil(page, async () => whitePixels(await pixels(page, ...paper)) > 0.97 * count, 'the cat');
-    await waitUntil(page, async () => whitePixels(await pixels(page, ...catEar)) < 0.97 * 100 * 40 * 4, 'the cat\'s lines');
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...catFeet)) < 0.97 * 180 * 30 * 4, 'the cat\'s lines');
 }
 
 // The cat's drawing held back by the server: the paint screen opens on paper and a tap fills
@@ -136,13 +138,68 @@ const catDrawings = ['assets/Images/0.png', 'assets/SmallImages/0.png'];
 async function openCatSlowly(page, cdp) {
     await tap(page, cdp, 100, 258);
     await page.waitForTimeout(1500);
-    const blank = whitePixels(await pixels(page, ...catEar)) >= 0.97 * 100 * 40 * 4;
+    const blank = whitePixels(await pixels(page, ...catFeet)) >= 0.97 * 180 * 30 * 4;
     if (!blank) fail('the cat showed lines before its drawing came');
     await tap(page, cdp, ...chest);
     await page.waitForTimeout(500);
     if (bluePixels(await pixels(page, chest[0] - 2, chest[1] - 2, 4, 4)) > 0) fail('a tap filled paper while the drawing was on its way');
     catDrawings.forEach(letGo);
-    await waitUntil(page, async () => whitePixels(await pixels(page, ...catEar)) < 0.97 * 100 * 40 * 4, 'the cat after its drawing came');
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...catFeet)) < 0.97 * 180 * 30 * 4, 'the cat after its drawing came');
+}
+
+// The music's loop in the page: decoded as the app decodes it, the window the app loops must be the
+// WAV's length and lie where the WAV's first and last samples came out, to a few samples; and the
+// playing music must loop that window. Both files decode at the context's rate, so they compare.
+async function checkMusicLoop(page, wavPath) {
+    const mp3 = fs.readFileSync(path.join(site, '..', 'assets', 'Sounds', 'music.mp3')).toString('base64');
+    const wav = fs.readFileSync(wavPath).toString('base64');
+    const found = await page.evaluate(async ([mp3, wav]) => {
+        const audio = Module['tintaAudio'];
+        const bytes = text => Uint8Array.from(atob(text), c => c.charCodeAt(0));
+        const samples = (await audio.context.decodeAudioData(bytes(wav).buffer)).getChannelData(0);
+        // The shift within ±64 samples at which the decoded music best matches the WAV's samples.
+        const shift = (decoded, at, from) => {
+            let best = 0, least = Infinity;
+            for (let lag = -64; lag <= 64; ++lag) {
+                let sum = 0;
+                for (let i = 0; i < 4096; ++i) sum += (decoded[at + lag + i] - samples[from + i]) ** 2;
+                if (sum < least) [best, least] = [lag, sum];
+            }
+            return best;
+        };
+        const measure = async data => {
+            const music = await audio.context.decodeAudioData(data.buffer);
+            const window = audio.window(bytes(mp3), music), rate = music.sampleRate, decoded = music.getChannelData(0);
+            const start = Math.round(window.start * rate), end = Math.round((window.start + window.duration) * rate);
+            return {loop: end - start, shifts: [shift(decoded, start, 0), shift(decoded, end - 4096, samples.length - 4096)]};
+        };
+        // A browser that does not read the LAME tag keeps the encoder's delay: as one without it
+        // decodes the file, the window must still fall on the WAV's samples.
+        const untagged = bytes(mp3);
+        const tag = new TextDecoder('latin1').decode(untagged.subarray(0, 400)).indexOf('LAME');
+        untagged.set([0x58, 0x58, 0x58, 0x58], tag);
+        // Started as the app starts it, silent: the page's sound stays off in a fresh browser.
+        const voice = 1e6;
+        audio.play('Sounds/music.mp3', bytes(mp3), voice, 1, 0);
+        const clip = await audio.clips['Sounds/music.mp3'];
+        const player = audio.voices[voice].source;
+        player.stop();
+        delete audio.voices[voice];
+        return {
+            length: samples.length, trimmed: await measure(bytes(mp3)), untrimmed: await measure(untagged),
+            playing: [player.loop, player.loopStart, player.loopEnd],
+            window: [clip.window.start, clip.window.start + clip.window.duration],
+        };
+    }, [mp3, wav]);
+    for (const [how, { loop, shifts }] of [['trimmed', found.trimmed], ['untrimmed', found.untrimmed]]) {
+        if (Math.abs(loop - found.length) > 2) fail(`${how}, the music loops ${loop} samples, the WAV has ${found.length}`);
+        if (shifts.some(value => Math.abs(value) > 2))
+            fail(`${how}, the music's loop is off the WAV's by ${shifts[0]} samples at its start, ${shifts[1]} at its end`);
+    }
+    const [loops, ...points] = found.playing;
+    if (!loops || points.some((value, i) => Math.abs(value - found.window[i]) > 1e-6))
+        fail(`the music plays ${loops ? points.join(' … ') + ' s round' : 'once'}, not round ${found.window.join(' … ')} s`);
+    if (!process.exitCode) console.log(`the music loops its ${found.length} samples, with the encoder's delay trimmed or kept`);
 }
 
 // Taps at the points, each by a new finger as the browser numbers every new touch, their touchstarts
@@ -210,6 +267,7 @@ function fail(message) {
 
         if (bluePixels(await pixels(page, ...thumbnail)) > 0) fail('the cat shows blue before any fill');
         await openCatSlowly(page, cdp);
+        await checkMusicLoop(page, wavPath);
         await tap(page, cdp, ...chest);
         await page.waitForTimeout(1000);
         if (bluePixels(await pixels(page, chest[0] - 2, chest[1] - 2, 4, 4)) === 0) fail('the tap filled no colour');

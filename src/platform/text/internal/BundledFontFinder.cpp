@@ -1,5 +1,6 @@
 // The font finder where there is no fontconfig (the browser): the fonts bundled in the assets'
-// fonts/ folder, the same files fontconfig picks on the desktop, so text looks the same.
+// fonts/ folder, the faces fontconfig picks on the desktop cut down to the characters the app draws
+// (scripts/web-assets.py), so text looks the same.
 #include <filesystem>
 
 #include "platform/Log.h"
@@ -15,7 +16,7 @@ const FontFile& BundledFileOf(FontFace face) {
         {"DejaVuSans-Bold.ttf", 0},
         {"NotoSansArabic-Bold.ttf", 0},
         {"Loma-Bold.ttf", 0},
-        {"NotoSansCJK-Bold.ttc", 3},  // the Traditional Chinese face of the collection
+        {"NotoSansCJKtc-Bold.otf", 0},  // the collection's Traditional Chinese face, alone
     };
     return files[static_cast<int>(face)];
 }
