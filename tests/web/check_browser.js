@@ -227,7 +227,7 @@ async function checkQuickTaps(browser, url) {
     await quickTaps(page, [[195, 258], [100, 258]]);
     await waitUntil(page, async () => whitePixels(await pixels(page, ...paper)) > 0.97 * 270 * 20 * 4,
         'the cat after two quick taps');
-    await waitUntil(page, async () => whitePixels(await pixels(page, ...catEar)) < 0.97 * 100 * 40 * 4,
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...catFeet)) < 0.97 * 180 * 30 * 4,
         'the cat\'s lines after two quick taps');
     const heart = [276, 316];
     const heartPixels = () => pixels(page, heart[0] - 2, heart[1] - 2, 4, 4);
