@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/headless/RecordingAudioBackend.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
@@ -116,6 +117,19 @@ TEST_F(TouchButtons, SlidingOffToAnotherButtonClicksNothingAndEndsThePress) {
     EXPECT_TRUE(member.log.empty());
     EXPECT_FALSE(Pressed("CloseButton"));
     EXPECT_FALSE(Pressed("Other"));
+}
+
+TEST_F(TouchButtons, ATapAndAClickQueuedBeforeOneFrameEachClickOnce) {
+    auto& member = AddMember({});
+    Input& input = engine->GetInput();
+    input.QueueFingerDown(0, ScreenOf("Other"));
+    input.QueueFingerUp(0, ScreenOf("Other"));
+    input.QueueMouseButton(true, ScreenOf("CloseButton"));
+    input.QueueMouseButton(false, ScreenOf("CloseButton"));
+    Frames(5);
+    EXPECT_EQ(member.log, (std::vector<std::string>{"other:Other", "close:CloseButton+sound"}));
+    EXPECT_FALSE(Pressed("Other"));
+    EXPECT_FALSE(Pressed("CloseButton"));
 }
 
 TEST_F(TouchButtons, ClickPlaysTheSoundBeforeTheFirstMatchingAction) {

@@ -1,25 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/input/Input.h"
 
 namespace tinta {
 namespace {
 
-TEST(Input, QuickTapWithinOneFrameStillGivesDownThenUp) {
-    Input input;
-    input.QueueFingerDown(7, {10, 20});
-    input.QueueFingerUp(7, {10, 20});
-    input.BeginFrame();
-    ASSERT_EQ(input.TouchCount(), 1);
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_TRUE(input.GetMouseButtonDown(0));
-    EXPECT_FALSE(input.GetMouseButtonUp(0));
-    input.BeginFrame();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
-    EXPECT_TRUE(input.GetMouseButtonUp(0));
-    input.BeginFrame();
-    EXPECT_EQ(input.TouchCount(), 0);
-    EXPECT_FALSE(input.GetMouseButton(0));
+// A quick tap's press and release, even two taps, can all arrive before one frame: each edge of the
+// pointer gets a frame of its own, so no screen sees a press and a release cancel out.
+TEST(Input, TapsQueuedWithinOneFrameEachGetTheirOwnFrames) {
+    constexpr int Mouse = -1;  // else a finger's source id
+    const std::vector<std::vector<int>> cases = {{7, 7}, {Mouse, Mouse}, {7, 8}, {7, Mouse}, {Mouse, 7}};
+    for (const auto& taps : cases) {
+        SCOPED_TRACE(::testing::PrintToString(taps));
+        Input input;
+        for (const int source : taps) {
+            if (source == Mouse) {
+                input.QueueMouseButton(true, {10, 20});
+                input.QueueMouseButton(false, {10, 20});
+            } else {
+                input.QueueFingerDown(source, {10, 20});
+                input.QueueFingerUp(source, {10, 20});
+            }
+        }
+        for (const int source : taps)
+            for (const bool pressFrame : {true, false}) {
+                input.BeginFrame();
+                EXPECT_EQ(input.GetMouseButtonDown(0), pressFrame);
+                EXPECT_EQ(input.GetMouseButton(0), pressFrame);
+                EXPECT_EQ(input.GetMouseButtonUp(0), !pressFrame);
+                ASSERT_EQ(input.TouchCount(), source == Mouse ? 0 : 1);
+                if (source != Mouse) {
+                    EXPECT_EQ(input.GetTouch(0).phase, pressFrame ? TouchPhase::Began : TouchPhase::Ended);
+                }
+            }
+        input.BeginFrame();
+        EXPECT_FALSE(input.GetMouseButtonDown(0) || input.GetMouseButton(0) || input.GetMouseButtonUp(0));
+        EXPECT_EQ(input.TouchCount(), 0);
+        EXPECT_FALSE(input.HasPendingEvents());
+    }
 }
 
 TEST(Input, SecondFingerIsTouchOneAndDoesNotMoveThePrimaryPointer) {

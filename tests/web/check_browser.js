@@ -202,6 +202,42 @@ async function checkMusicLoop(page, wavPath) {
     if (!process.exitCode) console.log(`the music loops its ${found.length} samples, with the encoder's delay trimmed or kept`);
 }
 
+// Taps at the points, each by a new finger as the browser numbers every new touch, their touchstarts
+// and touchends all sent in one task: they reach the page before its next frame, as quick taps do.
+function quickTaps(page, points) {
+    return page.evaluate(points => {
+        const canvas = document.getElementById('canvas');
+        const send = (type, touch, touches) => canvas.dispatchEvent(new TouchEvent(type, {
+            touches, targetTouches: touches, changedTouches: [touch], bubbles: true, cancelable: true,
+        }));
+        points.forEach(([x, y], i) => {
+            const touch = new Touch({ identifier: 10 + i, target: canvas, clientX: x, clientY: y });
+            send('touchstart', touch, [touch]);
+            send('touchend', touch, []);
+        });
+    }, points);
+}
+
+// Quick taps open the cat (the first of two, in the gap between the cards, opens nothing) and fill
+// the heart in the picture on its wall, as held taps do; on a page of its own, whose tutorial lets
+// the first tap fill.
+async function checkQuickTaps(browser, url) {
+    const page = await (await browser.newContext(phone)).newPage();
+    await openLibrary(page, await page.context().newCDPSession(page), url);
+    await quickTaps(page, [[195, 258], [100, 258]]);
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...paper)) > 0.97 * 270 * 20 * 4,
+        'the cat after two quick taps');
+    await waitUntil(page, async () => whitePixels(await pixels(page, ...catFeet)) < 0.97 * 180 * 30 * 4,
+        'the cat\'s lines after two quick taps');
+    const heart = [276, 316];
+    const heartPixels = () => pixels(page, heart[0] - 2, heart[1] - 2, 4, 4);
+    if (bluePixels(await heartPixels()) > 0) fail('the heart shows blue before its tap');
+    await quickTaps(page, [heart]);
+    await page.waitForTimeout(1000);
+    if (bluePixels(await heartPixels()) === 0) fail('a quick tap filled no colour');
+    await page.context().close();
+}
+
 function fail(message) {
     console.error(message);
     process.exitCode = 1;
@@ -264,6 +300,7 @@ function fail(message) {
         await openLibrary(page, cdp, url);
         await complete().catch(() => fail('offline, the page could not find the files it had fetched'));
         await page.context().setOffline(false);
+        await checkQuickTaps(browser, url);
         if (errors.length) fail('the page reported errors: ' + errors.join('; '));
         if (!process.exitCode) console.log('a picture waits for its drawing; tap, fill, pinch and reload behave as on a phone; the page opens offline');
     } finally {

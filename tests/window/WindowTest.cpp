@@ -213,13 +213,17 @@ protected:
         const auto r = model->RectOf(name);
         ASSERT_TRUE(r) << "no " << name << " in the model";
         const float px = r->x + r->width * u, py = r->y + r->height * v;
-        ClickAt(window, size.height, px, py);
+        if (quickClicks)
+            x->QuickClick(window, static_cast<int>(px), size.height - static_cast<int>(py));
+        else
+            ClickAt(window, size.height, px, py);
         const double clicked = Seconds();
         ASSERT_TRUE(model->Step("tap-at " + std::to_string(px) + " " + std::to_string(py), error)) << error;
         ASSERT_TRUE(model->Step("wait " + std::to_string(seconds), error)) << error;
         SleepUntil(clicked, seconds);
     }
 
+    bool quickClicks = false;  // Tap sends the press and release at once
     double start = 0;
     std::unique_ptr<AppProcess> app;
     unsigned long window = 0;
@@ -310,6 +314,17 @@ TEST_F(WindowPaintTest, ZoomedInTheMouseDragsThePictureAsFarAsItMoves) {
     EXPECT_NEAR(dragged->y - zoomed->y, dy, 0.01) << "the picture moved otherwise than the pointer";
     EXPECT_LT(DifferingShare(x->Screenshot(window), model->Frame()), 0.01)
         << "the window's picture is elsewhere than the app's";
+}
+
+TEST_F(WindowPaintTest, AClickPolledWithItsReleaseInOneFrameStillCounts) {
+    quickClicks = true;
+    Tap("PaintsBoxes3", 0.5f, 0.5f, 1.5);
+    const DecodedImage opened = x->Screenshot(window);
+    ASSERT_LT(DifferingShare(opened, model->Frame()), 0.01) << "the click did not open the picture";
+    Tap("PaintPlaneCol", 0.3f, 0.3f, 0.5);
+    const DecodedImage filled = x->Screenshot(window);
+    EXPECT_GT(DifferingShare(filled, opened), 0) << "the click filled nothing";
+    EXPECT_LT(DifferingShare(filled, model->Frame()), 0.01) << "the window filled otherwise than the app";
 }
 
 // A first visit with only a mouse: the tutorial's caption says what the mouse does.

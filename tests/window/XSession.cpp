@@ -145,13 +145,17 @@ bool XSession::MoveResize(unsigned long window, const WindowGeometry& to, double
     return false;
 }
 
-void XSession::PressAt(unsigned long window, int x, int y) {
+void XSession::MoveTo(unsigned long window, int x, int y) {
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
     XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+}
+
+void XSession::PressAt(unsigned long window, int x, int y) {
+    MoveTo(window, x, y);
     XSync(display, False);
-    // A press and release within one frame could read as no press at all on a slow frame.
+    // As a hand does, the pointer rests on the point a moment before it presses.
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XSync(display, False);
@@ -160,6 +164,13 @@ void XSession::PressAt(unsigned long window, int x, int y) {
 void XSession::Click(unsigned long window, int x, int y) {
     PressAt(window, x, y);
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
+void XSession::QuickClick(unsigned long window, int x, int y) {
+    MoveTo(window, x, y);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
 }
@@ -185,10 +196,7 @@ void XSession::Drag(unsigned long window, int x1, int y1, int x2, int y2, double
 }
 
 void XSession::Wheel(unsigned long window, int x, int y, int notches) {
-    int rootX = 0, rootY = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
-    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    MoveTo(window, x, y);
     const unsigned button = notches > 0 ? 4 : 5;
     for (int i = 0; i < std::abs(notches); ++i) {
         XTestFakeButtonEvent(display, button, True, CurrentTime);

@@ -37,6 +37,8 @@ public:
     bool MoveResize(unsigned long window, const WindowGeometry& to, double seconds);
     // Left button down and up at a point of the window (pixels from its top-left corner).
     void Click(unsigned long window, int x, int y);
+    // The same sent at once, move, press and release, so the program polls all three in one frame.
+    void QuickClick(unsigned long window, int x, int y);
     // The left button pressed at one point of the window, moved in a straight line to another over
     // `seconds` and released there, as a hand moves a mouse.
     void Drag(unsigned long window, int x1, int y1, int x2, int y2, double seconds);
@@ -51,6 +53,8 @@ public:
     DecodedImage Screenshot(unsigned long window);
 
 private:
+    // The pointer moved to a point of the window (not yet sent to the server).
+    void MoveTo(unsigned long window, int x, int y);
     // The pointer moved to a point of the window and the left button pressed there.
     void PressAt(unsigned long window, int x, int y);
 

@@ -99,7 +99,8 @@ bool Input::Apply(const Event& e, std::set<int>& fingerEdges, bool& mouseEdge,
                   std::set<std::string>& keyEdges) {
     switch (e.kind) {
         case EventKind::FingerDown: {
-            if (fingerEdges.count(e.sourceId)) return false;
+            // After the pointer's release this frame, a new finger is the next press, not a second finger.
+            if (fingerEdges.count(e.sourceId) || pointerUp) return false;
             if (FindFinger(e.sourceId)) return true;  // a second down for a finger already down is noise
             fingerEdges.insert(e.sourceId);
             touchSeen = true;
@@ -142,7 +143,8 @@ bool Input::Apply(const Event& e, std::set<int>& fingerEdges, bool& mouseEdge,
             return true;
         }
         case EventKind::MouseDown:
-            if (mouseEdge) return false;
+            // The pointer's press or release this frame would hide this press in it.
+            if (mouseEdge || pointerDown || pointerUp) return false;
             mouseEdge = true;
             mouseSeen = true;
             if (!mouseHeld && primarySource < 0) pointerDown = true;

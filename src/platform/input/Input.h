@@ -70,7 +70,8 @@ public:
     void QueueKey(std::string key, bool down);
     void QueueText(std::string text);
     // Applies the queued events for this frame. Each finger, the mouse button and each key changes
-    // edge at most once per frame; later events wait for the next frame, so a quick tap is never lost.
+    // edge at most once per frame, and a press that follows the pointer's release waits too; later
+    // events wait for the next frame, so a quick tap (or two, by any fingers or the mouse) is never lost.
     void BeginFrame();
     bool HasPendingEvents() const { return !queue.empty(); }
     // A finger or the mouse button is down: a held press can turn into a long press without events.
