@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/Communication.h"
+#include "core/KonstanteZaMenjanje.h"
 #include "core/MyPictures.h"
 #include "core/PaintSession.h"
 #include "core/StoredKeys.h"
@@ -26,7 +27,6 @@ namespace tinta {
 
 namespace {
 
-constexpr int PictureCount = 30;
 // English, for a run whose text tables cannot answer.
 constexpr const char* SaveFailedToast = "Could not save your picture: the disk may be full.";
 constexpr float SmallScreenHardening = 0.85f;  // small pictures have thinner, lighter lines
@@ -59,11 +59,16 @@ void PaintControlLogic::ShowOnPlane(std::shared_ptr<Texture> texture) {
     if (hitTex) hitTex->Apply();
 }
 
+std::optional<std::string> PaintControlLogic::LibraryPictureResource(int picture) const {
+    if (picture < 0 || picture >= KonstanteZaMenjanje::brojSlika) return std::nullopt;
+    return PictureResource(picture, session && session->SmallScreen());
+}
+
 std::shared_ptr<Texture> PaintControlLogic::LoadPictureResource(int picture) const {
     if (mypictures::IsOwn(picture)) return LoadOwnPicture(picture);
-    if (picture < 0 || picture >= PictureCount) return nullptr;
-    std::shared_ptr<Texture> texture =
-        GetEngine().Assets().LoadTexture(PictureResource(picture, session && session->SmallScreen()));
+    const std::optional<std::string> resource = LibraryPictureResource(picture);
+    if (!resource) return nullptr;
+    std::shared_ptr<Texture> texture = GetEngine().Assets().LoadTexture(*resource);
     if (texture) ConvertToRgba(*texture);
     return texture;
 }

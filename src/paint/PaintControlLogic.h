@@ -144,6 +144,8 @@ public:
 private:
     std::shared_ptr<Texture> PlaneTexture() const;
     void ShowOnPlane(std::shared_ptr<Texture> texture);
+    // The asset of a library picture at this screen's size ("Images/3"); none for an own picture.
+    std::optional<std::string> LibraryPictureResource(int picture) const;
     std::shared_ptr<Texture> LoadPictureResource(int picture) const;
     std::shared_ptr<Texture> LoadOwnPicture(int picture) const;
     int Picture() const;

@@ -2,14 +2,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/MyPictures.h"
-#include "core/PaintSession.h"
 #include "core/text/LocalisedMessage.h"
 #include "core/text/TextIds.h"
 #include "core/ui/HudCamera.h"
 #include "core/ui/Label.h"
 #include "paint/PaintControlLogic.h"
-#include "paint/PaintStore.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextMesh.h"
@@ -18,7 +15,6 @@ namespace tinta {
 
 namespace {
 
-constexpr int PictureCount = 30;
 constexpr double PollSeconds = 0.1;
 constexpr double BreathSeconds = 1.6;  // the label fades in and out while it waits
 constexpr Vec2 LabelBox{8, 1};         // plane units: the plane is 10 wide
@@ -27,8 +23,9 @@ constexpr Vec3 LabelAt{0, 2.8f, 0};    // above the tutorial's first hint, which
 }  // namespace
 
 bool PaintControlLogic::PictureResourceReady(int picture) const {
-    if (mypictures::IsOwn(picture) || picture < 0 || picture >= PictureCount) return true;
-    return GetEngine().Assets().Ready(PictureResource(picture, session && session->SmallScreen()) + ".png");
+    // Own pictures are the user's files, never delivered.
+    const std::optional<std::string> resource = LibraryPictureResource(picture);
+    return !resource || GetEngine().Assets().Ready(*resource + ".png");
 }
 
 Routine PaintControlLogic::AwaitPictureResource(int picture) {

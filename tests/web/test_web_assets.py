@@ -12,9 +12,9 @@ from fontTools.ttLib import TTFont
 from PIL import Image
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-spec = importlib.util.spec_from_file_location("web_assets", ROOT / "scripts/web-assets.py")
-web_assets = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(web_assets)
+script = importlib.util.spec_from_file_location("web_assets", ROOT / "scripts/web-assets.py")
+web_assets = importlib.util.module_from_spec(script)
+script.loader.exec_module(web_assets)
 
 
 def png(mode, pixels, size=(16, 16), **info):

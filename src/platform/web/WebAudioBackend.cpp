@@ -27,18 +27,19 @@ WebAudioBackend::WebAudioBackend(const Resources& resources) : resources(resourc
 
 int WebAudioBackend::Play(const std::string& clipPath, bool loop, float volume) {
     const std::string path = CompressedClipPath(clipPath);
+    const float level = std::clamp(volume, 0.0f, 1.0f);
     // A clip still being delivered: the music starts when it comes, a click that late would be wrong.
     if (!resources.Ready(path)) {
         if (!loop) return -1;
         const int voice = nextVoice++;
-        tinta_audio_play(path.c_str(), nullptr, 0, voice, 1, std::clamp(volume, 0.0f, 1.0f));
+        tinta_audio_play(path.c_str(), nullptr, 0, voice, 1, level);
         return voice;
     }
     const auto bytes = resources.LoadBytes(path);
     if (!bytes || bytes->empty()) return -1;
     const int voice = nextVoice++;
     tinta_audio_play(path.c_str(), bytes->data(), static_cast<int>(bytes->size()), voice, loop ? 1 : 0,
-                     std::clamp(volume, 0.0f, 1.0f));
+                     level);
     return voice;
 }
 
